@@ -1,0 +1,90 @@
+#include "platform/async/frame_clock.h"
+
+#include <QAnimationDriver>
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace korvel::platform {
+namespace {
+
+// After a stall, movement takes one long step instead of leaping.
+constexpr double kLongestDeltaMs = 100;
+// Absorbs the rounding of summed frame lengths, so that 100 ms are six frames.
+constexpr double kSlackMs = 0.001;
+
+}  // namespace
+
+class FrameClock::AnimationDriver : public QAnimationDriver {
+ public:
+  using QAnimationDriver::QAnimationDriver;
+
+  qint64 elapsed() const override { return qRound64(Instance().NowMs() - startedAtMs_); }
+
+ protected:
+  void start() override {
+    startedAtMs_ = Instance().NowMs();
+    QAnimationDriver::start();
+  }
+
+ private:
+  double startedAtMs_ = 0;
+};
+
+FrameClock& FrameClock::Instance() {
+  // Never destroyed: suspended flows must not be resumed while the process is torn down.
+  static auto* clock = new FrameClock;
+  return *clock;
+}
+
+void FrameClock::Start() {
+  auto* timer = new QTimer(QCoreApplication::instance());
+  timer->setTimerType(Qt::PreciseTimer);
+  timer->callOnTimeout([this] {
+    const double elapsedMs = static_cast<double>(sinceLastFrame_.nsecsElapsed()) / 1e6;
+    sinceLastFrame_.restart();
+    Step(elapsedMs);
+  });
+  sinceLastFrame_.start();
+  timer->start(static_cast<int>(kFrameMs));
+}
+
+void FrameClock::UseSteppedTime() {
+  if (animationDriver_) return;
+  animationDriver_ = new AnimationDriver(QCoreApplication::instance());
+  animationDriver_->install();
+}
+
+void FrameClock::Step(double elapsedMs) {
+  nowMs_ += elapsedMs;
+  deltaMs_ = std::min(elapsedMs, kLongestDeltaMs);
+  ++frameCount_;
+  if (animationDriver_ && animationDriver_->isRunning()) animationDriver_->advance();
+
+  for (const Action& action : std::exchange(posted_, {})) Guarded(action);
+  RunDueTimers();
+  OnFrame.Raise();
+  OnLateFrame.Raise();
+  while (!endOfFrame_.empty()) {
+    for (const Action& action : std::exchange(endOfFrame_, {})) Guarded(action);
+  }
+}
+
+ScopeGuard FrameClock::After(double ms, Action action) {
+  const std::pair key(nowMs_ + std::max(ms, 2 * kSlackMs), nextTimerId_++);
+  timers_.emplace(key, std::move(action));
+  return ScopeGuard([this, key] { timers_.extract(key); });
+}
+
+ScopeGuard FrameClock::Count(int& counter) {
+  ++counter;
+  return ScopeGuard([&counter] { --counter; });
+}
+
+void FrameClock::RunDueTimers() {
+  while (!timers_.empty() && timers_.begin()->first.first <= nowMs_ + kSlackMs) {
+    auto timer = timers_.extract(timers_.begin());
+    Guarded(timer.mapped());
+  }
+}
+
+}  // namespace korvel::platform

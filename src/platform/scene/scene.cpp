@@ -1,0 +1,74 @@
+#include "platform/scene/scene.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include "platform/async/frame_clock.h"
+#include "platform/scene/node.h"
+
+namespace korvel::platform {
+namespace {
+
+Scene* current = nullptr;
+
+}  // namespace
+
+void Scene::UseNoDisplay() {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+}
+
+Scene::Scene(QSize windowSize) : engine_(std::make_unique<QQmlEngine>()), window_(std::make_unique<QQuickWindow>()) {
+  current = this;
+  engine_->addImportPath("qrc:/qml");
+  window_->setColor(Qt::black);
+  window_->setMinimumSize({240, 400});
+  window_->resize(windowSize);
+  root_ = AddLayer("root");
+  overlay_ = AddLayer("overlay");
+  FitLayers();
+  WatchWindow();
+  window_->show();
+}
+
+Scene::~Scene() {
+  window_->disconnect();
+  Node::Retire(Descendants<Node>(window_->contentItem()));
+  window_.reset();
+  engine_.reset();
+  current = nullptr;
+}
+
+Scene& Scene::Instance() {
+  if (!current) throw Error("there is no scene");
+  return *current;
+}
+
+Item* Scene::AddLayer(const QString& name) {
+  auto* layer = new Item(window_->contentItem());
+  layer->setObjectName(name);
+  layer->setTransformOrigin(Item::TopLeft);
+  return layer;
+}
+
+void Scene::FitLayers() {
+  const qreal scale = std::max(window_->width(), 1) / kWidth;
+  for (const Ref<Item>& layer : {root_, overlay_}) {
+    layer->setScale(scale);
+    layer->setSize({kWidth, window_->height() / scale});
+  }
+  OnResized.Raise();
+}
+
+void Scene::WatchWindow() {
+  QQuickWindow* window = window_.get();
+  QObject::connect(window, &QWindow::widthChanged, [this] { FitLayers(); });
+  QObject::connect(window, &QWindow::heightChanged, [this] { FitLayers(); });
+  QObject::connect(window, &QWindow::activeChanged, [this] { OnFocus.Raise(window_->isActive()); });
+  QObject::connect(window, &QWindow::windowStateChanged, [this](Qt::WindowState state) {
+    const bool paused = state == Qt::WindowMinimized;
+    if (std::exchange(paused_, paused) != paused) OnPause.Raise(paused);
+  });
+}
+
+}  // namespace korvel::platform

@@ -1,0 +1,125 @@
+#include "platform/async/waits.h"
+#include "support/fixtures.h"
+
+namespace korvel {
+namespace {
+
+using testing::ElementsAre;
+
+static_assert(!detail::kSafeCoroutine<const QString&>);
+static_assert(!detail::kSafeCoroutine<int, Item*>);
+static_assert(!detail::kSafeCoroutine<QStringView>);
+static_assert(!detail::kSafeCoroutine<Lifetime&>, "a member of a class that is neither pinned nor watched");
+static_assert(detail::kSafeCoroutine<Pinned&, QString, Ref<Item>>);
+
+Task<int> ValueAfter(double ms, int value) {
+  co_await Delay(ms);
+  co_return value;
+}
+
+Task<> FailAfter(double ms) {
+  co_await Delay(ms);
+  throw Error("broken");
+}
+
+struct Worker : Pinned {
+  Task<int> Work() {
+    const ScopeGuard busy = RaiseFlag(isBusy);
+    co_await Delay(100);
+    co_return 7;
+  }
+  bool isBusy = false;
+};
+
+TEST(Task, StartsAtOnceAndPinsItsObjectUntilItEnds) {
+  auto worker = std::make_shared<Worker>();
+  const std::weak_ptr<Worker> weak = worker;
+  const Task<int> task = worker->Work();
+  EXPECT_TRUE(worker->isBusy);
+  worker.reset();
+  StepFrames(5);
+  EXPECT_FALSE(weak.expired());
+  StepFrames();
+  EXPECT_EQ(task.Result(), 7);
+  EXPECT_TRUE(weak.expired());
+}
+
+TEST(Task, LogsOnlyAnErrorThatNobodyAwaits) {
+  const LogCapture log;
+  EXPECT_THROW(Await(FailAfter(10)), Error);
+  EXPECT_THAT(log.messages, testing::IsEmpty());
+  FailAfter(10);
+  StepFrames();
+  EXPECT_THAT(log.messages, ElementsAre("Unhandled error: broken"));
+}
+
+TEST(Task, WhenAllWaitsForEveryTaskBeforeItFails) {
+  const Task<int> slow = ValueAfter(200, 2);
+  EXPECT_THROW(Await(WhenAll(FailAfter(10), slow)), Error);
+  EXPECT_EQ(slow.Result(), 2);
+}
+
+TEST(Task, WaitsEndWithTheirOwnerOrTheirSource) {
+  Lifetime lifetime;
+  const std::vector waits{WaitUntil(lifetime, [] { return false; }), Delay(lifetime, 500)};
+  lifetime.Renew();
+  for (const Task<>& wait : waits) EXPECT_THROW(wait.Result(), Cancelled);
+  EXPECT_NO_THROW(Await(Delay(lifetime, 10)));
+
+  const Task<int> abandoned = TaskSource<int>().GetTask();
+  EXPECT_THROW(Await(abandoned), Cancelled);
+  StepFrames();
+  EXPECT_FALSE(FrameClock::Instance().HasMotion());
+}
+
+TEST(Task, BackgroundWorkComesBackOnAFrame) {
+  EXPECT_EQ(Await(RunInBackground([] { return 42; })), 42);
+  EXPECT_THROW(Await(RunInBackground([]() -> int { throw Error("broken"); })), Error);
+}
+
+TEST(Event, HandlersMayChangeOrDestroyItWhileItIsRaised) {
+  const Lifetime owner;
+  auto event = std::make_unique<Event<>>();
+  std::vector<int> calls;
+  Subscription second;
+  event->Subscribe(owner, [&] {
+    calls.push_back(1);
+    second.Cancel();
+    event->Subscribe(owner, [&] { event.reset(); });
+    throw Cancelled();
+  });
+  second = event->Subscribe(owner, [&] { calls.push_back(2); });
+  event->Subscribe(owner, [&] { calls.push_back(3); });
+  event->Raise();
+  event->Raise();
+  EXPECT_THAT(calls, ElementsAre(1, 3, 1, 3));
+  EXPECT_EQ(event, nullptr);
+}
+
+TEST(Event, ReleasesAHandlerWithItsOwner) {
+  Event<> event;
+  const auto captured = std::make_shared<int>();
+  {
+    const Lifetime owner;
+    event.Subscribe(owner, [captured] {});
+  }
+  EXPECT_EQ(captured.use_count(), 1);
+  EXPECT_FALSE(event.HasHandlers());
+}
+
+TEST(Streams, FollowTheFrameClock) {
+  const Lifetime owner;
+  int ticks = 0;
+  std::vector<int> seen;
+  Interval(owner, 100, [&] { ++ticks; });
+  ObserveEveryFrame(owner, [&] { return ticks; }, [&](int value) { seen.push_back(value); });
+  Debounce debounce(100);
+  debounce.Run([&] { seen.push_back(-1); });
+  StepMs(50);
+  debounce.Run([&] { seen.push_back(-2); });
+  StepMs(200);
+  EXPECT_THAT(seen, ElementsAre(0, 1, -2, 2));
+}
+
+}  // namespace
+}  // namespace korvel

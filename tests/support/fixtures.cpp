@@ -1,0 +1,60 @@
+#include "support/fixtures.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QQmlEngine>
+#include <QTimer>
+
+namespace korvel {
+namespace {
+
+LogCapture* capture = nullptr;
+
+// Waits inside a real event loop, since polling would starve the web engine.
+void FinishWork() {
+  const QDeadlineTimer deadline(60'000);
+  QCoreApplication::processEvents();
+  while (FrameClock::Instance().HasWork() && !deadline.hasExpired()) {
+    QEventLoop loop;
+    QTimer::singleShot(2, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+}
+
+}  // namespace
+
+void StepFrames(int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    FinishWork();
+    FrameClock::Instance().Step();
+  }
+}
+
+void StepMs(double ms) { StepFrames(qCeil(ms / FrameClock::kFrameMs - 0.001)); }
+
+bool StepUntil(const std::function<bool()>& condition) {
+  for (int frame = 0; frame < 600 && !condition(); ++frame) StepFrames();
+  return condition();
+}
+
+LogCapture::LogCapture()
+    : outer_(std::exchange(capture, this)),
+      previous_(qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        const bool isNoise = type == QtDebugMsg || type == QtInfoMsg || message.contains("XDG_RUNTIME_DIR");
+        if (type == QtFatalMsg) fprintf(stderr, "%s\n", qUtf8Printable(message));
+        if (!isNoise) capture->messages << message;
+      })) {}
+
+LogCapture::~LogCapture() {
+  qInstallMessageHandler(previous_);
+  capture = outer_;
+}
+
+QQmlComponent* SceneTest::Compile(const QByteArray& qml) const {
+  auto* component = new QQmlComponent(&scene.Engine(), &scene.Engine());
+  component->setData("import QtQuick\nimport Korvel.Platform\n" + qml, QUrl("qrc:/test.qml"));
+  return component;
+}
+
+}  // namespace korvel

@@ -1,0 +1,14 @@
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include "platform/async/frame_clock.h"
+#include "platform/scene/scene.h"
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  korvel::Scene::UseNoDisplay();
+  const QGuiApplication application(argc, argv);
+  korvel::FrameClock::Instance().UseSteppedTime();
+  return RUN_ALL_TESTS();
+}
