@@ -3,9 +3,18 @@ add_library(korvel_common INTERFACE)
 target_include_directories(korvel_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(korvel_common INTERFACE Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick Boost::headers)
 
+# A precompiled header records the paths of its checkout, so it is never cached, and ccache is given the list of its
+# headers to hash in its place.
+function(korvel_precompile target)
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
+  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum
+       CONTENT "${Qt6_VERSION} ${ARGN}")
+endfunction()
+
 add_library(korvel_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
 target_link_libraries(korvel_pch PRIVATE korvel_common)
-target_precompile_headers(korvel_pch PRIVATE
+korvel_precompile(korvel_pch
   <algorithm> <array> <coroutine> <deque> <functional> <map> <memory> <optional> <ranges> <set> <unordered_map>
   <variant> <vector> <boost/describe.hpp> <boost/mp11.hpp>
   <QColor> <QDateTime> <QDebug> <QImage> <QJsonArray> <QJsonDocument> <QJsonObject> <QPointer> <QQmlComponent>
