@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <optional>
+
+#include "platform/async/event.h"
+#include "platform/text/format.h"
+
+namespace korvel::platform {
+
+// The display texts by key, for the whole process.
+class TextTable {
+ public:
+  static TextTable& Get();
+
+  // Replaces all texts and raises `changed`. An empty table counts as not loaded.
+  void Load(QHash<QString, QString> texts);
+  bool IsLoaded() const { return !texts_.isEmpty(); }
+
+  // The text of `key`, or `key` itself. A key that a loaded table lacks is a mistake, and is logged as a warning.
+  QString Text(const QString& key) const;
+  // For keys that may well be absent.
+  std::optional<QString> Find(const QString& key) const;
+
+  Event<> changed;
+
+ private:
+  QHash<QString, QString> texts_;
+};
+
+// The display text of `key`, with `args` in its placeholders if any are given: `GetText("LikeCount", 12)`.
+template <class... Args>
+QString GetText(const QString& key, const Args&... args) {
+  if constexpr (sizeof...(args) == 0) {
+    return TextTable::Get().Text(key);
+  } else {
+    return Format(TextTable::Get().Text(key), args...);
+  }
+}
+
+}  // namespace korvel::platform
