@@ -1,0 +1,182 @@
+#include "platform/net/http.h"
+
+#include <QCoreApplication>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUuid>
+
+#include "platform/async/waits.h"
+#include "platform/device/configuration.h"
+
+namespace korvel::platform {
+namespace {
+
+const ConfigKey<int> kIdleTimeoutMs(
+    "http.idle-timeout-ms", 60'000, [](int ms) { return ms > 0; }, "a positive number of milliseconds");
+
+constexpr std::array kMethodNames{"GET", "POST", "PUT", "DELETE"};
+constexpr auto kTimedOut = "timed out";
+
+// Qt silently repeats a request whose connection closes without an answer, which would post a comment or an application
+// twice. It cannot repeat one whose body refuses to be rewound.
+class OneShotBody : public QIODevice {
+ public:
+  explicit OneShotBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+  qint64 size() const override { return bytes_.size(); }
+  bool reset() override { return pos() == 0; }
+
+ private:
+  qint64 readData(char* data, qint64 limit) override {
+    const qint64 count = std::min(limit, size() - pos());
+    std::copy_n(bytes_.constData() + pos(), count, data);
+    return count;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+  QByteArray bytes_;
+};
+
+QNetworkReply* Start(const HttpRequest& request) {
+  static QPointer<QNetworkAccessManager> network;
+  if (!network) network = new QNetworkAccessManager(QCoreApplication::instance());
+
+  QNetworkRequest outgoing{QUrl(request.url)};
+  outgoing.setTransferTimeout(kIdleTimeoutMs.Get());
+  for (const auto& [name, value] : request.headers) outgoing.setRawHeader(name.toUtf8(), value.toUtf8());
+  if (request.method == HttpMethod::Get) return network->get(outgoing);
+
+  auto* body = new OneShotBody(request.body);
+  QNetworkReply* reply = network->sendCustomRequest(outgoing, kMethodNames[static_cast<size_t>(request.method)], body);
+  body->setParent(reply);
+  return reply;
+}
+
+QString ErrorText(const QNetworkReply& reply, int status) {
+  if (status >= 400) return QString("HTTP status %1").arg(status);
+  if (reply.error() == QNetworkReply::NoError) return {};
+  if (reply.error() == QNetworkReply::OperationCanceledError) return kTimedOut;
+  return QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error());
+}
+
+HttpResponse ReadReply(QNetworkReply& reply, const QString& url) {
+  HttpResponse response{.url = url, .status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
+  for (const auto& [name, value] : reply.rawHeaderPairs()) response.headers.emplace_back(name, value);
+  if (reply.isOpen()) response.body = reply.readAll();
+  response.error = ErrorText(reply, response.status);
+  return response;
+}
+
+// Answers that arrive within one frame are handed over in the order of their requests, so that runs repeat.
+void DeliverInOrder(quint64 number, std::function<void()> deliver) {
+  static std::map<quint64, std::function<void()>> arrived;
+  arrived.emplace(number, std::move(deliver));
+  FrameClock::Instance().Post([] { arrived.extract(arrived.begin()).mapped()(); });
+}
+
+Task<HttpResponse> Transfer(const HttpRequest& request) {
+  static quint64 count = 0;
+  const TaskSource<HttpResponse> source;
+  QNetworkReply* reply = Start(request);
+  if (request.onProgress) {
+    QObject::connect(reply, &QNetworkReply::downloadProgress, [report = request.onProgress](qint64 got, qint64 total) {
+      if (total > 0) report(static_cast<double>(got) / static_cast<double>(total));
+    });
+  }
+  const auto work = std::make_shared<ScopeGuard>(FrameClock::Instance().BeginWork());
+  QObject::connect(reply, &QNetworkReply::finished, [reply, source, work, url = request.url, number = ++count] {
+    DeliverInOrder(number, [source, response = ReadReply(*reply, url)] { source.SetResult(response); });
+    work->Release();
+    reply->deleteLater();
+  });
+  return source.GetTask();
+}
+
+// A stepped clock stands still during real work. So the stand-in server answers at once and names its delay or stall
+// in a header, and that time passes here, in frames.
+Task<HttpResponse> PlayOutDelay(HttpResponse response, std::function<void(double)> onProgress) {
+  const QString delay = response.Header("x-standin-delay");
+  if (delay.isEmpty()) co_return response;
+  const double ms = delay.toDouble();
+  if (delay == "stall" || ms >= kIdleTimeoutMs.Get()) {
+    co_await IdleDelay(Owner::Forever(), kIdleTimeoutMs.Get());
+    co_return HttpResponse{.url = response.url, .error = kTimedOut};
+  }
+  const Lifetime waiting;
+  EveryFrame(waiting, [onProgress, ms, start = FrameClock::Instance().NowMs()] {
+    if (onProgress && ms > 0) onProgress(std::min(1.0, (FrameClock::Instance().NowMs() - start) / ms));
+  });
+  co_await Delay(ms);
+  co_return response;
+}
+
+}  // namespace
+
+HttpRequest HttpRequest::PostMultipart(QString url, const HttpFields& fields) {
+  const QString boundary = QUuid::createUuid().toString(QUuid::Id128);
+  QString body;
+  for (const auto& [name, value] : fields) {
+    body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n";
+    body += "Content-Type: text/plain; encoding=utf-8\r\n\r\n" + value + "\r\n";
+  }
+  body += "--" + boundary + "--\r\n";
+  return {
+      std::move(url), HttpMethod::Post, {{"Content-Type", "multipart/form-data; boundary=" + boundary}}, body.toUtf8()};
+}
+
+HttpRequest HttpRequest::PostForm(QString url, const HttpFields& fields) {
+  return {std::move(url),
+          HttpMethod::Post,
+          {{"Content-Type", "application/x-www-form-urlencoded"}},
+          EncodeQuery(fields).toUtf8()};
+}
+
+QString HttpResponse::Header(const QString& name) const {
+  for (const auto& [key, value] : headers) {
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+  }
+  return {};
+}
+
+bool IsHttpUrl(const QString& url) {
+  const QUrl parsed(url);
+  return parsed.isValid() && !parsed.host().isEmpty() && (parsed.scheme() == "http" || parsed.scheme() == "https");
+}
+
+QString EncodeQuery(const HttpFields& fields) {
+  QStringList pairs;
+  for (const auto& [name, value] : fields) {
+    pairs << QString::fromLatin1(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value));
+  }
+  return pairs.join('&');
+}
+
+Task<HttpResponse> SendHttp(HttpRequest request) {
+  if (!IsHttpUrl(request.url)) {
+    co_await NextFrame();
+    co_return HttpResponse{.url = request.url, .error = "not an http or https address"};
+  }
+  if (!FrameClock::Instance().IsStepped()) co_return co_await Transfer(request);
+  const auto onProgress = std::exchange(request.onProgress, nullptr);
+  co_return co_await PlayOutDelay(co_await Transfer(request), onProgress);
+}
+
+Task<QImage> DownloadPicture(QString url) {
+  const HttpResponse response = co_await SendHttp({url});
+  if (!response.Succeeded()) throw HandledError("no picture at " + QUrl(url).path() + ": " + response.error);
+  co_return co_await DecodePicture(response.body);
+}
+
+Task<QImage> DecodePicture(QByteArray bytes) {
+  const QImage picture = co_await RunInBackground([bytes] {
+    const QImage decoded = QImage::fromData(bytes);
+    // The formats that are drawn without a further conversion on the main thread.
+    return decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+  });
+  if (picture.isNull()) throw HandledError("the data is no picture");
+  co_return picture;
+}
+
+}  // namespace korvel::platform
