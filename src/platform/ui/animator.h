@@ -75,9 +75,6 @@ class Animator : public Node {
   void SetBool(const QString& name, bool on);
   bool GetBool(const QString& name) const { return flags.Get().value(name).toBool(); }
 
-  // The part of `progress` between two points as 0 to 1, for staged looks: `opacity: animator.span(0.2, 0.5)`.
-  Q_INVOKABLE qreal span(qreal begin, qreal end) const;
-
   // A state has passed one of its `events`.
   Event<QString> OnEvent;
   // The named state has run to its end.

@@ -79,7 +79,6 @@ class Label : public Node {
   void laidOut();
 
  protected:
-  void classBegin() override;
   void componentComplete() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
 
@@ -91,6 +90,7 @@ class Label : public Node {
   void Show(const QString& text);
   void ApplyStyle();
   void ApplyText();
+  void SyncWidth();
   void Fit();
 
   QString text_;
@@ -108,6 +108,7 @@ class Label : public Node {
   bool wrap_ = true;
   bool elide_ = true;
   bool shrinkToFit_ = false;
+  bool styled_ = false;
   SpriteSource sprites_;
   Subscription tableChanges_;
   Item* glyphs_;

@@ -1,0 +1,170 @@
+#include "platform/ui/label.h"
+
+#include <QFont>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+
+#include "platform/scene/scene.h"
+#include "platform/text/text_table.h"
+#include "platform/ui/design/theme.h"
+#include "platform/ui/label_markup.h"
+#include "platform/ui/stock_item.h"
+
+namespace korvel::platform {
+namespace {
+
+// The values of Text's enumerations.
+enum TextFormat { kPlainText = 0, kRichText = 1, kStyledText = 4 };
+enum WrapMode { kNoWrap = 0, kWrap = 4 };
+enum FontSizeMode { kFixedSize = 0, kHorizontalFit = 1 };
+
+// Hands a Text its inline pictures, which it can only load by address.
+class SpriteProvider : public QQuickImageProvider {
+ public:
+  SpriteProvider() : QQuickImageProvider(Image) {}
+
+  static QString Publish(const QImage& sprite) {
+    QQmlEngine& engine = Scene::Instance().Engine();
+    if (!engine.imageProvider("sprite")) engine.addImageProvider("sprite", new SpriteProvider);
+    const QString id = QString::number(sprite.cacheKey());
+    static_cast<SpriteProvider*>(engine.imageProvider("sprite"))->sprites_.insert(id, sprite);
+    return "image://sprite/" + id;
+  }
+
+  QImage requestImage(const QString& id, QSize* size, const QSize& wanted) override {
+    const QImage sprite = sprites_.value(id);
+    *size = sprite.size();
+    return wanted.isEmpty() ? sprite : sprite.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+
+ private:
+  QHash<QString, QImage> sprites_;
+};
+
+QString SpriteHtml(const QImage& sprite, int height) {
+  if (sprite.isNull()) return {};
+  return QString(R"(<img src="%1" width="%2" height="%3" align="middle">)")
+      .arg(SpriteProvider::Publish(sprite))
+      .arg(sprite.width() * height / sprite.height())
+      .arg(height);
+}
+
+}  // namespace
+
+Label::Label(QQuickItem* parent)
+    : Node(parent),
+      fontFamily_(Theme::fontFamily),
+      color_(Theme::text),
+      fontSize_(Theme::fontBody),
+      glyphs_(MakeStockItem("Text", this)) {
+  // A Text would keep presses from the button around it.
+  glyphs_->setAcceptedMouseButtons(Qt::NoButton);
+  glyphs_->setProperty("color", color_);
+  connect(this, &Label::styleChanged, this, &Label::ApplyStyle);
+}
+
+void Label::SetText(const QString& text) {
+  textKey_.clear();
+  tableChanges_.Cancel();
+  Show(text);
+}
+
+void Label::SetTextKey(const QString& key) {
+  if (key == textKey_) return;
+  textKey_ = key;
+  tableChanges_.Cancel();
+  if (key.isEmpty()) return Show({});
+  tableChanges_ = TextTable::Get().changed.Subscribe(this, [this] { Show(GetText(textKey_)); });
+  Show(GetText(key));
+}
+
+QString Label::PlainText() const { return markup_ ? TranslateMarkup(text_, fontSize_).plain : text_; }
+
+void Label::SetColor(const QColor& color) {
+  if (std::exchange(color_, color) == color) return;
+  glyphs_->setProperty("color", color);
+  if (markup_) glyphs_->setProperty("linkColor", color);
+  Q_EMIT colorChanged();
+}
+
+void Label::SetSprites(SpriteSource sprites) {
+  sprites_ = std::move(sprites);
+  ApplyText();
+}
+
+QString Label::LinkAt(QPointF position) const {
+  QString link;
+  QMetaObject::invokeMethod(glyphs_, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, position.x() - glyphs_->x()),
+                            Q_ARG(qreal, position.y() - glyphs_->y()));
+  return QUrl::fromPercentEncoding(link.toUtf8());
+}
+
+int Label::LineCount() const { return text_.isEmpty() ? 0 : glyphs_->property("lineCount").toInt(); }
+
+bool Label::IsTruncated() const { return glyphs_->property("truncated").toBool(); }
+
+void Label::componentComplete() {
+  Node::componentComplete();
+  ApplyStyle();
+}
+
+void Label::geometryChange(const QRectF& now, const QRectF& before) {
+  if (isComponentComplete() && now.size() != before.size()) Fit();
+  Node::geometryChange(now, before);
+}
+
+void Label::Show(const QString& text) {
+  if (std::exchange(text_, text) == text) return;
+  styled_ ? ApplyText() : ApplyStyle();
+  Q_EMIT textChanged();
+}
+
+// While a template is being built nothing is laid out, so that a label costs one layout and not one per property.
+void Label::ApplyStyle() {
+  if (!isComponentComplete()) return;
+  styled_ = true;
+  QFont font(fontFamily_);
+  font.setPixelSize(std::max(fontSize_, 1));
+  font.setBold(bold_);
+  font.setUnderline(underline_);
+  // Hinted advances would not survive the scene's scale.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  glyphs_->setProperty("font", font);
+  glyphs_->setProperty("wrapMode", wrap_ && !shrinkToFit_ && maxLines_ != 1 ? kWrap : kNoWrap);
+  glyphs_->setProperty("elide", elide_ ? Qt::ElideRight : Qt::ElideNone);
+  glyphs_->setProperty("maximumLineCount", maxLines_ > 0 ? maxLines_ : std::numeric_limits<int>::max());
+  glyphs_->setProperty("fontSizeMode", shrinkToFit_ ? kHorizontalFit : kFixedSize);
+  glyphs_->setProperty("minimumPixelSize", fontSize_ * 6 / 10);
+  glyphs_->setProperty("lineHeight", lineHeight_);
+  glyphs_->setProperty("horizontalAlignment", horizontalAlignment_);
+  if (markup_) glyphs_->setProperty("linkColor", color_);
+  ApplyText();
+}
+
+void Label::ApplyText() {
+  if (!isComponentComplete()) return;
+  SyncWidth();
+  if (markup_) {
+    const TranslatedMarkup translated = TranslateMarkup(
+        text_, fontSize_, [this](int index) { return sprites_ ? SpriteHtml(sprites_(index), fontSize_) : QString(); });
+    glyphs_->setProperty("textFormat", translated.needsRichText ? kRichText : kStyledText);
+    glyphs_->setProperty("text", translated.html);
+  } else {
+    glyphs_->setProperty("textFormat", kPlainText);
+    glyphs_->setProperty("text", text_);
+  }
+  Fit();
+}
+
+void Label::SyncWidth() { widthValid() ? glyphs_->setWidth(width()) : glyphs_->resetWidth(); }
+
+void Label::Fit() {
+  SyncWidth();
+  setImplicitWidth(std::ceil(glyphs_->implicitWidth()));
+  setImplicitHeight(std::ceil(glyphs_->implicitHeight()));
+  const qreal spare = height() - implicitHeight();
+  glyphs_->setY(verticalAlignment_ == Qt::AlignVCenter ? spare / 2 : verticalAlignment_ == Qt::AlignBottom ? spare : 0);
+  Q_EMIT laidOut();
+}
+
+}  // namespace korvel::platform

@@ -1,0 +1,179 @@
+#include "platform/ui/picture.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include "platform/scene/scene.h"
+#include "platform/ui/easing.h"
+
+namespace korvel::platform {
+namespace {
+
+constexpr int kLargestTexture = 4096;
+
+void Recolor(QImage& image, const QColor& tint, bool greyscale) {
+  const QRgb factor = qPremultiply(tint.rgba());
+  const int red = qRed(factor), green = qGreen(factor), blue = qBlue(factor), alpha = qAlpha(factor);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (QRgb *pixel = line, *end = line + image.width(); pixel != end; ++pixel) {
+      const QRgb from = greyscale ? qRgba(qGray(*pixel), qGray(*pixel), qGray(*pixel), qAlpha(*pixel)) : *pixel;
+      *pixel = qRgba(qRed(from) * red / 255, qGreen(from) * green / 255, qBlue(from) * blue / 255,
+                     qAlpha(from) * alpha / 255);
+    }
+  }
+}
+
+QImage Rounded(const QImage& image, qreal radius) {
+  QImage rounded(image.size(), QImage::Format_ARGB32_Premultiplied);
+  rounded.fill(Qt::transparent);
+  QPainter painter(&rounded);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(image);
+  painter.drawRoundedRect(QRectF(rounded.rect()), radius, radius);
+  return rounded;
+}
+
+}  // namespace
+
+QImage Art(const QString& path) {
+  static QHash<QString, QImage> loaded;
+  if (!loaded.contains(path)) {
+    loaded[path] = QImage(":/art/" + path);
+    if (loaded[path].isNull()) qWarning("There is no art \"%s\"", qUtf8Printable(path));
+  }
+  return loaded[path];
+}
+
+Picture::Picture(QQuickItem* parent) : Node(parent) {
+  setFlag(ItemHasContents);
+  connect(this, &Picture::lookChanged, this, &Picture::Redraw);
+  connect(this, &Picture::imageChanged, this, &Picture::Redraw);
+}
+
+void Picture::SetImage(const QImage& image) {
+  if (image.cacheKey() == image_.cacheKey()) return;
+  const QImage old = Shown();
+  image_ = image;
+  source_.clear();
+  fade_.Renew();
+  if (crossFadeMs > 0 && HasImage() && !old.isNull() && isVisible()) FadeFrom(old);
+  Q_EMIT imageChanged();
+  OnImageChanged.Raise();
+}
+
+void Picture::SetSource(const QString& path) {
+  SetImage(path.isEmpty() ? QImage() : Art(path));
+  source_ = path;
+}
+
+qreal Picture::Aspect() const {
+  const QImage shown = Shown();
+  return shown.isNull() ? 1 : static_cast<qreal>(shown.width()) / shown.height();
+}
+
+void Picture::SetColor(const QColor& color) {
+  if (std::exchange(color_, color) != color) Q_EMIT lookChanged();
+}
+
+void Picture::SetGreyscale(bool greyscale) {
+  if (std::exchange(greyscale_, greyscale) != greyscale) Q_EMIT lookChanged();
+}
+
+void Picture::SetFillMode(FillMode mode) {
+  if (std::exchange(fillMode_, mode) != mode) Q_EMIT lookChanged();
+}
+
+void Picture::SetNativeSize() {
+  if (HasImage()) setSize(image_.size());
+}
+
+QRectF Picture::PaintedRect() const {
+  if (fillMode_ != Fit) return boundingRect();
+  QRectF painted({}, QSizeF(Shown().size()).scaled(size(), Qt::KeepAspectRatio));
+  painted.moveCenter(boundingRect().center());
+  return painted;
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  const QImage shown = Shown();
+  if (shown.isNull() || PaintedRect().isEmpty() || color_.alpha() == 0) {
+    delete old;
+    return nullptr;
+  }
+  const bool bakes = NeedsBaking();
+  auto* node = static_cast<QSGImageNode*>(old);
+  if (std::exchange(textureStale_, false) || !node) {
+    delete node;
+    node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(bakes ? Bake() : shown));
+    node->setOwnsTexture(true);
+  }
+  node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+  node->setSourceRect(bakes ? QRectF({}, node->texture()->textureSize()) : SourceRect());
+  node->setRect(PaintedRect());
+  return node;
+}
+
+void Picture::geometryChange(const QRectF& now, const QRectF& before) {
+  Node::geometryChange(now, before);
+  if (now.size() == before.size()) return;
+  textureStale_ |= NeedsBaking();
+  update();
+}
+
+QImage Picture::Shown() const { return HasImage() || placeholder_.isEmpty() ? image_ : Art(placeholder_); }
+
+QRectF Picture::SourceRect() const {
+  const QRectF whole = Shown().rect();
+  if (fillMode_ != Crop) return whole;
+  QRectF cropped({}, size().scaled(whole.size(), Qt::KeepAspectRatio));
+  cropped.moveCenter(whole.center());
+  return cropped;
+}
+
+bool Picture::NeedsBaking() const { return radius_ > 0 || greyscale_ || color_ != Qt::white; }
+
+// The software renderer has no shaders, so corners and colours are worked into a copy of the size on the screen.
+QImage Picture::Bake() const {
+  const QSizeF painted = PaintedRect().size();
+  const qreal density = std::min(Scene::Instance().Scale() * window()->effectiveDevicePixelRatio(),
+                                 kLargestTexture / std::max(painted.width(), painted.height()));
+  const QImage shown = Shown();
+  const QRect source = SourceRect().toAlignedRect() & shown.rect();
+  QImage baked = (source == shown.rect() ? shown : shown.copy(source))
+                     .scaled((painted * density).toSize().expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+                             smooth() ? Qt::SmoothTransformation : Qt::FastTransformation)
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (greyscale_ || color_ != Qt::white) Recolor(baked, color_, greyscale_);
+  return radius_ > 0 ? Rounded(baked, radius_ * density) : baked;
+}
+
+void Picture::Redraw() {
+  textureStale_ = true;
+  const QSize native = Shown().size();
+  setImplicitSize(native.width(), native.height());
+  update();
+}
+
+Task<> Picture::FadeFrom(QImage old) {
+  const Ref<Picture> cover = new Picture(this);
+  const ScopeGuard removal([cover] {
+    cover->setVisible(false);
+    Destroy(cover);
+  });
+  SetSiblingIndex(cover, 0);
+  cover->fillMode_ = fillMode_;
+  cover->radius_ = radius_;
+  cover->color_ = color_;
+  cover->greyscale_ = greyscale_;
+  cover->SetImage(old);
+  co_await Tween(fade_, crossFadeMs, Ease::Linear, [this, cover](qreal progress) {
+    cover->setSize(size());
+    cover->setOpacity(1 - progress);
+  });
+}
+
+}  // namespace korvel::platform
