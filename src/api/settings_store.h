@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 
 #include "framework/base.h"
+#include "platform/text/date_time.h"
 
 namespace korvel::api {
 
@@ -54,9 +54,9 @@ class SettingsStore {
   static QString GetNeverAgainPopups();
   static void SetNeverAgainPopups(const QString& json);
   static double GetDaysSinceLastClosedScheduleBanner();
-  static void SetLastClosedScheduleBanner(const QDateTime& deviceTime);
+  static void SetLastClosedScheduleBanner(DateTime deviceTime);
   static double GetDaysSinceLastClosedCheckInBanner();
-  static void SetLastClosedCheckInBanner(const QDateTime& deviceTime);
+  static void SetLastClosedCheckInBanner(DateTime deviceTime);
 
   // Notifications. `key` is the server's push tag id, and counts for `ByCategory` only.
   static bool isOnNoticeOption(RecommendCategories category, const QString& key = {});
