@@ -1,0 +1,7 @@
+import QtQuick
+import Korvel.Platform
+
+// Running text.
+Label {
+    width: parent?.childWidth
+}
