@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QColor>
+
+#include "app/screen_name.h"
+#include "framework/screens/addendum.h"
+#include "platform/scene/node.h"
+
+namespace korvel::platform {
+class ScrollView;
+}
+
+namespace korvel::framework {
+
+class BaseSceneView;
+
+// The strip of main pages that the user swipes through and the footer jumps to. A page is fetched when it is first
+// reached; the screen switch then puts its view into the page's container. Make it from its template on the screen
+// layer, whose size it follows.
+class SwipablePagesController : public Node {
+  Q_OBJECT
+  QML_ELEMENT
+  // A `SnapScrollView`.
+  TEMPLATE_FIELD(QQuickItem, strip)
+  TEMPLATE_ROW(QQuickItem, pageContainerTemplate)
+  // Covers the strip while it jumps; 0 is transparent.
+  VIEW_STATE(qreal, maskOpacity, 0)
+
+ public:
+  // In the order of the strip.
+  static constexpr std::array swipablePageNames{
+      ScreenName::Home,         ScreenName::MovieList,    ScreenName::BookTop,   ScreenName::BookHistory,
+      ScreenName::BookFavorite, ScreenName::BookAll,      ScreenName::Archive,   ScreenName::ArchiveCharacter,
+      ScreenName::ArchiveMecha, ScreenName::ArchiveOther, ScreenName::ArchiveSd, ScreenName::TessilsNote};
+  static bool IsSwipablePage(ScreenName screenName) { return IndexOf(screenName) >= 0; }
+
+  using Node::Node;
+
+  void InitializeSwipablePages(ScreenName startingPageName);
+
+  // Jumps to a page behind a short fade, or scrolls it to its top when it already shows. Other screens are ignored.
+  Task<> TryMoveToPage(ScreenName nextPage);
+  // Plays a page change over Home while `reloadTask` runs. `action` runs at the end, also after a failure.
+  Task<> FakePageScroll(bool isLeft, AsyncAction reloadTask, Action action = {});
+
+  // `None` before the strip is built.
+  ScreenName GetCurrentPageScreenName() const;
+  // Unset for a screen that is no page.
+  Ref<Item> GetScreenContainerFromScreenName(ScreenName screenName) const;
+  // The parent of each page's list, so that a sideways drag on the list moves the strip.
+  Ref<ScrollView> ParentScrollRect() const;
+
+  // Empties a page, so that the next arrival fetches it again.
+  void DeletePage(ScreenName page);
+  void DeleteAllPages();
+
+ private:
+  struct Page {
+    Ref<Item> container;
+    bool hasScreenAPIBeenCalled = false;
+  };
+
+  // -1 for a screen that is no page.
+  static int IndexOf(ScreenName screenName);
+
+  Task<> OnPageChanged();
+  Task<> GetDataAndChangeScreen(ScreenName screenName);
+  void Arrive(ScreenName screenName);
+  void LiftMask();
+  Task<> FadeMask(qreal opacity, double ms);
+  Task<> PageSlideAnimation(Ref<Item> slidingPage, bool isLeft);
+  Ref<BaseSceneView> ViewOf(ScreenName screenName) const;
+  void FitPages();
+
+  std::vector<Page> pages_;
+  bool isMaskOn_ = false;
+};
+
+}  // namespace korvel::framework
