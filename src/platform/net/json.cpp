@@ -1,0 +1,100 @@
+#include "platform/net/json.h"
+
+#include <QJsonDocument>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace korvel::platform {
+
+Event<QString>& JsonMismatched() {
+  static Event<QString> event;
+  return event;
+}
+
+std::optional<QJsonValue> ParseJson(const QByteArray& text) {
+  const QJsonDocument document = QJsonDocument::fromJson(text);
+  if (document.isObject()) return document.object();
+  if (document.isArray()) return document.array();
+  return std::nullopt;
+}
+
+namespace detail {
+namespace {
+
+// Qt answers the fallback for anything but a whole number that fits 64 bits.
+bool IsInteger(const QJsonValue& value) { return value.toInteger(0) == value.toInteger(1); }
+
+// An unknown key loses nothing when it holds nothing.
+bool HoldsNothing(const QJsonValue& value) { return value.isNull() || value == QJsonObject(); }
+
+}  // namespace
+
+void JsonReader::Read(bool& field) const {
+  if (Expect(value_.isBool(), "a boolean")) field = value_.toBool();
+}
+
+void JsonReader::Read(int& field) const {
+  if (Expect(IsInteger(value_) && std::in_range<int>(value_.toInteger()), "a 32-bit integer")) field = value_.toInt();
+}
+
+void JsonReader::Read(qint64& field) const {
+  if (Expect(IsInteger(value_), "an integer")) field = value_.toInteger();
+}
+
+void JsonReader::Read(float& field) const {
+  const bool fits = value_.isDouble() && std::abs(value_.toDouble()) <= std::numeric_limits<float>::max();
+  if (Expect(fits, "a single-precision number")) field = static_cast<float>(value_.toDouble());
+}
+
+void JsonReader::Read(double& field) const {
+  if (Expect(value_.isDouble(), "a number")) field = value_.toDouble();
+}
+
+void JsonReader::Read(QString& field) const {
+  if (Expect(value_.isString(), "a text")) field = value_.toString();
+}
+
+JsonReader JsonReader::Member(const char* key) const {
+  return {value_[QLatin1String(key)], path_.isEmpty() ? QString() : path_ + u'.' + key};
+}
+
+JsonReader JsonReader::Element(qsizetype index) const {
+  return {value_[index], path_.isEmpty() ? QString() : path_ + u'[' + QString::number(index) + u']'};
+}
+
+bool JsonReader::Expect(bool holds, const char* what) const {
+  if (!holds && !IsAbsent() && !path_.isEmpty()) JsonMismatched().Raise(path_ + " is not " + what);
+  return holds;
+}
+
+void JsonReader::ExpectObjectOf(std::initializer_list<const char*> keys) const {
+  if (path_.isEmpty() || !Expect(value_.isObject(), "an object")) return;
+  for (const QString& key : value_.toObject().keys()) {
+    const bool known = std::ranges::any_of(keys, [&](const char* name) { return key == QLatin1String(name); });
+    if (!known && !HoldsNothing(value_[key])) JsonMismatched().Raise(path_ + u'.' + key + " is an unknown key");
+  }
+}
+
+void JsonWriter::Separate() {
+  if (!text.isEmpty() && !QByteArrayView("[{:").contains(text.back())) text += ',';
+}
+
+void JsonWriter::Open(char bracket) {
+  Separate();
+  text += bracket;
+}
+
+void JsonWriter::WriteKey(const char* key) {
+  WriteScalar(key);
+  text += ':';
+}
+
+void JsonWriter::WriteScalar(const QJsonValue& value) {
+  Separate();
+  // Qt writes only whole documents, so the value travels in an array whose brackets are cut off.
+  text += QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
+}
+
+}  // namespace detail
+}  // namespace korvel::platform

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <vector>
+
+#include "platform/async/event.h"
+
+// moc has no use for it, and is slow to read it.
+#ifndef Q_MOC_RUN
+#include <boost/describe.hpp>
+#endif
+
+// Maps JSON onto plain structs by field name. A record lists its fields last in its body:
+//
+//   struct Reminder {
+//     int id = 0;
+//     std::vector<QString> words;
+//     JSON_FIELDS(Reminder, id, words)
+//   };
+//
+// A field is a bool, int, qint64, float, double, QString, enumeration (its number) or record, or a list, `shared_ptr`
+// or `optional` of one. Reading never fails: a key that is missing, null or of the wrong type leaves the field at its
+// default, and an unknown key is skipped. No `shared_ptr` is left null.
+#define JSON_FIELDS(Record, ...) BOOST_DESCRIBE_CLASS(Record, (), (__VA_ARGS__), (), ())
+// For a record that adds fields to those of another.
+#define JSON_FIELDS_AFTER(Base, Record, ...) BOOST_DESCRIBE_CLASS(Record, (Base), (__VA_ARGS__), (), ())
+
+namespace korvel::platform {
+
+// Raised with one line for each unknown key and wrong type that a checked `FromJson` meets.
+Event<QString>& JsonMismatched();
+
+// The object or array that `text` holds; nothing when it is not JSON.
+std::optional<QJsonValue> ParseJson(const QByteArray& text);
+
+namespace detail {
+
+template <class Record>
+using JsonFields =
+    boost::describe::describe_members<Record, boost::describe::mod_public | boost::describe::mod_inherited>;
+
+template <class T>
+concept JsonRecord = boost::describe::has_describe_members<T>::value;
+
+// One value of a document. It reports its mismatches when it has a path.
+class JsonReader {
+ public:
+  JsonReader(QJsonValue value, QString path) : value_(std::move(value)), path_(std::move(path)) {}
+
+  void Read(bool& field) const;
+  void Read(int& field) const;
+  void Read(qint64& field) const;
+  void Read(float& field) const;
+  void Read(double& field) const;
+  void Read(QString& field) const;
+
+  template <class Enum>
+    requires std::is_enum_v<Enum>
+  void Read(Enum& field) const {
+    int number = static_cast<int>(field);
+    Read(number);
+    field = static_cast<Enum>(number);
+  }
+
+  template <class T>
+  void Read(std::shared_ptr<T>& field) const {
+    if (!field) field = std::make_shared<T>();
+    Read(*field);
+  }
+
+  template <class T>
+  void Read(std::optional<T>& field) const {
+    if (!IsAbsent()) Read(field.emplace());
+  }
+
+  template <std::ranges::range List>
+  void Read(List& field) const {
+    if (!Expect(value_.isArray(), "an array")) return;
+    field.clear();
+    for (qsizetype index = 0, count = value_.toArray().size(); index < count; ++index) {
+      Element(index).Read(field.emplace_back());
+    }
+  }
+
+  template <JsonRecord Record>
+  void Read(Record& record) const {
+    ReadFields(record, JsonFields<Record>());
+  }
+
+ private:
+  template <class Record, template <class...> class List, class... Field>
+  void ReadFields([[maybe_unused]] Record& record, List<Field...>) const {
+    ExpectObjectOf({Field::name...});
+    (Member(Field::name).Read(record.*Field::pointer), ...);
+  }
+
+  JsonReader Member(const char* key) const;
+  JsonReader Element(qsizetype index) const;
+  bool IsAbsent() const { return value_.isUndefined() || value_.isNull(); }
+  bool Expect(bool holds, const char* what) const;
+  void ExpectObjectOf(std::initializer_list<const char*> keys) const;
+
+  QJsonValue value_;
+  QString path_;
+};
+
+// Qt's own writer would sort the keys.
+class JsonWriter {
+ public:
+  void Write(bool value) { WriteScalar(value); }
+  void Write(int value) { WriteScalar(value); }
+  void Write(qint64 value) { WriteScalar(value); }
+  void Write(float value) { WriteScalar(value); }
+  void Write(double value) { WriteScalar(value); }
+  void Write(const QString& value) { WriteScalar(value); }
+
+  template <class Enum>
+    requires std::is_enum_v<Enum>
+  void Write(Enum value) {
+    Write(static_cast<int>(value));
+  }
+
+  template <class Holder>
+    requires requires(Holder holder) { holder.reset(), *holder; }
+  void Write(const Holder& holder) {
+    holder ? Write(*holder) : WriteScalar(QJsonValue::Null);
+  }
+
+  template <std::ranges::range List>
+  void Write(const List& list) {
+    Open('[');
+    for (const auto& element : list) Write(element);
+    text += ']';
+  }
+
+  template <JsonRecord Record>
+  void Write(const Record& record) {
+    Open('{');
+    WriteFields(record, JsonFields<Record>());
+    text += '}';
+  }
+
+  QByteArray text;
+
+ private:
+  template <class Record, template <class...> class List, class... Field>
+  void WriteFields([[maybe_unused]] const Record& record, List<Field...>) {
+    ((WriteKey(Field::name), Write(record.*Field::pointer)), ...);
+  }
+
+  void Separate();
+  void Open(char bracket);
+  void WriteKey(const char* key);
+  void WriteScalar(const QJsonValue& value);
+};
+
+}  // namespace detail
+
+// Naming the `source` makes the reading a checked one: its mismatches go to `JsonMismatched`, under that name.
+template <class T>
+T FromJson(const QJsonValue& value, const QString& source = {}) {
+  T result{};
+  detail::JsonReader(value, source).Read(result);
+  return result;
+}
+
+// Nothing when `text` is not JSON.
+template <class T>
+std::optional<T> FromJsonText(const QString& text) {
+  const auto value = ParseJson(text.toUtf8());
+  if (!value) return std::nullopt;
+  return FromJson<T>(*value);
+}
+
+// Compact JSON, with the keys in the order of the fields.
+template <class T>
+QString ToJsonText(const T& value) {
+  detail::JsonWriter writer;
+  writer.Write(value);
+  return QString::fromUtf8(writer.text);
+}
+
+}  // namespace korvel::platform

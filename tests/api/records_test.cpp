@@ -1,0 +1,43 @@
+#include "api/records/accounts.h"
+#include "api/records/check_ins.h"
+#include "api/records/comments.h"
+#include "api/records/events.h"
+#include "api/records/items.h"
+#include "support/fixtures.h"
+
+namespace korvel {
+namespace {
+
+TEST(Records, AnAnswerWithoutAPayloadHasAnEmptyOne) {
+  const auto login = FromJsonText<AccountsLoginRequestData>(R"({"result_status":106})").value();
+  EXPECT_EQ(login.result_status, 106);
+  EXPECT_TRUE(login.result.is_not_determined_module());
+  EXPECT_FALSE(login.result.is_consents_enabled());
+  EXPECT_FALSE(login.result.is_any_consent_module());
+}
+
+TEST(Records, ARefusalWhosePayloadHasAnotherShapeKeepsItsCode) {
+  const auto refusal = FromJsonText<CommonErrorRequestData>(R"({"result_status":115,"result":"禁止語です"})").value();
+  EXPECT_EQ(refusal.result_status, 115);
+  EXPECT_EQ(refusal.result.message, "");
+}
+
+TEST(Records, NestedRecordsOfOneNameKeepTheirOwnKeys) {
+  const QString answer = R"({"result":{"tickets":[{"id":1,"master_group_id":2,"master_ticket_group_id":3}]}})";
+  EXPECT_EQ(FromJsonText<EventsTopRequestData>(answer)->result.tickets.at(0).master_group_id, 2);
+  EXPECT_EQ(FromJsonText<EventsTicketAllRequestData>(answer)->result.tickets.at(0).master_ticket_group_id, 3);
+}
+
+TEST(Records, OnlyMinusOneMarksATopLevelComment) {
+  const auto page = FromJsonText<CommentsListByUserResultData>(R"({"comments":[{"parent_comment_id":-1},{}]})").value();
+  EXPECT_FALSE(page.comments.at(0)->HasParentComment());
+  EXPECT_TRUE(page.comments.at(1)->HasParentComment());
+}
+
+TEST(Records, AMockAnswerCarriesItsPayloadsSample) {
+  EXPECT_EQ(ToJsonText(LinkedServicesRequestData::MakeMockData().result.linkedServices.at(2)),
+            R"({"serviceName":"Site C","connected":false})");
+}
+
+}  // namespace
+}  // namespace korvel
