@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QDateTime>
 #include <QMap>
 #include <QSize>
 #include <memory>
-#include <optional>
 
 #include "framework/base.h"
 #include "platform/scene/scene.h"
@@ -21,8 +19,8 @@ struct ApplicationOptions {
   // Configuration values, such as "server", that hold over the file's.
   QMap<QString, QString> overrides;
   QSize windowSize = Scene::kPhoneSize;
-  // What the device's clock reads at the start. Unset means the host's time.
-  std::optional<QDateTime> clock;
+  // What the device's clock reads at the start. Empty means the host's time.
+  QString clock;
   // Whether the device may use the desktop's clipboard, browser, notifications and position.
   bool useDesktop = false;
 

@@ -22,6 +22,6 @@ MainScenePresenter& Main();
 MainSceneModel& AppModel();
 ApiRequestManager& Api();
 books::BookApiRequestManager& BookApi();
-AndroidBackKey& BackKey();
+AndroidBackKey& BackKeyStack();
 
 }  // namespace korvel::app

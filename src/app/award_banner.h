@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/screens/base_scene_presenter.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/label.h"
+
+namespace korvel::api {
+struct ClearMissionsRequestData;
+}
+
+namespace korvel::app {
+
+// Drops in over everything when a request has cleared missions, and stays until the next answer that clears none.
+class AwardBannerView : public BaseSceneView, public SceneSingleton<AwardBannerView> {
+  Q_OBJECT
+  QML_ELEMENT
+  TEMPLATE_FIELD(Label, textTitle)
+  TEMPLATE_FIELD(Label, textSubtitle)
+  TEMPLATE_FIELD(Animator, bannerAnimation)
+  TEMPLATE_FIELD(DefaultButton, awardButton)
+  // Where the banner comes to rest, from the top of the safe area.
+  VIEW_STATE(qreal, restingY, 100)
+
+ public:
+  // A mission of an unknown category leaves the title as it was.
+  void SetUpView(const ClearMissionsRequestData& clearMission) { SetUpTitle(clearMission); }
+  void SetUpTitle(const ClearMissionsRequestData& clearMission);
+  void SetUpSubtitle(const ClearMissionsRequestData& clearMission);
+  void HomePosition() { restingY = kRestingY; }
+  void OtherScreensPosition() { restingY = kRestingY; }
+  void ChangeActiveStatus(bool isActive);
+
+ private:
+  static constexpr qreal kRestingY = 100;
+};
+
+class AwardBannerPresenter : public BaseScenePresenter<AwardBannerView> {
+ public:
+  // Lets a tap on the banner open the missions. Only the first call counts.
+  void OnAwardButton();
+};
+
+}  // namespace korvel::app

@@ -1,0 +1,75 @@
+#include "contracts/books.h"
+#include "framework/dialogs/messages.h"
+#include "platform/device/configuration.h"
+#include "platform/text/text_table.h"
+
+namespace korvel::books {
+namespace {
+
+const AddressKey kBasePath("books.base-url", "/viewer");
+
+// In the order of `BookApiPaths`.
+constexpr std::array kPaths{
+    "/api/top",           "/api/titles/history", "/api/titles/favorites", "/api/titles/all",
+    "/api/title/detail",  "/api/title/favorite", "/api/comment",          "/api/comment/like",
+    "/api/ng_word_check", "/api/viewer",         "/api/chapter/like",     "/api/novel_viewer",
+    "/api/user_comment",
+};
+
+}  // namespace
+
+QString BookApiPath::GetName(BookApiPaths path) {
+  const auto index = static_cast<size_t>(path);
+  return index < kPaths.size() ? kPaths[index] : QString();
+}
+
+QString BookApiRequestManager::BasePath() { return kBasePath.Get(); }
+
+QString BookApiRequestManager::Merge(const QString& uri, const HttpFields& queryParameters) {
+  return queryParameters.empty() ? uri : uri + "?" + EncodeQuery(queryParameters);
+}
+
+Task<std::optional<HttpResponse>> BookApiRequestManager::AsyncRequest(QString uri, HttpFields queryParameters,
+                                                                      HttpFields formFields,
+                                                                      TransrateType transrateType) {
+  switch (transrateType) {
+    case TransrateType::Put:
+      co_return co_await BookPut(uri, queryParameters);
+    case TransrateType::Post:
+      co_return co_await BookPost(uri, queryParameters, formFields);
+    case TransrateType::Get:
+      co_return co_await BookGet(uri, queryParameters);
+    case TransrateType::Delete:
+      co_return co_await BookDelete(uri, queryParameters);
+  }
+  co_return std::nullopt;
+}
+
+Task<HttpResponse> BookApiRequestManager::BookGet(const QString& uri, const HttpFields& queryParameters) {
+  return SendHttp({Merge(uri, queryParameters)});
+}
+
+Task<HttpResponse> BookApiRequestManager::BookPut(const QString& uri, const HttpFields& queryParameters) {
+  return SendHttp({Merge(uri, queryParameters), HttpMethod::Put});
+}
+
+Task<HttpResponse> BookApiRequestManager::BookPost(const QString& uri, const HttpFields& queryParameters,
+                                                   const HttpFields& formFields) {
+  return SendHttp(HttpRequest::PostForm(Merge(uri, queryParameters), formFields));
+}
+
+Task<HttpResponse> BookApiRequestManager::BookDelete(const QString& uri, const HttpFields& queryParameters) {
+  return SendHttp({Merge(uri, queryParameters), HttpMethod::Delete});
+}
+
+Task<std::optional<QJsonValue>> BookApiRequestManager::CheckReply(HttpResponse response, TransrateType transrateType) {
+  if (response.status == 200) {
+    const bool isEmpty = response.body == "null" || (transrateType == TransrateType::Delete && response.body.isEmpty());
+    if (isEmpty) co_return std::nullopt;
+    if (const auto json = ParseJson(response.body)) co_return json;
+  }
+  co_await ShowError(GetText("CommonNetworkErrorMessage"), Format("通信エラー\nエラーコード：{0}", response.status));
+  co_return std::nullopt;
+}
+
+}  // namespace korvel::books

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "api/records/tools.h"
+#include "framework/screens/addendum.h"
+#include "platform/text/ordered_map.h"
+
+// Check-ins, souvenirs and tools. An opener without an addendum fetches what its dialog needs first, and fails without
+// opening anything when that does.
+namespace korvel::checkin {
+
+// Whether the user has allowed the app to use the location.
+bool LocationPermissionAuthorized();
+
+// Makes the geofence service unless it exists, and begins its set-up.
+void InitializeLocationService();
+// These do nothing, and find nothing, while there is no such service.
+void CheckNowLocation();
+void StopGeoArea();
+bool IsInsideGeoArea();
+// The ids of the areas around a point, by tag.
+OrderedMap<QString, std::vector<int>> GetHitTagDictionary(float latitude, float longitude);
+
+// Tells of the check-ins that are possible here, if there are any.
+Task<> OpenSouvenirCheckInNotificationPopup();
+// `onBackAction` is awaited by the dialog's back button.
+Task<> OpenSouvenirCheckInTopDialog(AsyncAction onBackAction = {});
+Task<> OpenSouvenirCheckInLogsDialog(AsyncAction onBackAction = {});
+Task<> OpenToolLinksDialog();
+
+struct ProductCalendarAddendum : IAddendum {
+  ProductCalendarRequestData::ProductCalendarResultData result;
+};
+Task<> OpenProductCalendarDialog(ProductCalendarAddendum addendum);
+
+}  // namespace korvel::checkin
