@@ -1,0 +1,7 @@
+import QtQuick
+import Korvel.Platform
+
+// Cancel, back, and actions beside the main one.
+PillButton {
+    color: Theme.alpha(Theme.text, 0.14)
+}

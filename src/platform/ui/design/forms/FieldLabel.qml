@@ -1,0 +1,7 @@
+import QtQuick
+import Korvel.Platform
+
+// Names the field below it.
+CaptionText {
+    bold: true
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import Korvel.Platform
+
+// A panel in the middle of a dimmed screen. It stacks its children under the title, and scrolls them when they do not
+// fit; its `buttons` stand side by side below and stay in sight.
+Item {
+    id: dialog
+
+    default property alias contents: column.data
+    property alias buttons: buttonRow.data
+    property alias title: heading.text
+    property alias titleKey: heading.textKey
+    property alias spacing: column.spacing
+    property real padding: Theme.gapLarge
+    property real panelWidth: Theme.dialogWidth
+    readonly property alias titleLabel: heading
+    readonly property alias animator: motion
+    readonly property alias scrim: shade
+    readonly property alias panel: sheet
+    readonly property alias content: column
+
+    anchors.fill: parent
+    opacity: motion.value
+
+    OpenCloseAnimator { id: motion }
+    Scrim { id: shade }
+    InputBlocker {
+        id: sheet
+
+        readonly property real footHeight: buttonRow.count > 0 ? buttonRow.height + dialog.padding : 0
+
+        anchors.centerIn: parent
+        width: dialog.panelWidth
+        height: scroll.height + footHeight
+        scale: 0.94 + 0.06 * motion.value
+
+        Panel {
+            anchors.fill: parent
+            radius: Theme.radiusLarge
+            border { width: Theme.hairline; color: Theme.alpha(Theme.text, 0.06); pixelAligned: false }
+        }
+        ScrollView {
+            id: scroll
+            width: parent.width
+            height: Math.min(column.height, dialog.height - 2 * Theme.gapLarge - sheet.footHeight)
+            movementType: ScrollView.Clamped
+
+            Stack {
+                id: column
+                padding: dialog.padding
+                spacing: Theme.gap
+
+                TitleText {
+                    id: heading
+                    visible: text !== ""
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+        }
+        EvenRow {
+            id: buttonRow
+            y: scroll.height
+            leftPadding: dialog.padding
+            rightPadding: dialog.padding
+        }
+    }
+}
