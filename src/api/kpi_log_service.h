@@ -4,12 +4,12 @@
 #include <climits>
 #include <optional>
 
-#include "framework/base.h"
+#include "app/screen_name.h"
+#include "framework/screens/singleton.h"
 #include "platform/async/task.h"
 
 namespace korvel::api {
 
-class ApiRequestManager;
 struct KPIsSetClickLogsFormData;
 struct KPIsSetImpressionLogsFormData;
 
@@ -38,12 +38,10 @@ struct ScreenBaseTypes {
 enum class MoveType { None, IconPush, ImageSwipe, TimeCourse };
 
 // Keeps the access data, and the click and impression records until they have been sent.
-class KpiLogService : public Pinned {
+class KpiLogService : public TaggedSceneSingleton<KpiLogService> {
  public:
   // Makes the instance, unless it exists. Until then requests carry no usage fields.
-  static void Initialize();
-  static bool Exists();
-  static KpiLogService& Instance();
+  static void Initialize() { Ensure(); }
 
   const AccessData& AccesData() const { return accessData_; }
   // The tapped control's place in window pixels (`mapToScene`). The next page change then counts as a click.
@@ -61,9 +59,11 @@ class KpiLogService : public Pinned {
   // Removes the records of these earlier states of the stored logs; those saved since then stay.
   static void ClearLog(const QString& sentImpressions, const QString& sentClicks);
   // What a pause does: sends the stored impressions, then the stored clicks, and clears what was sent.
-  static Task<> SendLogs(std::shared_ptr<ApiRequestManager> api);
+  static Task<> SendLogs();
 
   static QString GetObjectNameFromPresenter(QString presenterName) { return presenterName.remove("Presenter"); }
+  // Throws when the presenter is no screen's.
+  static ScreenName GetScreenNameFromPresenter(const QString& presenterName);
 
  private:
   QString tempKpiImpressionScrollLog_;
@@ -91,10 +91,6 @@ struct KPIUtility {
 
   // Reports a followed link or a jump to related content, without waiting for the answer.
   static void ReportKPITransition(TransitionType type, int pageID, const QString& link = {});
-  static void ReportKPITransition(ApiRequestManager& api, TransitionType type, int pageID, const QString& link = {});
-
-  // Set by the main presenter.
-  static inline std::weak_ptr<ApiRequestManager> CacheApiInstance;
 };
 
 }  // namespace korvel::api

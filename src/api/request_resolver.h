@@ -73,8 +73,4 @@ class HomesArticlesRequestResolver : public RequestResolver {
   void ResolveHttpError(const HttpResponse&) override {}
 };
 
-// Closes every web view and shows the error dialog; finishes when the user has closed it.
-Task<> OpenCommonDialog(QString message);
-Task<> OpenCommonErrorDialog(QString title, QString message, bool goToTitle);
-
 }  // namespace korvel::api
