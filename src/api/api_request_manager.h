@@ -56,8 +56,6 @@ class ApiRequestManager : public Pinned {
   // The API's base address, without a final slash, and the web root of the same server, with one.
   QString Url() const;
   QString Domain() const;
-  // The root of the picture server, with a final slash.
-  static QString S3URL();
   static QString AppVersion();
   // Empty until a login succeeds. Never log it.
   static QString Token();

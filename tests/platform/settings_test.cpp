@@ -1,7 +1,6 @@
-#include <sys/resource.h>
-
 #include <QTemporaryDir>
 #include <csignal>
+#include <sys/resource.h>
 
 #include "platform/device/configuration.h"
 #include "platform/device/settings_file.h"
@@ -50,7 +49,9 @@ TEST_F(FileTest, DamagedSettingsAreSetAsideEachTime) {
   }
 }
 
-TEST_F(FileTest, AKillDuringAWriteLeavesTheOldSettings) {
+using SettingsDeathTest = FileTest;
+
+TEST_F(SettingsDeathTest, AKillDuringAWriteLeavesTheOldSettings) {
   SettingsFile settings(path);
   settings.SetText("GuidKey", "old");
   // The system kills a process at the byte with which a file outgrows its limit.
@@ -76,9 +77,13 @@ TEST_F(FileTest, AddressesFollowTheServerAndOverridesBeatTheFile) {
 }
 
 TEST_F(FileTest, ABadConfigurationNamesItsKey) {
-  for (const auto& [line, named] : std::vector<std::pair<const char*, const char*>>{
-           {"test.limt = 4", "test.limt"}, {"test.limit = many", "test.limit"}, {"test.limit = -1", "test.limit"},
-           {"http.idle-timeout-ms = 0", "http.idle-timeout-ms"}, {"server = ftp://a.test", "server"}, {"\nnonsense", "line 2"}}) {
+  for (const auto& [line, named] :
+       std::vector<std::pair<const char*, const char*>>{{"test.limt = 4", "test.limt"},
+                                                        {"test.limit = many", "test.limit"},
+                                                        {"test.limit = -1", "test.limit"},
+                                                        {"http.idle-timeout-ms = 0", "http.idle-timeout-ms"},
+                                                        {"server = ftp://a.test", "server"},
+                                                        {"\nnonsense", "line 2"}}) {
     Write(line);
     EXPECT_THAT([&] { Configuration::Load(path); }, testing::ThrowsMessage<Error>(testing::HasSubstr(named)));
   }
