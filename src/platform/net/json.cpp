@@ -30,29 +30,35 @@ bool HoldsNothing(const QJsonValue& value) { return value.isNull() || value == Q
 
 }  // namespace
 
-void JsonReader::Read(bool& field) const {
-  if (Expect(value_.isBool(), "a boolean")) field = value_.toBool();
+bool JsonReader::Read(bool& field) const {
+  field = value_.toBool(field);
+  return Expect(value_.isBool(), "a boolean");
 }
 
-void JsonReader::Read(int& field) const {
-  if (Expect(IsInteger(value_) && std::in_range<int>(value_.toInteger()), "a 32-bit integer")) field = value_.toInt();
+bool JsonReader::Read(int& field) const {
+  field = value_.toInt(field);
+  return Expect(IsInteger(value_) && std::in_range<int>(value_.toInteger()), "a 32-bit integer");
 }
 
-void JsonReader::Read(qint64& field) const {
-  if (Expect(IsInteger(value_), "an integer")) field = value_.toInteger();
+bool JsonReader::Read(qint64& field) const {
+  field = value_.toInteger(field);
+  return Expect(IsInteger(value_), "an integer");
 }
 
-void JsonReader::Read(float& field) const {
+bool JsonReader::Read(float& field) const {
   const bool fits = value_.isDouble() && std::abs(value_.toDouble()) <= std::numeric_limits<float>::max();
-  if (Expect(fits, "a single-precision number")) field = static_cast<float>(value_.toDouble());
+  if (fits) field = static_cast<float>(value_.toDouble());
+  return Expect(fits, "a single-precision number");
 }
 
-void JsonReader::Read(double& field) const {
-  if (Expect(value_.isDouble(), "a number")) field = value_.toDouble();
+bool JsonReader::Read(double& field) const {
+  field = value_.toDouble(field);
+  return Expect(value_.isDouble(), "a number");
 }
 
-void JsonReader::Read(QString& field) const {
-  if (Expect(value_.isString(), "a text")) field = value_.toString();
+bool JsonReader::Read(QString& field) const {
+  field = value_.toString(field);
+  return Expect(value_.isString(), "a text");
 }
 
 JsonReader JsonReader::Member(const char* key) const {
@@ -64,7 +70,8 @@ JsonReader JsonReader::Element(qsizetype index) const {
 }
 
 bool JsonReader::Expect(bool holds, const char* what) const {
-  if (!holds && !IsAbsent() && !path_.isEmpty()) JsonMismatched().Raise(path_ + " is not " + what);
+  const bool absent = value_.isUndefined() || value_.isNull();
+  if (!holds && !absent && !path_.isEmpty()) JsonMismatched().Raise(path_ + " is not " + what);
   return holds;
 }
 

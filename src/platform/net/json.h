@@ -48,49 +48,55 @@ using JsonFields =
 template <class T>
 concept JsonRecord = boost::describe::has_describe_members<T>::value;
 
-// One value of a document. It reports its mismatches when it has a path.
+// One value of a document. It reports its mismatches when it has a path. `Read` says whether the value fitted.
 class JsonReader {
  public:
   JsonReader(QJsonValue value, QString path) : value_(std::move(value)), path_(std::move(path)) {}
 
-  void Read(bool& field) const;
-  void Read(int& field) const;
-  void Read(qint64& field) const;
-  void Read(float& field) const;
-  void Read(double& field) const;
-  void Read(QString& field) const;
+  bool Read(bool& field) const;
+  bool Read(int& field) const;
+  bool Read(qint64& field) const;
+  bool Read(float& field) const;
+  bool Read(double& field) const;
+  bool Read(QString& field) const;
 
   template <class Enum>
     requires std::is_enum_v<Enum>
-  void Read(Enum& field) const {
-    int number = static_cast<int>(field);
-    Read(number);
+  bool Read(Enum& field) const {
+    int number = 0;
+    if (!Read(number)) return false;
     field = static_cast<Enum>(number);
+    return true;
   }
 
   template <class T>
-  void Read(std::shared_ptr<T>& field) const {
+  bool Read(std::shared_ptr<T>& field) const {
     if (!field) field = std::make_shared<T>();
-    Read(*field);
+    return Read(*field);
   }
 
   template <class T>
-  void Read(std::optional<T>& field) const {
-    if (!IsAbsent()) Read(field.emplace());
+  bool Read(std::optional<T>& field) const {
+    T value{};
+    if (!Read(value)) return false;
+    field = std::move(value);
+    return true;
   }
 
   template <std::ranges::range List>
-  void Read(List& field) const {
-    if (!Expect(value_.isArray(), "an array")) return;
+  bool Read(List& field) const {
+    if (!Expect(value_.isArray(), "an array")) return false;
     field.clear();
     for (qsizetype index = 0, count = value_.toArray().size(); index < count; ++index) {
       Element(index).Read(field.emplace_back());
     }
+    return true;
   }
 
   template <JsonRecord Record>
-  void Read(Record& record) const {
+  bool Read(Record& record) const {
     ReadFields(record, JsonFields<Record>());
+    return value_.isObject();
   }
 
  private:
@@ -102,7 +108,6 @@ class JsonReader {
 
   JsonReader Member(const char* key) const;
   JsonReader Element(qsizetype index) const;
-  bool IsAbsent() const { return value_.isUndefined() || value_.isNull(); }
   bool Expect(bool holds, const char* what) const;
   void ExpectObjectOf(std::initializer_list<const char*> keys) const;
 
