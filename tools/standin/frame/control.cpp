@@ -1,0 +1,104 @@
+#include <deque>
+#include <fnmatch.h>
+
+#include "standin/frame/frame.h"
+
+namespace korvel::standin {
+namespace {
+
+constexpr size_t kLongestLog = 20'000;
+
+struct Fault {
+  std::string pattern;
+  std::string kind;
+  int number = 0;
+  // Negative: until it is cleared.
+  int times = 1;
+};
+
+std::deque<Request> requestLog;
+std::vector<Fault> faults;
+
+// An API call is known by its path with or without the base; "*" stands for anything.
+bool Matches(const std::string& pattern, const Request& request) {
+  const auto matches = [&](const std::string& path) { return fnmatch(pattern.c_str(), path.c_str(), 0) == 0; };
+  return matches(request.path) || matches(ApiPathOf(request.path).value_or(request.path));
+}
+
+Fault ReadFault(const Call& call) {
+  static const std::set<std::string> kPlain = {"drop", "stall", "garbage", "empty"};
+  static const std::set<std::string> kNumbered = {"delay", "http", "error", "refuse"};
+  const std::string how = call.Text("how");
+  const size_t colon = how.find(':');
+  const std::string kind = how.substr(0, colon);
+  const auto number = ParseInt(how.substr(colon + 1));
+  if (colon == std::string::npos ? !kPlain.contains(kind) : !kNumbered.contains(kind) || !number) {
+    throw BadRequest(how + " is none of drop, stall, delay:MS, garbage, empty, http:N, error:CODE and refuse:CODE");
+  }
+  const int times = call.Text("times", "") == "always" ? -1 : call.Int("times", 1);
+  if (times == 0) throw BadRequest("a fault happens at least once");
+  return {call.Text("path"), kind, number.value_or(0), times};
+}
+
+std::optional<Fault> TakeFault(const Request& request) {
+  const auto due = std::ranges::find_if(faults, [&](const Fault& fault) { return Matches(fault.pattern, request); });
+  if (due == faults.end()) return std::nullopt;
+  const Fault fault = *due;
+  if (due->times > 0 && --due->times == 0) faults.erase(due);
+  return fault;
+}
+
+Json LoggedRequests() {
+  Json requests = Json::array();
+  for (const Request& request : requestLog) {
+    Json entry = {{"method", request.method}, {"path", request.path}};
+    entry["endpoint"] = ApiPathOf(request.path).value_or(request.path);
+    entry["fields"] = request.fields;
+    entry["headers"] = request.headers;
+    requests.push_back(std::move(entry));
+  }
+  return requests;
+}
+
+}  // namespace
+
+void LogRequest(const Request& request) {
+  if (requestLog.size() == kLongestLog) requestLog.pop_front();
+  requestLog.push_back(request);
+}
+
+Response WithFault(const Request& request, const std::function<Response()>& answer) {
+  const auto fault = TakeFault(request);
+  if (!fault) return answer();
+  if (fault->kind == "delay") {
+    Response response = answer();
+    response.delayMs = fault->number;
+    return response;
+  }
+  const Json result = {{"message", "ただいまご利用いただけません。しばらくしてからお試しください。"}};
+  const std::map<std::string, Response> answers = {
+      {"drop", {.drop = true}},
+      {"stall", {.stall = true}},
+      {"garbage", {{"application/json", "<<\xff\xfe not what was asked for"}}},
+      {"empty", {JsonReply(Json::object())}},
+      {"http", {{"text/plain", "An injected fault", fault->number}}},
+      {"error", Rejection(500, fault->number, result)},
+      {"refuse", Rejection(200, fault->number, result)}};
+  return answers.at(fault->kind);
+}
+
+Reply Control(Call& call) {
+  static const std::map<std::string, void (*)(const Call&)> kCommands = {
+      {"/control/clock", [](const Call& call) { SetClock(Now() + call.Int("advance", 0)); }},
+      {"/control/stepped", [](const Call& call) { SetStepped(call.Int("on") != 0); }},
+      {"/control/set", [](const Call& call) { Set(call.Text("key"), call.Text("value")); }},
+      {"/control/fail", [](const Call& call) { faults.push_back(ReadFault(call)); }},
+      {"/control/heal", [](const Call&) { faults.clear(); }},
+      {"/control/mark", [](const Call&) { requestLog.clear(); }}};
+  if (call.path == "/control/requests") return JsonReply(LoggedRequests());
+  if (!kCommands.contains(call.path)) throw BadRequest("there is no command " + call.path);
+  kCommands.at(call.path)(call);
+  return {"text/plain", DateText(Now())};
+}
+
+}  // namespace korvel::standin
