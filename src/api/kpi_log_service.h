@@ -4,6 +4,8 @@
 #include <climits>
 #include <optional>
 
+#include "api/api_path.h"
+#include "api/form_data.h"
 #include "app/screen_name.h"
 #include "framework/screens/singleton.h"
 #include "platform/async/task.h"
@@ -44,6 +46,8 @@ class KpiLogService : public TaggedSceneSingleton<KpiLogService> {
   static void Initialize() { Ensure(); }
 
   const AccessData& AccesData() const { return accessData_; }
+  // What a request to `apiPath` carries after its own body: the access data and the stored impressions.
+  FormSections RequestSections(ApiPaths apiPath) const;
   // The tapped control's place in window pixels (`mapToScene`). The next page change then counts as a click.
   void SetButtonPosition(QPointF scenePoint);
   // At each screen change and dialog opening, with the names of the page left and the page opened.

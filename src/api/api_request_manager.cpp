@@ -1,0 +1,210 @@
+#include "api/api_request_manager.h"
+
+#include "api/bodies/accounts.h"
+#include "api/kpi_log_service.h"
+#include "api/location_master.h"
+#include "api/records/homes.h"
+#include "api/settings_store.h"
+#include "app/award_banner_view.h"
+#include "app/main_scene_model.h"
+#include "app/main_scene_presenter.h"
+#include "contracts/mypage.h"
+#include "framework/device/log_utility.h"
+#include "framework/services/client_time_manager.h"
+#include "framework/services/loading/loading_service.h"
+#include "framework/services/red_mark_manager.h"
+#include "platform/device/configuration.h"
+#include "platform/device/system_services.h"
+#include "platform/text/version.h"
+
+namespace korvel::api {
+namespace {
+
+const AddressKey kUrl("api.url", "/api");
+const AddressKey kDomain("api.web-root", "/web/");
+const AddressKey kSubUrl("api.second-url", "/api2");
+const AddressKey kSubDomain("api.second-web-root", "/web/");
+const ConfigKey<QString> kAppVersion(
+    "app.version", "1.0.0", [](const QString& text) { return Version::Parse(text).has_value(); },
+    "a version such as 1.4.0");
+
+constexpr int kCommonErrorCode = 500;
+constexpr auto kNoAdvertisingId = "00000000-0000-0000-0000-000000000000";
+
+QString token;
+
+bool ReportsServiceEnd(const HttpResponse& response) {
+  const auto time = DateTime::Parse(response.Header("time"));
+  return time && *time >= DateTime(2025, 9, 1, 13, 0, 0);
+}
+
+void EndLoading() {
+  if (LoadingService* loading = LoadingService::Find()) loading->EndLoading();
+}
+
+ScopeGuard ShowConnecting() {
+  if (LoadingService* loading = LoadingService::Find()) loading->StartLoading(LoadingType::Connecting);
+  return ScopeGuard(EndLoading);
+}
+
+// Until start-up has made the overlay there is no text table either, so a failure has nothing to be shown with.
+void ClearOverlayForDialog(const HttpResponse& response) {
+  if (!LoadingService::Find()) throw HandledError("the server failed during start-up: " + response.error);
+  LoadingService::Instance().EndForceLoading();
+}
+
+// These callers take whatever payload comes; any other record describes its answer completely.
+bool IgnoresPayload(const std::type_info& record) {
+  return record == typeid(IRequestDataBase) || record == typeid(CommonResponseRequestData) ||
+         record == typeid(NoResponseRequestData);
+}
+
+void ConfigAwardBanner(const IRequestDataBase& record) {
+  const bool cleared = ClearMissionsRequestData::HasClearMissions(record.clear_missions);
+  LogUtility::Print(typeid(ApiRequestManager), "Request clear_missions check", Format("has clear_missions? {0}", cleared));
+  AWARD
+}
+
+}  // namespace
+
+RequestOptions PagingLoad() { return {true, std::make_shared<HomesArticlesRequestResolver>()}; }
+
+QString ApiRequestManager::Url() const { return (activeSubUrl_ ? kSubUrl : kUrl).Get(); }
+QString ApiRequestManager::Domain() const { return (activeSubUrl_ ? kSubDomain : kDomain).Get(); }
+QString ApiRequestManager::AppVersion() { return kAppVersion.Get(); }
+QString ApiRequestManager::Token() { return token; }
+
+Task<ApiRequestManager::Record> ApiRequestManager::Transmit(ApiPaths apiPath, IFormData postData,
+                                                            RequestOptions options, RecordType type) {
+  startTransmission.Raise();
+  const ScopeGuard transmission([this] { endTransmission.Raise(); });
+  if (!SettingsStore::HasAccountData()) throw HandledError("user account does not exist : " + ApiPath::GetName(apiPath));
+
+  FormSections sections = postData.GetFormData();
+  QString impressions;
+  if (const KpiLogService* usage = KpiLogService::Find()) {
+    std::ranges::copy(usage->RequestSections(apiPath), std::back_inserter(sections));
+    impressions = SettingsStore::GetImpressionLog();
+  }
+
+  ScopeGuard overlay = options.noLoading ? ScopeGuard() : ShowConnecting();
+  const Answer answer = co_await AsyncRequest(CreatePostWebRequest(apiPath, sections), type, options.resolver);
+  overlay.Release();
+
+  RunResponseHooks(answer);
+  KpiLogService::ClearLog(impressions, {});
+  if (*type.id == typeid(HomesArticlesRequestData)) {
+    AppModel().SetGroupSitesData(static_cast<HomesArticlesRequestData&>(*answer.record).result.group_sites);
+  }
+  co_return answer.record;
+}
+
+HttpRequest ApiRequestManager::CreatePostWebRequest(ApiPaths apiPath, const FormSections& sections) const {
+  HttpRequest request = HttpRequest::PostMultipart(Url() + ApiPath::GetName(apiPath), sections);
+  request.headers.emplace_back("appVersion", AppVersion());
+  if (!token.isEmpty()) request.headers.emplace_back("accessToken", token);
+  return request;
+}
+
+Task<ApiRequestManager::Answer> ApiRequestManager::AsyncRequest(HttpRequest request, RecordType type,
+                                                                std::shared_ptr<IRequestResolver> resolver) {
+  if (!resolver) resolver = std::make_shared<RequestResolver>();
+  LogUtility::Log(request.url);
+  const HttpResponse response = co_await SendHttp(request);
+  co_await RequireSuccess(response, resolver);
+
+  const QJsonObject json = resolver->ResolveRequest(response);
+  const bool isChecked = json["result_status"].toInt() == 0 && !IgnoresPayload(*type.id);
+  const Record record = type.read(json, isChecked ? QUrl(request.url).path() : QString());
+  if (record->result_status != 0) co_await resolver->ResolveResultStatusError(response);
+  co_return Answer{response, record};
+}
+
+Task<> ApiRequestManager::RequireSuccess(HttpResponse response, std::shared_ptr<IRequestResolver> resolver) {
+  serviceEnded_ = serviceEnded_ || ReportsServiceEnd(response);
+  if (serviceEnded_) {
+    if (LoadingService* loading = LoadingService::Find()) loading->EndForceLoading();
+    co_await resolver->ResolveServiceEnded();
+    throw HandledError("the service has ended");
+  }
+  if (!response.Succeeded()) {
+    ClearOverlayForDialog(response);
+    if (response.status == kCommonErrorCode) {
+      co_await resolver->ResolveCommonError(response);
+    } else if (response.IsNetworkError()) {
+      resolver->ResolveNetworkError(response);
+    } else {
+      resolver->ResolveHttpError(response);
+    }
+    throw HandledError(QUrl(response.url).path() + " failed: " + response.error);
+  }
+  if (CheckUpdateResourceVersion(response)) {
+    ClearOverlayForDialog(response);
+    co_await resolver->ResolveResourceVersion();
+    throw HandledError("the downloadable content has a new version");
+  }
+}
+
+// A change that another endpoint reports is not remembered, so that the next check endpoint still sees it.
+bool ApiRequestManager::CheckUpdateResourceVersion(const HttpResponse& response) {
+  const QString version = response.Header("resource_ver");
+  if (resourceVersion_.isEmpty()) resourceVersion_ = version;
+  if (version.isEmpty() || !ResourceVersionCheckApiPath::IsCheckApi(response.url)) return false;
+  return std::exchange(resourceVersion_, version) != version;
+}
+
+void ApiRequestManager::RunResponseHooks(const Answer& answer) {
+  ConfigAwardBanner(*answer.record);
+  isMissionReward_.Set(answer.record->is_mission_reward);
+  ClientTimeManager::Ensure().SetupTime(answer.response.Header("time"));
+  RedMarkManager::Ensure().SetData(answer.record->new_flags);
+}
+
+Task<> ApiRequestManager::VersionCheck() {
+  if (std::exchange(checkedUrl_, true)) co_return;
+  LogUtility::Log("[VersionCheck] Call VersionCheck");
+  co_await Succeeds(AskVersion());
+}
+
+Task<> ApiRequestManager::AskVersion() {
+  const Answer answer = co_await AsyncRequest(CreatePostWebRequest(ApiPaths::AccountsGetAppVersion, {}),
+                                              RecordTypeOf<AccountsGetAppVersionRequestData>());
+  const auto& record = static_cast<AccountsGetAppVersionRequestData&>(*answer.record);
+  if (record.result_status != 0) co_return;
+  const auto known = Version::Parse(record.result.app_ver);
+  if (!known) throw HandledError("the server's app version is unreadable");
+  if (Version::Parse(AppVersion()) > known) {
+    activeSubUrl_ = true;
+    LogUtility::Log("[VersionCheck] Change Submit Address");
+  }
+  versionResult_ = record.result;
+}
+
+Task<std::optional<AccountsLoginRequestData>> ApiRequestManager::Login() {
+  const ScopeGuard callersOverlay(EndLoading);
+  token.clear();
+  co_return co_await Attempt(AskLogin());
+}
+
+Task<AccountsLoginRequestData> ApiRequestManager::AskLogin() {
+  const AccountLoginFormData body{.Os = DeviceInfo::PlatformName(),
+                                  .OsVersion = DeviceInfo::OperatingSystem(),
+                                  .AppVersion = AppVersion(),
+                                  .DeviceId = DeviceInfo::UniqueId(),
+                                  .AdId = AppModel().TrackingEnabled ? AppModel().AdvertisingId : kNoAdvertisingId};
+  const Answer answer = co_await AsyncRequest(CreatePostWebRequest(ApiPaths::AccountsLogin, body.GetFormData()),
+                                              RecordTypeOf<AccountsLoginRequestData>());
+  const auto& record = static_cast<AccountsLoginRequestData&>(*answer.record);
+  if (record.result_status != 0) co_return record;
+
+  // An answer that lacks its fields reads as a success, and must not cost the user the account.
+  if (record.result.access_token.isEmpty()) throw HandledError("the login's answer has no access token");
+  token = record.result.access_token;
+  if (!record.result.guid.isEmpty()) SettingsStore::SetAccount(record.result.guid);
+  AppModel().loginCount = record.result.login_count;
+  AppModel().TessilsNoteUrl = record.result.tessils_url;
+  co_await Succeeds(DownloadLocationMaster(answer.response.Header("loc")));
+  co_return record;
+}
+
+}  // namespace korvel::api

@@ -1,0 +1,191 @@
+#include "api/assets_load_manager.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+#include "app/main_scene_presenter.h"
+#include "app/shell.h"
+#include "framework/device/log_utility.h"
+#include "framework/dialogs/messages.h"
+#include "framework/services/loading/loading_service.h"
+#include "platform/async/waits.h"
+#include "platform/text/format.h"
+
+namespace korvel::api {
+namespace {
+
+constexpr int kAssetsRetryCount = 3;
+constexpr int kAssetsRetryMarginMs = 20;
+
+struct ArchivePattern {
+  // {0} is the item's id and {1} the picture's file name.
+  const char* address;
+  bool isAtlas;
+};
+
+const std::map<ArchiveAssetType, ArchivePattern> kArchiveAssetGroup{
+    {ArchiveAssetType::Other, {"ArchiveOther{0}", true}},
+    {ArchiveAssetType::Character, {"ArchiveCharacter{0}", true}},
+    {ArchiveAssetType::Mecha, {"ArchiveMechanic{0}", true}},
+    {ArchiveAssetType::Sd, {"ArchiveSd{0}", true}},
+    {ArchiveAssetType::TitleLogo, {"TitleLogo/{1}", false}},
+    {ArchiveAssetType::URLBanner, {"URL/{1}", false}},
+};
+
+// The downloads that the gauge watches.
+std::vector<ContentDownload> loadAssetHandles;
+
+ContentSystem& Content() { return ContentSystem::Instance(); }
+
+QString SpriteName(const QString& address) { return QFileInfo(address).completeBaseName(); }
+
+Task<> ShowGauge(Ref<LoadingService> loading) {
+  const ScopeGuard cycle([loading] {
+    loadAssetHandles.clear();
+    loading->EndLoading();
+  });
+  loading->StartLoading(LoadingType::Downloading);
+  const auto update = [loading] {
+    double ratio = 1;
+    for (const ContentDownload& download : loadAssetHandles) ratio *= download.Progress();
+    loading->SetGageRatio(ratio);
+    return ratio >= 1 || std::ranges::all_of(loadAssetHandles, &ContentDownload::Done);
+  };
+  if (!update()) co_await WaitUntil(loading, update);
+}
+
+ContentDownload DownloadWithGauge(const char* operation, const QString& key) {
+  const qint64 size = Content().DownloadSize(key);
+  LogUtility::Log(Format("<color=red>{0} : {1} / {2}</color>", operation, key, size));
+  const ContentDownload download = Content().Download(key);
+  if (size > 0 && LoadingService::Find()) {
+    loadAssetHandles.push_back(download);
+    if (loadAssetHandles.size() == 1) ShowGauge(LoadingService::Find());
+  }
+  return download;
+}
+
+template <class T>
+Task<T> Load(QString key, ContentDownload download) {
+  co_await download.Finished();
+  const std::vector<CatalogEntry> entries = Content().Locate(key);
+  if (entries.empty()) throw HandledError(key + " has left the catalogue");
+
+  T asset;
+  if constexpr (std::same_as<T, QString>) {
+    // The stream honours a byte-order mark.
+    asset = QTextStream(co_await Content().Read(entries.front())).readAll();
+  } else if constexpr (std::same_as<T, QImage>) {
+    asset = co_await Content().ReadPicture(entries.front());
+  } else if constexpr (std::same_as<T, SpriteSet>) {
+    std::vector<Task<QImage>> pictures;
+    for (const CatalogEntry& entry : entries) pictures.push_back(Content().ReadPicture(entry));
+    for (size_t i = 0; i < entries.size(); ++i) asset.sprites.emplace_back(SpriteName(entries[i].address), co_await pictures[i]);
+  } else {
+    for (const CatalogEntry& entry : entries) asset.push_back(co_await Content().Read(entry));
+  }
+  co_return asset;
+}
+
+template <class T>
+Task<std::optional<T>> FirstAttempt(const QString& key, const char* operation = "LoadAssets address") {
+  return Attempt(Load<T>(key, DownloadWithGauge(operation, key)));
+}
+
+// The texts are fixed, because the text table is itself a download.
+Task<> ShowFailureThenTitle(QString title, QString message) {
+  if (LoadingService* loading = LoadingService::Find()) loading->EndForceLoading();
+  co_await ShowError(title, message);
+  Main().ChangeScene(ScreenName::Start);
+}
+
+}  // namespace
+
+QImage SpriteSet::Find(const QString& name) const {
+  const auto found = std::ranges::find(sprites, name, &std::pair<QString, QImage>::first);
+  return found == sprites.end() ? QImage() : found->second;
+}
+
+Task<> AssetsLoadManager::BeginLoadAssetsAtTitle() {
+  LogUtility::Log("[AssetLoadManager] BeginLoadAssetsAtTitle");
+  if (co_await Content().Initialize()) {
+    CheckCatalogUpdate();
+  } else {
+    co_await NextFrame();
+  }
+}
+
+void AssetsLoadManager::CheckCatalogUpdate() { Content().UpdateCatalog(); }
+
+template <Asset T>
+Task<T> AssetsLoadManager::LoadAssets(QString address) {
+  std::optional<T> asset = co_await FirstAttempt<T>(address);
+  for (int retry = 0; !asset && retry < kAssetsRetryCount; ++retry) {
+    asset = co_await Attempt(Load<T>(address, Content().Download(address)));
+    if (!asset) co_await Delay(kAssetsRetryMarginMs);
+  }
+  if (asset) co_return *asset;
+  LogUtility::Log("<color=red>" + address + " FAILED!</color>");
+  co_await ShowFailureThenTitle("ダウンロード中に\nエラーが発生しました", "再ログインしてください");
+  co_return T();
+}
+
+template <Asset T>
+Task<T> AssetsLoadManager::LoadAssets(QString address, T defaultAsset) {
+  LogUtility::Log("LoadAssets address : " + address);
+  if (const auto asset = co_await FirstAttempt<T>(address)) co_return *asset;
+  LogUtility::Log("<color=red>  ┗ FAILED! use default asset...</color>");
+  co_return defaultAsset;
+}
+
+template <Asset T>
+Task<T> AssetsLoadManager::LoadAssetsThrowError(QString address) {
+  if (const auto asset = co_await FirstAttempt<T>(address)) co_return *asset;
+  throw HandledError(address);
+}
+
+template Task<QString> AssetsLoadManager::LoadAssets(QString);
+template Task<QImage> AssetsLoadManager::LoadAssets(QString);
+template Task<SpriteSet> AssetsLoadManager::LoadAssets(QString);
+template Task<QString> AssetsLoadManager::LoadAssets(QString, QString);
+template Task<QImage> AssetsLoadManager::LoadAssets(QString, QImage);
+template Task<SpriteSet> AssetsLoadManager::LoadAssets(QString, SpriteSet);
+template Task<QString> AssetsLoadManager::LoadAssetsThrowError(QString);
+template Task<QImage> AssetsLoadManager::LoadAssetsThrowError(QString);
+template Task<SpriteSet> AssetsLoadManager::LoadAssetsThrowError(QString);
+
+Task<std::vector<QByteArray>> AssetsLoadManager::MultiLoadAssets(QString address) {
+  if (const auto files = co_await FirstAttempt<std::vector<QByteArray>>(address, "MultiLoadAssets address")) co_return *files;
+  LogUtility::Log("<color=red>  ┗ FAILED!</color>");
+  co_await ShowFailureThenTitle("エラー", "アセットバンドルのダウンロードに失敗しました。");
+  co_return {};
+}
+
+Task<QImage> AssetsLoadManager::LoadArchiveSprite(ArchiveAssetType assetType, QString address, int id, bool isPreload) {
+  if (!kArchiveAssetGroup.contains(assetType)) co_return {};
+  const ArchivePattern pattern = kArchiveAssetGroup.at(assetType);
+  const QString key = Format(pattern.address, id, QFileInfo(address).fileName());
+  if (isPreload) {
+    co_await Succeeds(Content().Download(key).Finished());
+    co_return {};
+  }
+  if (!pattern.isAtlas) co_return co_await LoadAssets<QImage>(key);
+  const SpriteSet atlas = co_await LoadAssets<SpriteSet>(key);
+  co_return atlas.Find(SpriteName(address));
+}
+
+ContentDownload AssetsLoadManager::DownloadDependenciesAsync(const QString& key) {
+  return DownloadWithGauge("DownloadDependenciesAsync", key);
+}
+
+void AssetsLoadManager::Release(const SpriteSet& sprites) {
+  for (const auto& [name, picture] : sprites.sprites) Content().Release(picture);
+}
+
+bool AssetsLoadManager::ExistAssets(const QString& key) {
+  const size_t count = Content().Locate(key).size();
+  if (count > 1) LogUtility::Log(Format("key = {0} is Find {1} datas.", key, count));
+  return count > 0;
+}
+
+}  // namespace korvel::api

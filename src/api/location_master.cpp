@@ -1,0 +1,22 @@
+#include "api/location_master.h"
+
+#include <QTextStream>
+
+#include "api/settings_store.h"
+#include "framework/services/url_texture_cache_service.h"
+#include "platform/content/crypto.h"
+#include "platform/content/zip_archive.h"
+#include "platform/net/http.h"
+
+namespace korvel::api {
+
+Task<> DownloadLocationMaster(QString announcedVersion) {
+  if (!announcedVersion.isEmpty() && announcedVersion == SettingsStore::GetLocationMasterHash()) co_return;
+  const HttpResponse archive = co_await SendHttp({URLTextureCacheService::S3URL() + "orvix-api/LocationMaster.zip"});
+  if (!archive.Succeeded()) throw HandledError("cannot download the location master: " + archive.error);
+  // The stream honours a byte-order mark.
+  SettingsStore::SetLocationMaster(QTextStream(ReadFirstZipEntry(archive.body)).readAll());
+  SettingsStore::SetLocationMasterHash(Md5Hex(archive.body));
+}
+
+}  // namespace korvel::api
