@@ -5,7 +5,7 @@
 #include "api/location_master.h"
 #include "api/records/homes.h"
 #include "api/settings_store.h"
-#include "app/award_banner_view.h"
+#include "app/award_banner.h"
 #include "app/main_scene_model.h"
 #include "app/main_scene_presenter.h"
 #include "contracts/mypage.h"
@@ -61,8 +61,21 @@ bool IgnoresPayload(const std::type_info& record) {
 
 void ConfigAwardBanner(const IRequestDataBase& record) {
   const bool cleared = ClearMissionsRequestData::HasClearMissions(record.clear_missions);
-  LogUtility::Print(typeid(ApiRequestManager), "Request clear_missions check", Format("has clear_missions? {0}", cleared));
-  AWARD
+  LogUtility::Print(typeid(ApiRequestManager), "Request clear_missions check",
+                    Format("has clear_missions? {0}", cleared));
+  // Start-up makes the banner after the first screen.
+  AwardBannerView* banner = AwardBannerView::Find();
+  for (const ClearMissionsRequestData& mission : record.clear_missions) {
+    if (banner) banner->SetUpView(mission);
+    mypage::SetRankUpEffectData(mission);
+  }
+  if (!banner) return;
+  if (Main().screenName == ScreenName::Home) {
+    banner->HomePosition();
+  } else {
+    banner->OtherScreensPosition();
+  }
+  banner->ChangeActiveStatus(cleared);
 }
 
 }  // namespace
@@ -78,7 +91,8 @@ Task<ApiRequestManager::Record> ApiRequestManager::Transmit(ApiPaths apiPath, IF
                                                             RequestOptions options, RecordType type) {
   startTransmission.Raise();
   const ScopeGuard transmission([this] { endTransmission.Raise(); });
-  if (!SettingsStore::HasAccountData()) throw HandledError("user account does not exist : " + ApiPath::GetName(apiPath));
+  if (!SettingsStore::HasAccountData())
+    throw HandledError("user account does not exist : " + ApiPath::GetName(apiPath));
 
   FormSections sections = postData.GetFormData();
   QString impressions;

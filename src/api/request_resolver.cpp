@@ -31,7 +31,8 @@ ApiPaths EndpointOf(const QString& url) { return ApiPath::GetEnum('/' + url.sect
 
 Task<> OpenNumberedDialog(const HttpResponse& response, int status, bool goToTitle) {
   const int apiId = ApiPath::GetID(EndpointOf(response.url));
-  return OpenCommonErrorDialog(GetText("CommonNetworkErrorMessage"), GetText("CommonNetworkErrorCode", apiId, status), goToTitle);
+  return OpenCommonErrorDialog(GetText("CommonNetworkErrorMessage"), GetText("CommonNetworkErrorCode", apiId, status),
+                               goToTitle);
 }
 
 QJsonValue JsonOf(const HttpResponse& response) { return ParseJson(response.body).value_or(QJsonValue()); }
@@ -61,9 +62,9 @@ Task<> RequestResolver::ResolveCommonError(HttpResponse response) {
   switch (record.result_status) {
     case MAINTENANCE:
       AppModel().MaintenanceTime = record.result.message;
-      return start::OpenMaintenance();
+      return start::OpenStartMaintenance();
     case LOW_APP_VER:
-      return start::OpenAppVersion();
+      return start::OpenStartAppVersion();
     case ARTICLE_DISABLE:
       return OpenCommonErrorDialog(GetText("ArticleDisableTitle"), GetText("ArticleDisableMessage"));
     case MOVIE_DISABLE:
@@ -85,7 +86,7 @@ Task<> RequestResolver::ResolveResultStatusError(HttpResponse response) {
 
 Task<> RequestResolver::ResolveServiceEnded() {
   LogUtility::Log("ResolveServiceEnded");
-  return start::OpenServiceEnded();
+  return start::OpenStartServiceEnded();
 }
 
 QJsonObject RequestResolver::ResolveRequest(const HttpResponse& response) {
