@@ -1,0 +1,146 @@
+#include "platform/ui/button.h"
+#include "platform/ui/finger.h"
+#include "platform/ui/scroll_view.h"
+#include "support/fixtures.h"
+
+namespace korvel {
+namespace {
+
+using testing::ElementsAre;
+
+class PointerModel : public SceneTest {
+ protected:
+  PointerModel() {
+    Make(R"(Item {
+      anchors.fill: parent
+      ScrollView {
+        objectName: "list"; width: 750; height: 1000
+        Column {
+          DefaultButton { objectName: "button"; width: 750; height: 400; Text { objectName: "caption"; text: "Tap" } }
+          TextInput { objectName: "input"; width: 750; height: 200 }
+          Item { width: 750; height: 3000 }
+        }
+      }
+      InputBlocker { objectName: "cover"; anchors.fill: parent; visible: false }
+    })");
+    list = Find<ScrollView>("list");
+    button = Find<Button>("button");
+    LayoutNow(list);
+    button->OnClick.Subscribe(test, [this] { heard << "click"; });
+    Record(button->PointerDownEvent, "down");
+    Record(button->PointerUpEvent, "up");
+  }
+
+  void Record(Event<PointerEvent>& event, const QString& name) {
+    event.Subscribe(test, [this, name](const PointerEvent&) { heard << name; });
+  }
+  QStringList Heard() { return std::exchange(heard, {}); }
+
+  static constexpr QPointF kOnButton{300, 300};
+  static constexpr QPointF kOnInput{300, 500};
+
+  Finger finger;
+  Ref<ScrollView> list;
+  Ref<Button> button;
+  QStringList heard;
+  Lifetime test;
+};
+
+TEST_F(PointerModel, ShakyTapClicksButADragCancelsThePress) {
+  Pointer::Instance().OnAnyPress.Subscribe(test, [this](const PointerEvent&, const Ref<Item>&) { heard << "any"; });
+  finger.Drag(kOnButton, {0, -8});
+  EXPECT_THAT(Heard(), ElementsAre("any", "down", "up", "click"));
+
+  finger.Press(kOnButton);
+  EXPECT_TRUE(button->pressed);
+  finger.Slide({0, -100});
+  EXPECT_FALSE(button->pressed);
+  EXPECT_GT(list->Offset().y(), 80);
+  finger.Release();
+  EXPECT_THAT(Heard(), ElementsAre("any", "down", "up"));
+}
+
+TEST_F(PointerModel, ClosedGateStopsTapsButNotTheBackKey) {
+  bool isOpen = false;
+  DefaultButton::SetGate(test, [&] { return isOpen; });
+  finger.Tap(button);
+  EXPECT_TRUE(button->interactable);
+  isOpen = true;
+  button->interactable = false;
+  finger.Tap(button);
+  EXPECT_FALSE(Heard().contains("click"));
+  button->setVisible(false);
+  button->Click();
+  EXPECT_THAT(Heard(), ElementsAre("click"));
+}
+
+TEST_F(PointerModel, AreaKeepsItsDragAcrossParentsAndHearsHoldAndExit) {
+  Record(button->HoldEvent, "hold");
+  finger.Hold(kOnButton, 600);
+  EXPECT_THAT(Heard(), ElementsAre("down", "hold", "up", "click"));
+
+  Record(button->PointerExitEvent, "exit");
+  Record(button->EndDragEvent, "end");
+  finger.Press(kOnButton);
+  SetParent(button, scene.Overlay());
+  finger.Slide({0, 300});
+  finger.Rest(600);
+  finger.Release();
+  EXPECT_THAT(Heard(), ElementsAre("down", "exit", "up", "end"));
+  EXPECT_EQ(list->Offset().y(), 0);
+}
+
+TEST_F(PointerModel, TapBlockerSwallowsTapsAndPassesDrags) {
+  TapBlocker::Over(list)->setVisible(true);
+  finger.Tap(kOnButton);
+  finger.Drag(kOnButton, {0, -100});
+  EXPECT_THAT(Heard(), ElementsAre());
+  EXPECT_GT(list->Offset().y(), 80);
+}
+
+TEST_F(PointerModel, CoveredOrSwitchedOffItemsGetNothing) {
+  const auto caption = Find("caption");
+  const auto expectDeaf = [&] {
+    finger.Tap(kOnButton);
+    finger.Tap(kOnInput);
+    finger.Drag(kOnButton, {0, -100});
+    finger.Wheel(kOnButton, -1);
+    EXPECT_THAT(Heard(), ElementsAre());
+    EXPECT_EQ(list->Offset().y(), 0);
+    EXPECT_FALSE(Find("input")->hasFocus());
+    EXPECT_FALSE(Pointer::Reaches(caption, Finger::CenterOf(caption)));
+  };
+  EXPECT_TRUE(Pointer::Reaches(caption, Finger::CenterOf(caption)));
+  list->setEnabled(false);
+  expectDeaf();
+  list->setEnabled(true);
+  Find("cover")->setVisible(true);
+  expectDeaf();
+}
+
+TEST_F(PointerModel, CoverThatComesDuringAPressStopsTheClick) {
+  finger.Press(kOnButton);
+  Find("cover")->setVisible(true);
+  finger.Release();
+  EXPECT_THAT(Heard(), ElementsAre("down", "up"));
+}
+
+TEST_F(PointerModel, TextInputGetsItsTapAndLetsTheListScroll) {
+  finger.Tap(kOnInput);
+  EXPECT_TRUE(Find("input")->hasFocus());
+  finger.Drag(kOnInput, {0, -100});
+  EXPECT_GT(list->Offset().y(), 80);
+}
+
+TEST_F(PointerModel, FirstFingerMakesTheGestureAndAllAreCounted) {
+  finger.Touch({kOnButton});
+  finger.Touch({kOnButton, {600, 900}});
+  EXPECT_EQ(Pointer::Instance().TouchCount(), 2);
+  finger.Touch({kOnButton});
+  finger.Touch({});
+  EXPECT_EQ(Pointer::Instance().TouchCount(), 0);
+  EXPECT_THAT(Heard(), ElementsAre("down", "up", "click"));
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,124 @@
+#include "platform/ui/finger.h"
+#include "platform/ui/virtual_list.h"
+#include "support/fixtures.h"
+
+namespace korvel {
+namespace {
+
+class Scrolling : public SceneTest {
+ protected:
+  Scrolling()
+      : view(Make<ScrollView>(R"(ScrollView {
+          width: 750; height: 1000
+          property Component row: Item {}
+          property Component banner: Rectangle {}
+          VirtualList { objectName: "list"; topPadding: 100; lookAheadAfter: 200 }
+        })")),
+        list(Find<VirtualList>("list")) {
+    list->SetSource({.count = [this] { return count; },
+                     .size = [](int index) { return IsBanner(index) ? 200 : 100; },
+                     .view = [this](int index) { return Fill(index); }});
+    list->Reload();
+  }
+
+  static bool IsBanner(int index) { return index % 4 == 3; }
+
+  Ref<Item> Fill(int index) {
+    const auto cell =
+        list->Cell(Template<>(view->property(IsBanner(index) ? "banner" : "row").value<QQmlComponent*>()));
+    cell->setObjectName(QString::number(index));
+    ++fills;
+    return cell;
+  }
+
+  static void Settle() {
+    EXPECT_TRUE(StepUntil([] { return !FrameClock::Instance().HasMotion(); }));
+  }
+
+  static constexpr QPointF kMiddle{375, 500};
+
+  Finger finger;
+  Ref<ScrollView> view;
+  Ref<VirtualList> list;
+  int count = 40;
+  int fills = 0;
+};
+
+TEST_F(Scrolling, FlingCoastsUntilAPressStopsItAndARestedDragDoesNot) {
+  finger.Drag(kMiddle, {0, -300});
+  const qreal dragged = view->Offset().y();
+  Settle();
+  EXPECT_EQ(view->Offset().y(), dragged);
+
+  finger.Fling(kMiddle, {0, -300}, 150);
+  EXPECT_NEAR(view->Velocity().y(), 2000, 1);
+  StepMs(300);
+  EXPECT_GT(view->Offset().y(), dragged + 600);
+  finger.Tap(kMiddle);
+  EXPECT_EQ(view->Velocity(), QPointF());
+}
+
+TEST_F(Scrolling, EndsStretchAndSpringBackUnlessClamped) {
+  finger.Drag(kMiddle, {0, 500});
+  EXPECT_THAT(view->Offset().y(), testing::AllOf(testing::Lt(-200), testing::Gt(-300)));
+  EXPECT_GT(view->VerticalNormalizedPosition(), 1);
+  Settle();
+  EXPECT_EQ(view->Offset().y(), 0);
+
+  view->SetVelocity({0, 20000});
+  Settle();
+  EXPECT_EQ(view->VerticalNormalizedPosition(), 0);
+
+  view->movementType = ScrollView::Clamped;
+  finger.Fling(kMiddle, {0, -300});
+  finger.Wheel(kMiddle, -3);
+  EXPECT_EQ(view->VerticalNormalizedPosition(), 0);
+  finger.Wheel(kMiddle, 3);
+  EXPECT_GT(view->VerticalNormalizedPosition(), 0);
+}
+
+TEST_F(Scrolling, KeepsItsPlaceWhileHiddenAndFollowsShrinkingContent) {
+  view->SetOffset({0, 3000});
+  view->setVisible(false);
+  StepFrames(3);
+  view->setVisible(true);
+  StepFrames(3);
+  EXPECT_EQ(view->Offset().y(), 3000);
+
+  count = 12;
+  list->Refresh();
+  StepFrames();
+  EXPECT_EQ(view->Offset().y(), 600);
+  EXPECT_TRUE(list->ViewOf(11));
+}
+
+TEST_F(Scrolling, LongListReusesAFewCellsOfTheRightTemplate) {
+  count = 100'000;
+  list->Reload();
+  for (int index : {5, 50'000, 50'003, 99'990, 0}) {
+    list->JumpToCell(index, 0.1, 1);
+    const auto cell = list->ViewOf(index + 1);
+    EXPECT_EQ(cell->objectName(), QString::number(index + 1));
+    EXPECT_EQ(cell->inherits("QQuickRectangle"), IsBanner(index + 1));
+    EXPECT_EQ(cell->mapToItem(view.Get(), {0, 0}).y(), 100);
+  }
+  EXPECT_LE(Children(list).size(), 12U);
+
+  list->ClearAll();
+  StepFrames();
+  EXPECT_TRUE(Children(list).empty());
+}
+
+TEST_F(Scrolling, AppendingNeitherMovesNorRefillsWhatIsShown) {
+  list->Reload(1);
+  const QPointF offset = view->Offset();
+  fills = 0;
+  count = 80;
+  list->Extend();
+  Settle();
+  EXPECT_EQ(view->Offset(), offset);
+  EXPECT_EQ(fills, 2);
+}
+
+}  // namespace
+}  // namespace korvel
