@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QColor>
+#include <array>
 
 #include "app/screen_name.h"
 #include "framework/screens/addendum.h"
-#include "platform/scene/node.h"
+#include "framework/scroll/snap_scroll_views.h"
 
-namespace korvel::platform {
-class ScrollView;
+namespace korvel::footer {
+class IFooterPresenter;
 }
 
 namespace korvel::framework {
@@ -20,8 +20,9 @@ class BaseSceneView;
 class SwipablePagesController : public Node {
   Q_OBJECT
   QML_ELEMENT
-  // A `SnapScrollView`.
-  TEMPLATE_FIELD(QQuickItem, strip)
+  TEMPLATE_FIELD(SnapScrollView, strip)
+  // The row of page containers.
+  TEMPLATE_FIELD(QQuickItem, containers)
   TEMPLATE_ROW(QQuickItem, pageContainerTemplate)
   // Covers the strip while it jumps; 0 is transparent.
   VIEW_STATE(qreal, maskOpacity, 0)
@@ -36,7 +37,7 @@ class SwipablePagesController : public Node {
 
   using Node::Node;
 
-  void InitializeSwipablePages(ScreenName startingPageName);
+  void InitializeSwipablePages(ScreenName startingPageName, std::shared_ptr<footer::IFooterPresenter> footerPresenter);
 
   // Jumps to a page behind a short fade, or scrolls it to its top when it already shows. Other screens are ignored.
   Task<> TryMoveToPage(ScreenName nextPage);
@@ -48,7 +49,7 @@ class SwipablePagesController : public Node {
   // Unset for a screen that is no page.
   Ref<Item> GetScreenContainerFromScreenName(ScreenName screenName) const;
   // The parent of each page's list, so that a sideways drag on the list moves the strip.
-  Ref<ScrollView> ParentScrollRect() const;
+  Ref<ScrollView> ParentScrollRect() const { return strip; }
 
   // Empties a page, so that the next arrival fetches it again.
   void DeletePage(ScreenName page);
@@ -66,12 +67,13 @@ class SwipablePagesController : public Node {
   Task<> OnPageChanged();
   Task<> GetDataAndChangeScreen(ScreenName screenName);
   void Arrive(ScreenName screenName);
+  void JumpTo(int index);
   void LiftMask();
   Task<> FadeMask(qreal opacity, double ms);
   Task<> PageSlideAnimation(Ref<Item> slidingPage, bool isLeft);
   Ref<BaseSceneView> ViewOf(ScreenName screenName) const;
-  void FitPages();
 
+  std::shared_ptr<footer::IFooterPresenter> footerPresenter_;
   std::vector<Page> pages_;
   bool isMaskOn_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include "framework/base.h"
 #include "platform/scene/insets.h"
-#include "platform/scene/items.h"
+#include "platform/ui/button.h"
 
 namespace korvel::framework {
 
@@ -29,5 +29,14 @@ namespace TransformUtility {
 void DestroyAllChildren(const Ref<Item>& parent, const std::vector<Ref<Item>>& ignoreChildren = {});
 
 }  // namespace TransformUtility
+
+namespace EventUtility {
+
+// Clicks a button that the template may have left out.
+inline void SafelyInvoke(const Ref<Button>& button) {
+  if (button) button->Click();
+}
+
+}  // namespace EventUtility
 
 }  // namespace korvel::framework

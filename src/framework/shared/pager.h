@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "framework/shared/refusal.h"
-#include "platform/scene/ref.h"
+#include "platform/ui/scroll_view.h"
 
 namespace korvel::framework {
 
@@ -34,7 +34,7 @@ class Pager {
 
   // The same for a scroll trigger. After a failure it is also cancelled until the user scrolls `list` anew.
   template <class Fetch>
-  auto Next(const Ref<Item>& list, Fetch fetch) {
+  auto Next(const Ref<ScrollView>& list, Fetch fetch) {
     if (!HasMore() || Busy() || (list && state_->awaitsScroll)) return Declined<decltype(fetch(0))>();
     return Request(state_, Page() + 1, list, std::move(fetch));
   }
@@ -73,7 +73,8 @@ class Pager {
   // Shared with the running request, which may outlive the pager.
   struct State {
     void Arrive(int arrived);
-    void Fail(const Ref<Item>& list);
+    void Fail(const Ref<ScrollView>& list);
+    void AllowRetry();
 
     int firstPage = 1;
     int page = 0;
@@ -92,7 +93,8 @@ class Pager {
   }
 
   template <class Fetch>
-  static std::invoke_result_t<Fetch, int> Request(std::shared_ptr<State> state, int page, Ref<Item> list, Fetch fetch) {
+  static std::invoke_result_t<Fetch, int> Request(std::shared_ptr<State> state, int page, Ref<ScrollView> list,
+                                                  Fetch fetch) {
     const Owner turn = state->request;
     state->busy = true;
     ScopeGuard failure([&] {

@@ -1,0 +1,92 @@
+import QtQuick
+import Korvel.Platform
+
+CommonHelpView {
+    id: view
+
+    component Arrow: IconButton {
+        size: 72
+        iconSize: 48
+        color: Theme.raised
+    }
+
+    dialogObject: dialog
+    snapScrollView: snap
+    pictures: strip
+    leftArrowButton: left
+    rightArrowButton: right
+    faqButton: faq
+    closeButton: close
+    animator: dialog.animator
+    helpRawImageBase: Picture {
+        width: snap.width
+        height: snap.height
+        radius: Theme.radius
+    }
+
+    DialogPanel {
+        id: dialog
+        visible: false
+        titleKey: "CommonHelp-Title"
+        panelWidth: 690
+        padding: Theme.margin
+        buttons: [
+            SecondaryButton { id: faq; textKey: "CommonHelp-Faq" },
+            PrimaryButton { id: close; textKey: "CommonHelp-Close" }
+        ]
+
+        Panel {
+            width: parent.childWidth
+            height: Math.min(width * 5 / 4, view.height - 440)
+            color: Theme.well
+
+            SnapScrollView {
+                id: snap
+                anchors.fill: parent
+                canGoLeft: true
+
+                Row { id: strip }
+            }
+        }
+        Item {
+            width: parent.childWidth
+            height: left.height
+
+            Arrow {
+                id: left
+                visible: view.page > 0
+                icon: "chevron_left"
+            }
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.gapTiny
+
+                Repeater {
+                    model: view.pageCount
+
+                    Item {
+                        required property int index
+
+                        width: 20
+                        height: 20
+
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: parent.index === view.page ? 20 : 10
+                            height: width
+                            radius: width / 2
+                            color: Theme.text
+                            opacity: parent.index < view.page ? 0.4 : 1
+                        }
+                    }
+                }
+            }
+            Arrow {
+                id: right
+                anchors.right: parent.right
+                visible: view.page < view.pageCount - 1
+                icon: "chevron_right"
+            }
+        }
+    }
+}

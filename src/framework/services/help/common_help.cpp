@@ -1,0 +1,44 @@
+#include "framework/services/help/common_help.h"
+
+#include "api/api_request_manager.h"
+#include "api/bodies/tools.h"
+#include "api/records/tools.h"
+#include "framework/services/help/help_button.h"
+#include "framework/services/url_texture_cache_service.h"
+#include "framework/shared/refusal.h"
+#include "framework/shared/rows.h"
+
+namespace korvel::framework {
+
+void CommonHelpView::Initialized() {
+  snapScrollView->OnPageChanged.Subscribe(this, [this] { page = snapScrollView->page; });
+  RegisterClickListener(leftArrowButton, [this] { snapScrollView->LeftMovePage(); });
+  RegisterClickListener(rightArrowButton, [this] { snapScrollView->RightMovePage(); });
+  CloseOnClick(closeButton);
+}
+
+void CommonHelpView::SetHelpImage(const std::vector<QString>& paths) {
+  FillRows(pictures, helpRawImageBase, paths,
+           [](const Ref<Picture>& picture, const QString& path) { ShowServerPicture(picture, path); });
+  pageCount = static_cast<int>(paths.size());
+  snapScrollView->maxPage = pageCount - 1;
+  snapScrollView->page = 0;
+  snapScrollView->RefreshPage(false);
+}
+
+Task<> CommonHelpPresenter::Initialized() {
+  const auto answer = co_await Accepted(Api().Request<HelpsGetImagesRequestData>(
+      ApiPaths::HelpsGetImages, HelpsGetImagesFormData{.PageId = addendum->HelpImageId}));
+  if (answer.result.images.empty()) {
+    view->Close();
+    OpenFaqWebviewDialog();
+    co_return;
+  }
+  view->SetActive(true);
+  view->SetHelpImage(answer.result.images);
+  RegisterClickListener(view->faqButton, this, &CommonHelpPresenter::OpenFaqWebviewDialog);
+}
+
+void CommonHelpPresenter::OpenFaqWebviewDialog() const { HelpButton::OpenFaqWebviewDialog(addendum->HelpType); }
+
+}  // namespace korvel::framework

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/dialogs/dialog_base_presenter.h"
+#include "framework/scroll/snap_scroll_views.h"
+#include "framework/services/help/help_type.h"
+#include "platform/ui/picture.h"
+
+namespace korvel::framework {
+
+struct CommonHelpDialogAddendum : IAddendum {
+  // The section of the FAQ page that the dialog leads to.
+  framework::HelpType HelpType = framework::HelpType::None;
+  int HelpImageId = 1;
+};
+
+class CommonHelpView : public DialogBaseView {
+  Q_OBJECT
+  QML_ELEMENT
+  TEMPLATE_FIELD(QQuickItem, dialogObject)
+  TEMPLATE_FIELD(SnapScrollView, snapScrollView)
+  TEMPLATE_FIELD(QQuickItem, pictures)
+  TEMPLATE_ROW(Picture, helpRawImageBase)
+  TEMPLATE_FIELD(Button, leftArrowButton)
+  TEMPLATE_FIELD(Button, rightArrowButton)
+  TEMPLATE_FIELD(Button, faqButton)
+  TEMPLATE_FIELD(Button, closeButton)
+  // For the dots and the arrows.
+  VIEW_STATE(int, pageCount, 0)
+  VIEW_STATE(int, page, 0)
+
+ public:
+  void Initialized() override;
+  void SetActive(bool isActive) { dialogObject->setVisible(isActive); }
+  // Paths on the content server, one per page.
+  void SetHelpImage(const std::vector<QString>& paths);
+};
+
+// A screen's help, as pictures to page through. Where the server has none, the FAQ page opens instead.
+class CommonHelpPresenter : public DialogBasePresenter<CommonHelpView, CommonHelpDialogAddendum> {
+ public:
+  Task<> Initialized() override;
+
+ private:
+  void SetBackKey() override { view->PushBackKey(view->closeButton); }
+  void OpenFaqWebviewDialog() const;
+};
+
+}  // namespace korvel::framework

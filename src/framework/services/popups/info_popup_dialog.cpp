@@ -1,0 +1,39 @@
+#include "framework/services/popups/info_popup_dialog.h"
+
+#include "api/api_request_manager.h"
+#include "api/bodies/homes.h"
+#include "app/main_scene_presenter.h"
+#include "contracts/notices.h"
+#include "framework/shared/refusal.h"
+
+namespace korvel::framework {
+
+Task<> InfoPopupDialogPresenter::Initialized() {
+  RegisterClickListener(view->openButton, this, &InfoPopupDialogPresenter::OnClickOpenButtonEvent);
+  co_return;
+}
+
+Task<> InfoPopupDialogPresenter::OnClickOpenButtonEvent() {
+  view->openButton->interactable = false;
+  // The popup could never be left otherwise. A failure that led to another screen has ended the opener's flow.
+  ScopeGuard failure([this, screen = Main().screenName] {
+    if (Main().screenName != screen) return;
+    view->Close();
+    CloseInfoEvent();
+  });
+  const auto answer = co_await Accepted(Api().Request<HomesGetThreadRequestData>(
+      ApiPaths::HomesGetThread, HomesGetThreadFormData{.ThreadId = addendum->id, .Page = 1}));
+  failure.Dismiss();
+
+  notices::OpenManagementChatDialog({.AnnouncementID = addendum->id,
+                                     .ChatData = answer.result,
+                                     .CloseAction = [self = Shared(this)] { return self->CloseInfoEvent(); }});
+  view->Close();
+}
+
+Task<> InfoPopupDialogPresenter::CloseInfoEvent() {
+  Invoke(std::exchange(addendum->closeEvent, nullptr));
+  co_return;
+}
+
+}  // namespace korvel::framework

@@ -1,0 +1,14 @@
+import QtQuick
+import Korvel.Platform
+
+// The magnifier of the home header.
+HomeSearchButton {
+    button: icon
+    implicitWidth: icon.width
+    implicitHeight: icon.height
+
+    IconButton {
+        id: icon
+        icon: "search"
+    }
+}
