@@ -220,7 +220,7 @@ TEST_F(ScrollFamily, HeaderTapReturnsFromAChildToTheTop) {
 TEST_F(ScrollFamily, LongPullReloadsOnceAndEndsEvenWhenTheReloadFails) {
   Build<Item>(R"(ChildScrollRect {
     width: 750; height: 1000
-    ReloadSpinner { objectName: "spinner"; reloadTarget: rows }
+    ReloadSpinner { objectName: "spinner"; column: rows }
     Column { id: rows; objectName: "rows"; Item { width: 750; height: 300 } }
   })");
   const auto spinner = Find<ReloadObject>("spinner");

@@ -4,10 +4,14 @@ import Korvel.Shell
 
 // An arrow that winds up as the list is pulled, and turns while it reloads.
 ReloadObject {
+    // The rows of the list.
+    property Column column
+
+    reloadTarget: column
     reloadObject: spinner
     reloadAnimator: turn
-    targetPadding: reloadTarget?.topPadding ?? 0
-    targetSpacing: reloadTarget?.spacing ?? 0
+    targetPadding: column?.topPadding ?? 0
+    targetSpacing: column?.spacing ?? 0
 
     Item {
         id: spinner

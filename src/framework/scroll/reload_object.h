@@ -9,7 +9,7 @@ namespace korvel::framework {
 // The pull-to-refresh spinner; `ReloadSpinner` is its look. It is a line without height, above which the spinner hangs.
 //
 //   ChildScrollRect {
-//       ReloadSpinner { id: reload; reloadTarget: rows }
+//       ReloadSpinner { id: reload; column: rows }
 //       Column { id: rows; width: parent.width }
 //   }
 //
