@@ -60,18 +60,21 @@ QQmlListProperty<T> ListProperty(QObject* object, std::vector<Ref<T>>& items) {
 #define KORVEL_NOT_FOR_MOC(...) __VA_ARGS__
 #endif
 
+// It notifies, so that a template can fill one field from another item's: `yesLabel: yes.label`.
 #define KORVEL_REF_MEMBER(Type, name)                                         \
+  public: Q_SIGNAL void name##Changed();                                      \
   KORVEL_NOT_FOR_MOC(                                                         \
-    public: ::korvel::platform::Ref<Type> name;                               \
+    ::korvel::platform::Ref<Type> name;                                       \
     private: Type* Read_##name() const { return name.Get(); }                 \
-    void Write_##name(Type* item_) { name = item_; })
+    void Write_##name(Type* item_) { name = item_; Q_EMIT name##Changed(); }) \
+  private:
 
 #define TEMPLATE_FIELD(Type, name)                                            \
-  Q_PROPERTY(Type* name READ Read_##name WRITE Write_##name REQUIRED)         \
+  Q_PROPERTY(Type* name READ Read_##name WRITE Write_##name NOTIFY name##Changed REQUIRED) \
   KORVEL_REF_MEMBER(Type, name)
 
 #define TEMPLATE_OPTIONAL(Type, name)                                         \
-  Q_PROPERTY(Type* name READ Read_##name WRITE Write_##name)                  \
+  Q_PROPERTY(Type* name READ Read_##name WRITE Write_##name NOTIFY name##Changed) \
   KORVEL_REF_MEMBER(Type, name)
 
 #define TEMPLATE_LIST(Type, name)                                             \

@@ -3,11 +3,11 @@
 #include <QFont>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <numeric>
 
 #include "platform/scene/scene.h"
 #include "platform/text/text_table.h"
 #include "platform/ui/design/theme.h"
-#include "platform/ui/label_markup.h"
 #include "platform/ui/stock_item.h"
 
 namespace korvel::platform {
@@ -101,7 +101,7 @@ QString Label::LinkAt(QPointF position) const {
 
 int Label::LineCount() const { return text_.isEmpty() ? 0 : glyphs_->property("lineCount").toInt(); }
 
-bool Label::IsTruncated() const { return glyphs_->property("truncated").toBool(); }
+bool Label::IsTruncated() const { return isCut_ || glyphs_->property("truncated").toBool(); }
 
 void Label::componentComplete() {
   Node::componentComplete();
@@ -109,7 +109,9 @@ void Label::componentComplete() {
 }
 
 void Label::geometryChange(const QRectF& now, const QRectF& before) {
-  if (isComponentComplete() && now.size() != before.size()) Fit();
+  if (isComponentComplete() && now.size() != before.size()) {
+    elidesByHand_&& now.width() != before.width() ? ApplyText() : Fit();
+  }
   Node::geometryChange(now, before);
 }
 
@@ -130,9 +132,6 @@ void Label::ApplyStyle() {
   // Hinted advances would not survive the scene's scale.
   font.setHintingPreference(QFont::PreferNoHinting);
   glyphs_->setProperty("font", font);
-  glyphs_->setProperty("wrapMode", wrap_ && !shrinkToFit_ && maxLines_ != 1 ? kWrap : kNoWrap);
-  glyphs_->setProperty("elide", elide_ ? Qt::ElideRight : Qt::ElideNone);
-  glyphs_->setProperty("maximumLineCount", maxLines_ > 0 ? maxLines_ : std::numeric_limits<int>::max());
   glyphs_->setProperty("fontSizeMode", shrinkToFit_ ? kHorizontalFit : kFixedSize);
   glyphs_->setProperty("minimumPixelSize", fontSize_ * 6 / 10);
   glyphs_->setProperty("lineHeight", lineHeight_);
@@ -143,20 +142,48 @@ void Label::ApplyStyle() {
 
 void Label::ApplyText() {
   if (!isComponentComplete()) return;
+  const TranslatedMarkup translated = markup_ ? Translate() : TranslatedMarkup{.html = text_};
+  elidesByHand_ = translated.hasSprites && maxLines_ > 0;
+  isCut_ = false;
+  ApplyLineLimit();
   SyncWidth();
-  if (markup_) {
-    const TranslatedMarkup translated = TranslateMarkup(
-        text_, fontSize_, [this](int index) { return sprites_ ? SpriteHtml(sprites_(index), fontSize_) : QString(); });
-    glyphs_->setProperty("textFormat", translated.needsRichText ? kRichText : kStyledText);
-    glyphs_->setProperty("text", translated.html);
-  } else {
-    glyphs_->setProperty("textFormat", kPlainText);
-    glyphs_->setProperty("text", text_);
-  }
+  glyphs_->setProperty("textFormat", !markup_ ? kPlainText : translated.needsRichText ? kRichText : kStyledText);
+  glyphs_->setProperty("text", translated.html);
+  if (elidesByHand_) ElideByHand();
   Fit();
 }
 
-void Label::SyncWidth() { widthValid() ? glyphs_->setWidth(width()) : glyphs_->resetWidth(); }
+TranslatedMarkup Label::Translate(qsizetype maxLength) const {
+  const auto sprite = [this](int index) { return sprites_ ? SpriteHtml(sprites_(index), fontSize_) : QString(); };
+  return TranslateMarkup(text_, fontSize_, sprite, maxLength);
+}
+
+void Label::ApplyLineLimit() {
+  const bool wraps = elidesByHand_ || (wrap_ && !shrinkToFit_ && maxLines_ != 1);
+  const bool isLimited = maxLines_ > 0 && !elidesByHand_;
+  glyphs_->setProperty("wrapMode", wraps ? kWrap : kNoWrap);
+  glyphs_->setProperty("elide", elide_ && !elidesByHand_ ? Qt::ElideRight : Qt::ElideNone);
+  glyphs_->setProperty("maximumLineCount", isLimited ? maxLines_ : std::numeric_limits<int>::max());
+}
+
+// A Text that elides misplaces its inline pictures, so such a text is cut to the longest start that fits.
+void Label::ElideByHand() {
+  isCut_ = LineCount() > maxLines_;
+  if (!isCut_) return;
+  const auto fits = [this](qsizetype length) {
+    glyphs_->setProperty("text", Translate(length).html);
+    return LineCount() <= maxLines_;
+  };
+  qsizetype longest = 0;
+  for (qsizetype tooLong = PlainText().size(); tooLong - longest > 1;) {
+    const qsizetype middle = std::midpoint(longest, tooLong);
+    (fits(middle) ? longest : tooLong) = middle;
+  }
+  fits(longest);
+}
+
+// Without any room a Text measures nothing, and a width that is bound to the preferred one would stay 0.
+void Label::SyncWidth() { widthValid() && width() > 0 ? glyphs_->setWidth(width()) : glyphs_->resetWidth(); }
 
 void Label::Fit() {
   SyncWidth();

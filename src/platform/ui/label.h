@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "platform/scene/node.h"
+#include "platform/ui/label_markup.h"
 
 namespace korvel::platform {
 
@@ -57,7 +58,7 @@ class Label : public Node {
   void SetMaxLines(int lines) { Restyle(maxLines_, lines); }
 
   // Markup is `<color=#RRGGBB[AA]>` or `<#RRGGBB>`, `<size=N>` or `<size=N%>`, `<b>`, `<u>`, `<br>`, `<link="id">` and
-  // `<sprite=N>`; anything else shows as it stands. A text that holds `<size>` ignores `maxLines`.
+  // `<sprite=N>`; anything else shows as it stands. A text that holds `<size>` has no line count or limit.
   bool Markup() const { return markup_; }
   void SetMarkup(bool markup) { Restyle(markup_, markup); }
   // Gives the picture of each `<sprite=N>`, which is drawn as high as the letters. A null picture is left out.
@@ -90,6 +91,9 @@ class Label : public Node {
   void Show(const QString& text);
   void ApplyStyle();
   void ApplyText();
+  TranslatedMarkup Translate(qsizetype maxLength = -1) const;
+  void ApplyLineLimit();
+  void ElideByHand();
   void SyncWidth();
   void Fit();
 
@@ -109,6 +113,8 @@ class Label : public Node {
   bool elide_ = true;
   bool shrinkToFit_ = false;
   bool styled_ = false;
+  bool elidesByHand_ = false;
+  bool isCut_ = false;
   SpriteSource sprites_;
   Subscription tableChanges_;
   Item* glyphs_;

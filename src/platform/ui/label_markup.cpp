@@ -16,10 +16,15 @@ QColor ParseColor(const QString& text) {
 
 class Translator {
  public:
-  Translator(int fontSize, const std::function<QString(int)>& spriteHtml)
-      : fontSize_(fontSize), spriteHtml_(spriteHtml) {}
+  Translator(int fontSize, const std::function<QString(int)>& spriteHtml, qsizetype maxLength)
+      : fontSize_(fontSize), maxLength_(maxLength), spriteHtml_(spriteHtml) {}
 
-  void AddText(const QString& text) {
+  void AddText(QString text) {
+    if (isCut_) return;
+    if (const qsizetype room = maxLength_ - result_.plain.size(); maxLength_ >= 0 && text.size() > room) {
+      text = text.left(room > 0 && text[room].isLowSurrogate() ? room - 1 : room) + "…";
+      isCut_ = true;
+    }
     result_.plain += text;
     // HTML would fold runs of blanks, and drop them at the start of a line.
     static const QRegularExpression foldedBlank("(?<![^ \n]) ");
@@ -82,11 +87,14 @@ class Translator {
   bool AddSprite(const QString& value) {
     bool isNumber = false;
     const int index = value.toInt(&isNumber);
-    if (isNumber && spriteHtml_) result_.html += spriteHtml_(index);
+    result_.hasSprites |= isNumber;
+    if (isNumber && spriteHtml_ && !isCut_) result_.html += spriteHtml_(index);
     return isNumber;
   }
 
   int fontSize_;
+  qsizetype maxLength_;
+  bool isCut_ = false;
   const std::function<QString(int)>& spriteHtml_;
   std::vector<Tag> open_;
   TranslatedMarkup result_;
@@ -94,9 +102,10 @@ class Translator {
 
 }  // namespace
 
-TranslatedMarkup TranslateMarkup(const QString& markup, int fontSize, const std::function<QString(int)>& spriteHtml) {
+TranslatedMarkup TranslateMarkup(const QString& markup, int fontSize, const std::function<QString(int)>& spriteHtml,
+                                 qsizetype maxLength) {
   static const QRegularExpression tag(R"re(<(/?)([#\w]+)(?:=(?:"([^"<>]*)"|([^"<>]*)))?>)re");
-  Translator translator(fontSize, spriteHtml);
+  Translator translator(fontSize, spriteHtml, maxLength);
   qsizetype done = 0;
   for (const QRegularExpressionMatch& match : tag.globalMatch(markup)) {
     translator.AddText(markup.mid(done, match.capturedStart() - done));

@@ -31,6 +31,7 @@ class Theme : public QObject {
   // Washes, for any surface.
   THEME_COLOR(scrim, 0xB3080B10)
   THEME_COLOR(well, 0x47080B10)
+  THEME_COLOR(fill, 0x33A9C2EA)
   THEME_COLOR(divider, 0x1AFFFFFF)
   THEME_COLOR(outline, 0x3DFFFFFF)
   THEME_COLOR(pressed, 0x1FFFFFFF)

@@ -90,6 +90,6 @@ LabelButton {
         x: row.inset
         width: row.width - 2 * x
         anchors.bottom: parent.bottom
-        visible: row.divider
+        visible: row.divider && !row.selected
     }
 }

@@ -27,7 +27,7 @@ LabelButton {
     Rectangle {
         anchors.fill: parent
         radius: button.radius
-        color: button.dimmed && button.color.a > 0 ? Theme.alpha(Theme.text, 0.09) : button.color
+        color: button.dimmed && button.color.a > 0 ? Theme.alpha(Theme.text, 0.05) : button.color
         border.width: button.borderColor.a > 0 ? Theme.hairline : 0
         border.color: button.dimmed ? Theme.divider : button.borderColor
         border.pixelAligned: false

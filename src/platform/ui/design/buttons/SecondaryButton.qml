@@ -3,5 +3,5 @@ import Korvel.Platform
 
 // Cancel, back, and actions beside the main one.
 PillButton {
-    color: Theme.alpha(Theme.text, 0.14)
+    color: Theme.fill
 }

@@ -16,7 +16,7 @@ Dropdown {
         scroll: scroller
         rows: column
         rowTemplate: ListRow {
-            implicitHeight: Math.max(Theme.controlHeight, label.height + Theme.gap)
+            implicitHeight: Math.max(Theme.controlHeight, (label?.height ?? 0) + Theme.gap)
             inset: Theme.gap
             divider: false
             trailingIcon: selected ? "check" : ""

@@ -29,7 +29,7 @@ Toggle {
         width: 96
         height: 56
         radius: 28
-        color: Qt.tint(Theme.alpha(Theme.text, 0.18), Theme.alpha(Theme.accent, toggle.position))
+        color: Qt.tint(Theme.fill, Theme.alpha(Theme.accent, toggle.position))
 
         Rectangle {
             x: 6 + 40 * toggle.position

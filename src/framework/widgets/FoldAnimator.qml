@@ -1,0 +1,14 @@
+import QtQuick
+import Korvel.Platform
+
+// Goes to 1 on the trigger "Expand" and back to 0 on "Collapse".
+NormalizeAnimator {
+    normalizedValue: fold.value
+
+    Animator {
+        id: fold
+
+        AnimatorState { name: "Expand"; duration: 250; fromCurrent: true; to: 1 }
+        AnimatorState { name: "Collapse"; duration: 250; fromCurrent: true; to: 0 }
+    }
+}

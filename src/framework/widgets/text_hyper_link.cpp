@@ -1,0 +1,93 @@
+#include "framework/widgets/text_hyper_link.h"
+
+#include <QRegularExpression>
+
+#include "framework/shared/open_outside.h"
+#include "platform/device/opener.h"
+#include "platform/text/text_table.h"
+
+namespace korvel::framework {
+namespace {
+
+const QString kLinkStart = "<link=\"";
+
+QString LinkMarkup(const QString& url, const QString& text) {
+  return "<#007bff><u>" + kLinkStart + url + "\">" + text + "</link></u></color>";
+}
+
+QString ReplaceMatches(const QString& text, const QRegularExpression& pattern,
+                       const std::function<QString(const QRegularExpressionMatch&)>& replacement) {
+  QString result;
+  qsizetype done = 0;
+  for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) {
+    result += text.mid(done, match.capturedStart() - done) + replacement(match);
+    done = match.capturedEnd();
+  }
+  return result + text.mid(done);
+}
+
+// Targets come from the server, so only web and mail addresses may leave the app.
+std::optional<QString> OpenableAddress(const QString& target) {
+  const QString url = target.startsWith("www.", Qt::CaseInsensitive) ? "https://" + target : target;
+  if (IsWebUrl(url) || QUrl(url).scheme() == "mailto") return url;
+  return std::nullopt;
+}
+
+Task<> AskAndOpen(QString url) {
+  if (!co_await AskToOpen(GetText("DialogOpenExternalBrowser"))) co_return;
+  qInfo("OnOpenInBrowser: loading to browser URL '%s'", qUtf8Printable(url));
+  Opener::Open(url);
+}
+
+}  // namespace
+
+QString TextHyperLink::ParseHTMLLinks(const QString& input) {
+  static const QRegularExpression anchor(R"(<a\b[^>]*>([^<]*).*?</a>)", QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression href(R"re(href="([^"]*)")re");
+  return ReplaceMatches(input, anchor, [](const QRegularExpressionMatch& match) {
+    const QString target = href.match(match.captured()).captured(1);
+    const QString text = match.captured(1);
+    return target.trimmed().isEmpty() || text.trimmed().isEmpty() ? match.captured() : LinkMarkup(target, text);
+  });
+}
+
+void TextHyperLink::ParseURLLinks() {
+  // A whole link is matched first, so that nothing inside it is linked again.
+  static const QRegularExpression linkOrUrl(
+      R"(<link=.*?</link>|((?:https?://|www\.)[a-z0-9./:-]+\.[a-z0-9?;~&#=_./-]{2,}))",
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  const QString text = label->Text();
+  label->SetText(ReplaceMatches(text, linkOrUrl, [&text](const QRegularExpressionMatch& match) {
+    const QString url = match.captured(1);
+    return url.isEmpty() || IsURLInsideTags(url, text) ? match.captured() : ShortLink(url);
+  }));
+}
+
+bool TextHyperLink::IsURLInsideTags(const QString& url, const QString& container) {
+  const qsizetype start = container.indexOf(url);
+  return start >= 0 && container.left(start).endsWith(kLinkStart) && container.mid(start + url.size(), 2) == "\">";
+}
+
+QString TextHyperLink::ShortLink(const QString& link) {
+  return LinkMarkup(link, link.size() < 29 ? link : link.left(9) + "..." + link.right(16));
+}
+
+void TextHyperLink::OnPointerClick(const PointerEvent& event) {
+  if (const auto url = OpenableAddress(label->LinkAt(event.In(label)))) AskAndOpen(*url);
+  PointerArea::OnPointerClick(event);
+}
+
+void TextHyperLink::OnCreated() {
+  if (!label) label = qobject_cast<Label*>(parentItem());
+  label->SetMarkup(true);
+  ConvertChangedText();
+  connect(label.Get(), &Label::textChanged, this, &TextHyperLink::ConvertChangedText);
+}
+
+void TextHyperLink::ConvertChangedText() {
+  if (!parseHTMLLinks || label->Text() == cachedText_) return;
+  cachedText_ = ParseHTMLLinks(label->Text());
+  if (cachedText_ != label->Text()) label->SetText(cachedText_);
+}
+
+}  // namespace korvel::framework

@@ -1,0 +1,50 @@
+#include <QPainter>
+#include <QQuickWindow>
+
+#include "platform/ui/dropdown.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/picture.h"
+#include "support/fixtures.h"
+
+namespace korvel {
+namespace {
+
+QImage Dusk() {
+  QImage image(640, 400, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QLinearGradient sky(0, 0, 0, 400);
+  sky.setStops({{0, QColor("#27367A")}, {0.6, QColor("#D9668C")}, {1, QColor("#FFC48A")}});
+  painter.fillRect(image.rect(), sky);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor("#FFF1CF"));
+  painter.drawEllipse(QPoint(400, 200), 56, 56);
+  painter.setBrush(QColor("#2A2350"));
+  painter.drawPolygon(QPolygon({{0, 400}, {0, 290}, {170, 190}, {340, 310}, {480, 250}, {640, 330}, {640, 400}}));
+  return image;
+}
+
+using DesignTest = SceneTest;
+
+// With KORVEL_GALLERY set to a folder, it leaves a picture of each page there.
+TEST_F(DesignTest, TheGalleryIsDrawnWithoutWarnings) {
+  QQmlComponent component(&scene.Engine(), QUrl("qrc:/tests/platform/Gallery.qml"));
+  const Ref<Item> gallery = Template<>(&component).Instantiate(scene.Root());
+  gallery->property("photo").value<Picture*>()->SetImage(Dusk());
+  Find<Label>("markup")->SetSprites([sprite = Dusk()](int) { return sprite; });
+  StepMs(300);
+
+  for (int page = 0; page < gallery->childItems().size(); ++page) {
+    gallery->setX(-page * Scene::kWidth);
+    const auto select = Find<Dropdown>("select");
+    page == 2 ? select->Show() : select->Hide();
+    if (page == 2) Find<InputField>("focused")->Focus();
+    const QImage shot = scene.Window().grabWindow();
+    EXPECT_NE(shot.pixelColor(5, 400), scene.Window().color()) << "page " << page;
+    const QString folder = qEnvironmentVariable("KORVEL_GALLERY");
+    if (!folder.isEmpty()) shot.save(QString("%1/gallery-%2.png").arg(folder).arg(page + 1));
+  }
+}
+
+}  // namespace
+}  // namespace korvel
