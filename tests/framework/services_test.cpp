@@ -1,5 +1,6 @@
 #include "framework/services/app_date_time.h"
 #include "framework/services/client_time_manager.h"
+#include "framework/services/help/support_pages.h"
 #include "framework/services/loading/loading_service.h"
 #include "framework/services/localization_manager.h"
 #include "framework/services/string_utility.h"
@@ -44,13 +45,13 @@ TEST(StringExtensions, CutsATabNameAfterTwelveCharacters) {
 TEST(ClientTime, RunsOnFromTheLastReadableServerTime) {
   const auto clock = std::make_shared<ClientTimeManager>();
   const QString noon = "2025/06/02 12:00:00";
-  FrameClock::Instance().Step(5000);
+  StepMs(5000);
   clock->SetupTime(noon);
   EXPECT_TRUE(clock->IsBehindCurrentTime(noon, true) && clock->IsAheadCurrentTime(noon, true));
   EXPECT_FALSE(clock->IsBehindCurrentTime(noon, false) || clock->IsAheadCurrentTime(noon, false));
   EXPECT_TRUE(clock->IsBehindCurrentTime("soon", false) && clock->IsAheadCurrentTime("soon", false));
 
-  FrameClock::Instance().Step(120'500);
+  StepMs(120'500);
   clock->SetupTime("soon");
   EXPECT_EQ(clock->NowTime().ToString(), "2025/06/02 12:02:00");
   EXPECT_TRUE(clock->IsBehindCurrentTime(noon, false));
@@ -72,10 +73,10 @@ TEST(AppDateTime, NamesTheTimeLeft) {
   for (const auto& [seconds, text] : bySeconds) EXPECT_EQ(clock->GetRemainingText(noon.AddSeconds(seconds)), text);
   TextTable::Get().Load({});
 
-  FrameClock::Instance().Step(59'000);
+  StepMs(59'000);
   EXPECT_EQ(clock->NowDateTime(), noon);
   EXPECT_TRUE(clock->CheckLatenessS("2025-06-02T12:00:30+09:00"));
-  FrameClock::Instance().Step(2000);
+  StepMs(2000);
   EXPECT_EQ(clock->NowDateTime(), noon.AddMinutes(1));
 }
 
@@ -115,6 +116,18 @@ TEST_F(LoadingTest, TheForcedOverlayOutlastsRequestsButNotItsGuard) {
   }
   forced.Release();
   EXPECT_FALSE(Blocks());
+}
+
+TEST(SupportPages, OnlyTheirOwnAddressesGetTheirTitles) {
+  const std::vector<SupportPage> pages{{"https://toys.example/support", "Toys"}, {"https://music.example", "Music"}};
+  const std::map<QString, QString> titles{{"https://toys.example/support/form?id=1", "Toys"},
+                                          {"https://music.example/", "Music"},
+                                          {"https://toys.example/shop", ""},
+                                          {"https://evil.example/?https://toys.example/support", ""},
+                                          {"https://music.example.evil.example/", ""},
+                                          {"https://music.example@evil.example/", ""},
+                                          {"file:///https://toys.example/support", ""}};
+  for (const auto& [url, title] : titles) EXPECT_EQ(SupportPageTitle(url, pages), title) << url.toStdString();
 }
 
 using OpenOutsideTest = SceneTest;
