@@ -2,7 +2,6 @@
 
 #include "app/main_scene_presenter.h"
 #include "contracts/checkin.h"
-#include "contracts/footer.h"
 #include "contracts/media.h"
 #include "framework/screens/base_scene_view.h"
 #include "framework/scroll/header_operation.h"
@@ -18,9 +17,8 @@ constexpr qreal kPageSlideSpeed = 4000;
 
 }  // namespace
 
-void SwipablePagesController::InitializeSwipablePages(ScreenName startingPageName,
-                                                      std::shared_ptr<footer::IFooterPresenter> footerPresenter) {
-  footerPresenter_ = std::move(footerPresenter);
+void SwipablePagesController::InitializeSwipablePages(ScreenName startingPageName, PageFetcher fetchPage) {
+  fetchPage_ = std::move(fetchPage);
   pages_.resize(swipablePageNames.size());
   for (Page& page : pages_) page.container = pageContainerTemplate.Instantiate(containers);
   LayoutNow(containers);
@@ -102,7 +100,7 @@ Task<> SwipablePagesController::GetDataAndChangeScreen(ScreenName screenName) {
     called = false;
     LiftMask();
   });
-  co_await footerPresenter_->FetchPage(screenName);
+  co_await fetchPage_(screenName);
   failure.Dismiss();
 }
 

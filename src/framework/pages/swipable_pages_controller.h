@@ -6,10 +6,6 @@
 #include "framework/screens/addendum.h"
 #include "framework/scroll/snap_scroll_views.h"
 
-namespace korvel::footer {
-class IFooterPresenter;
-}
-
 namespace korvel::framework {
 
 class BaseSceneView;
@@ -35,9 +31,12 @@ class SwipablePagesController : public Node {
       ScreenName::ArchiveMecha, ScreenName::ArchiveOther, ScreenName::ArchiveSd, ScreenName::TessilsNote};
   static bool IsSwipablePage(ScreenName screenName) { return IndexOf(screenName) >= 0; }
 
+  // The footer's `FetchPage`: requests what a page shows and opens its screen.
+  using PageFetcher = std::function<Task<>(ScreenName)>;
+
   using Node::Node;
 
-  void InitializeSwipablePages(ScreenName startingPageName, std::shared_ptr<footer::IFooterPresenter> footerPresenter);
+  void InitializeSwipablePages(ScreenName startingPageName, PageFetcher fetchPage);
 
   // Jumps to a page behind a short fade, or scrolls it to its top when it already shows. Other screens are ignored.
   Task<> TryMoveToPage(ScreenName nextPage);
@@ -73,7 +72,7 @@ class SwipablePagesController : public Node {
   Task<> PageSlideAnimation(Ref<Item> slidingPage, bool isLeft);
   Ref<BaseSceneView> ViewOf(ScreenName screenName) const;
 
-  std::shared_ptr<footer::IFooterPresenter> footerPresenter_;
+  PageFetcher fetchPage_;
   std::vector<Page> pages_;
   bool isMaskOn_ = false;
 };
