@@ -27,7 +27,7 @@ template <class T = Item>
 std::vector<Ref<T>> Children(const Ref<Item>& parent) {
   std::vector<Ref<T>> found;
   for (Item* child : parent->childItems()) {
-    if (auto* match = dynamic_cast<T*>(child)) found.emplace_back(match);
+    if (auto* match = ItemCast<T>(child)) found.emplace_back(match);
   }
   return found;
 }
@@ -38,7 +38,7 @@ std::vector<Ref<T>> Descendants(const Ref<Item>& root) {
   std::vector<Ref<T>> found;
   const auto collect = [&found](const auto& self, const Item& parent) -> void {
     for (Item* child : parent.childItems()) {
-      if (auto* match = dynamic_cast<T*>(child)) found.emplace_back(match);
+      if (auto* match = ItemCast<T>(child)) found.emplace_back(match);
       self(self, *child);
     }
   };
@@ -50,7 +50,7 @@ std::vector<Ref<T>> Descendants(const Ref<Item>& root) {
 template <class T>
 Ref<T> Ancestor(const Ref<Item>& item) {
   for (Item* above = item->parentItem(); above; above = above->parentItem()) {
-    if (auto* match = dynamic_cast<T*>(above)) return match;
+    if (auto* match = ItemCast<T>(above)) return match;
   }
   return nullptr;
 }

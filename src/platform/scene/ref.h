@@ -10,6 +10,17 @@ namespace korvel::platform {
 
 using Item = QQuickItem;
 
+// Null unless the item is a `T`, which may be an interface of a node. Use it in place of `dynamic_cast`, which crashes
+// on the web engine's items: they are built without type information.
+template <class T>
+T* ItemCast(Item* item) {
+  if constexpr (std::derived_from<T, QObject>) {
+    return T::staticMetaObject.cast(item) ? dynamic_cast<T*>(item) : nullptr;
+  } else {
+    return item && item->inherits("korvel::platform::Node") ? dynamic_cast<T*>(item) : nullptr;
+  }
+}
+
 // The one way to hold an item. Using it once the item is gone throws `Cancelled`, which ends the flow or the handler
 // quietly; using one that was never set is an error.
 template <class T>
@@ -35,7 +46,7 @@ class Ref {
   // Unset unless the item is a `U`.
   template <class U>
   Ref<U> As() const {
-    return dynamic_cast<U*>(Get());
+    return ItemCast<U>(Get());
   }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
