@@ -3,6 +3,7 @@
 #include "api/records/comments.h"
 #include "api/records/events.h"
 #include "api/records/items.h"
+#include "platform/device/wall_clock.h"
 #include "support/fixtures.h"
 
 namespace korvel {
@@ -32,6 +33,20 @@ TEST(Records, OnlyMinusOneMarksATopLevelComment) {
   const auto page = FromJsonText<CommentsListByUserResultData>(R"({"comments":[{"parent_comment_id":-1},{}]})").value();
   EXPECT_FALSE(page.comments.at(0)->HasParentComment());
   EXPECT_TRUE(page.comments.at(1)->HasParentComment());
+}
+
+TEST(Records, ASpotIsUnderMaintenanceBetweenTheEndsThatCanBeRead) {
+  using enum SouvenirAreaDetail::MaintenanceTypes;
+  const QString past = WallClock::Now().AddHours(-1).ToString();
+  const QString future = WallClock::Now().AddHours(1).ToString();
+  const std::tuple<QString, QString, SouvenirAreaDetail::MaintenanceTypes> cases[] = {
+      {"", " ", NOT_MAINTENANCE},        {past, "", END_UNDEFINED},   {future, "", NOT_MAINTENANCE},
+      {"soon", future, START_UNDEFINED}, {"", past, NOT_MAINTENANCE}, {past, future, START_END_DEFINED},
+      {past, past, NOT_MAINTENANCE}};
+  for (const auto& [start, end, expected] : cases) {
+    const SouvenirAreaDetail spot{.maintenance_start_date = start, .maintenance_end_date = end};
+    EXPECT_EQ(spot.GetMaintenanceType(), expected) << start.toStdString() << " to " << end.toStdString();
+  }
 }
 
 TEST(Records, AMockAnswerCarriesItsPayloadsSample) {
