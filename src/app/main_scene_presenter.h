@@ -129,7 +129,7 @@ class MainScenePresenter : public Pinned, public SceneSingleton<MainScenePresent
   qreal GetNavigationsScale() const;
   qreal ScreenWidth() const;
   QSizeF GetMainScreenRectSize() const;
-  // The parent for what must lie above every screen and dialog.
+  // The parent for what must lie above every screen and the footer.
   Ref<Item> GetRootCanvasTransform() const;
   // What holds the screens, the footer and the dialogs.
   Ref<SafeAreaUtility> GetSafeArea() const;
@@ -192,9 +192,9 @@ class MainScenePresenter : public Pinned, public SceneSingleton<MainScenePresent
   void RecordScreenChange(ScreenName screen);
   std::vector<Ref<Item>> CollectOldScreen(ScreenName screen) const;
   Task<> ShowPage(std::shared_ptr<BasePresenter> presenter, ScreenName page, std::vector<Ref<Item>> oldScreen);
-  Task<> ShowScreen(std::shared_ptr<BasePresenter> presenter, ScreenName screen, std::vector<Ref<Item>> oldScreen);
+  // False when a later change has overtaken this one.
+  Task<bool> ShowScreen(std::shared_ptr<BasePresenter> presenter, ScreenName screen, std::vector<Ref<Item>> oldScreen);
   Task<> StartPresenterStream(std::shared_ptr<BasePresenter> presenter, Ref<Item> parentScreen);
-  Task<> RunScreenSteps(std::shared_ptr<BasePresenter> presenter, Ref<Item> parentScreen);
 
   void OnPause(bool pause);
   Task<> OnFocus(bool hasFocus);

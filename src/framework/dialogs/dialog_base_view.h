@@ -46,13 +46,13 @@ class DialogFooter : public Node {
 };
 
 // The root of a dialog's template. Nothing beneath it can be touched. Put a `DialogPage` (full page, with footer) or a
-// `DialogPopup` (a panel over a dimmed screen) into it: they bring the opening and closing animations.
+// `DialogPanel` (a panel over a dimmed screen) into it: they bring the opening and closing animations.
 class DialogBaseView : public BaseSceneView {
   Q_OBJECT
   QML_ELEMENT
   // Left unset, it is the first footer under the view, if any.
   TEMPLATE_OPTIONAL(DialogFooter, footer)
-  // An `Animator` with the states "Open" and "Close". Left unset, it is that of the `DialogPage` or `DialogPopup`;
+  // An `Animator` with the states "Open" and "Close". Left unset, it is that of the `DialogPage` or `DialogPanel`;
   // without one the dialog opens and closes at once.
   TEMPLATE_OPTIONAL(QQuickItem, animator)
   // Names the dialog for `BackToTagObject`.

@@ -1,0 +1,65 @@
+#include "app/main_scene_model.h"
+
+#include <QUrl>
+
+#include "platform/device/configuration.h"
+#include "platform/ui/design/theme.h"
+
+namespace korvel::app {
+namespace {
+
+// Separated by commas.
+const ConfigKey<QString> kSnsList("app.sns-domains", "chirp.example,faces.example,snapgram.example");
+
+}  // namespace
+
+void MainSceneModel::SetHomesArticles(std::shared_ptr<HomesArticlesRequestData> articles) {
+  homesArticles_ = std::move(articles);
+  if (homesArticles_) TessilsNoteUrl = homesArticles_->result.tessils_url;
+}
+
+void MainSceneModel::SetGroupSitesData(const std::vector<GroupSites>& sites) {
+  for (const GroupSites& site : sites) groupSites.Add(site.domain, site.name);
+}
+
+bool MainSceneModel::IsGroupSite(const QString& url) const { return FindGroupSite(url) != nullptr; }
+
+QString MainSceneModel::GroupSiteName(const QString& url) const {
+  const QString* name = FindGroupSite(url);
+  return name ? *name : url;
+}
+
+const QString* MainSceneModel::FindGroupSite(const QString& url) const {
+  const QString host = QUrl(url).host();
+  if (host.isEmpty()) return nullptr;
+  for (const auto& [listed, name] : groupSites) {
+    const QString domain = listed.toLower();
+    if (!domain.isEmpty() && (host == domain || host.endsWith("." + domain))) return &name;
+  }
+  return nullptr;
+}
+
+bool MainSceneModel::IsSnsSite(const QString& url) {
+  return std::ranges::any_of(kSnsList.Get().split(',', Qt::SkipEmptyParts),
+                             [&](const QString& domain) { return url.contains(domain.trimmed()); });
+}
+
+QColor MainSceneModel::GetBackGroundColor() const {
+  QString text = titleImageDateSet_.value(2);
+  // An HTML colour has its alpha last, Qt's has it first.
+  if (text.startsWith('#') && text.size() == 9) text = '#' + text.last(2) + text.sliced(1, 6);
+  const QColor color = QColor::fromString(text);
+  return color.isValid() ? color : Theme::ground;
+}
+
+void MainSceneModel::Drafts::Save(int id, const QString& text) {
+  texts_[id] = text;
+  if (std::ssize(texts_) > SaveCommentMAX) texts_.Remove(int{texts_.begin()->first});
+}
+
+QString MainSceneModel::Drafts::Get(int id) const {
+  const QString* text = texts_.Find(id);
+  return text ? *text : QString();
+}
+
+}  // namespace korvel::app

@@ -1,0 +1,217 @@
+// What stands in for the features that are not built yet: each call is logged and does nothing. A feature deletes its
+// own block, and the last one this file.
+
+#include <source_location>
+
+#include "framework/device/log_utility.h"
+#include "framework/screens/addendum.h"
+
+namespace {
+
+// An empty `T`; for a task, a finished one with an empty result.
+template <class T = korvel::Task<>>
+T Unbuilt(std::source_location caller = std::source_location::current()) {
+  korvel::LogUtility::Log(QString("not built: ") + caller.function_name());
+  if constexpr (std::same_as<T, korvel::Task<>>) {
+    return korvel::Completed();
+  } else if constexpr (requires(T task) { task.Result(); }) {
+    return korvel::Completed(decltype(std::declval<T>().Result()){});
+  } else {
+    return T();
+  }
+}
+
+}  // namespace
+
+// ---- media ----
+#include "contracts/media.h"
+namespace korvel::media {
+Task<> OpenWebViewDialog(WebViewDialogAddendum) { return Unbuilt(); }
+Task<> OpenMoviePlayerWebViewDialog(std::shared_ptr<MoviePlayerWebViewDialogAddendum>) { return Unbuilt(); }
+Task<> OpenTRVPWebViewDialog(std::shared_ptr<MoviePlayerWebViewDialogAddendum>) { return Unbuilt(); }
+Task<QString> UpdateAddendumHTML(std::shared_ptr<MoviePlayerWebViewDialogAddendum>) { return Unbuilt<Task<QString>>(); }
+Task<bool> FetchAndOpenMovie(MovieDetailsFormData, Action) { return Unbuilt<Task<bool>>(); }
+Task<> OpenMoviePlayerDialog(MoviePlayerDialogAddendum) { return Unbuilt(); }
+Task<MovieListAddendum> FetchMovieTop(int) { return Unbuilt<Task<MovieListAddendum>>(); }
+Task<> OpenMovieList(std::shared_ptr<MovieListAddendum>) { return Unbuilt(); }
+Task<> OpenTessilsNote(std::shared_ptr<TessilsNoteAddendum>) { return Unbuilt(); }
+void RestartTessilsNote(const Ref<Item>&) { Unbuilt(); }
+}  // namespace korvel::media
+// ---- end of media ----
+
+// ---- start ----
+#include "contracts/start.h"
+namespace korvel::start {
+Task<> OpenStart() { return Unbuilt(); }
+Task<> OpenStartMaintenance() { return Unbuilt(); }
+Task<> OpenStartAppVersion() { return Unbuilt(); }
+Task<> OpenStartServiceEnded() { return Unbuilt(); }
+void NextTutorialPresenter() { Unbuilt(); }
+Task<> FetchStartRecommendData() { return Unbuilt(); }
+Task<> UpdateUserTermVer() { return Unbuilt(); }
+QStringList GetOpenTitleImageSetName(const std::vector<TitleImageResultData>&) { return Unbuilt<QStringList>(); }
+QString GetStoreURL() { return Unbuilt<QString>(); }
+Task<> OpenQuestionnaireDialog(QuestionnaireAddendum) { return Unbuilt(); }
+Task<> OpenUserNameEditDialog(UserNameEditDialogAddendum) { return Unbuilt(); }
+Task<> OpenDeleteAccountConfirmDialog() { return Unbuilt(); }
+Task<bool> LinkAccount(TakeOverOffer) { return Unbuilt<Task<bool>>(); }
+Task<> TakeOverPushAndNotificationData() { return Unbuilt(); }
+}  // namespace korvel::start
+// ---- end of start ----
+
+// ---- home ----
+#include "contracts/home.h"
+namespace korvel::home {
+Task<> OpenHome(std::shared_ptr<HomeAddendum>) { return Unbuilt(); }
+Task<> LoadArticleLabelSprites() { return Unbuilt(); }
+Task<> OpenHomeSearch(HomeSearchAddendum) { return Unbuilt(); }
+Task<> OpenNewsCategoryListDialog(std::shared_ptr<NewsCategoryListAddendum>) { return Unbuilt(); }
+Task<> OpenHomePickupWordDialog(HomePickupWordDialogAddendum) { return Unbuilt(); }
+Task<> OpenHomeArticlesRankingDialog() { return Unbuilt(); }
+}  // namespace korvel::home
+// ---- end of home ----
+
+// ---- articles ----
+#include "contracts/articles.h"
+namespace korvel::articles {
+Task<> OpenArticle(std::shared_ptr<HomeArticleWebDetailsAddendum>) { return Unbuilt(); }
+Task<bool> FetchAndOpenArticle(HomesGetArticleDetailsFormData, HomeArticleWebDetailsAddendum) {
+  return Unbuilt<Task<bool>>();
+}
+Task<bool> OpenUserComments(QString, AsyncAction) { return Unbuilt<Task<bool>>(); }
+Task<> OpenFriendListDialog() { return Unbuilt(); }
+}  // namespace korvel::articles
+// ---- end of articles ----
+
+// ---- archive ----
+#include "contracts/archive.h"
+namespace korvel::archive {
+Task<> ArchiveDatainitializedAsync() { return Unbuilt(); }
+Task<> StartDownloadingArchiveAssetAsync() { return Unbuilt(); }
+Task<> OpenArchive(std::shared_ptr<ArchiveAddendum>) { return Unbuilt(); }
+Task<> OpenArchiveCharacter(ArchiveAddendum) { return Unbuilt(); }
+Task<> OpenArchiveMecha(ArchiveAddendum) { return Unbuilt(); }
+Task<> OpenArchiveOther(ArchiveAddendum) { return Unbuilt(); }
+Task<> OpenArchiveSd(ArchiveAddendum) { return Unbuilt(); }
+Task<> OpenArchiveDetail(ArchiveDetailAddendum) { return Unbuilt(); }
+Task<> OpenAnimeListDialog() { return Unbuilt(); }
+}  // namespace korvel::archive
+// ---- end of archive ----
+
+// ---- books ----
+#include "contracts/books.h"
+namespace korvel::books {
+Task<> OpenBookTop(BookTopAddendum) { return Unbuilt(); }
+Task<> OpenBookHistory(BookHistoryAddendum) { return Unbuilt(); }
+Task<> OpenBookFavorite(BookFavoriteAddendum) { return Unbuilt(); }
+Task<> OpenBookAll(BookAllAddendum) { return Unbuilt(); }
+Task<> OpenTitleDetail(std::shared_ptr<BookDetailAddendum>) { return Unbuilt(); }
+Task<> OpenBookComment(BookCommentAddendum) { return Unbuilt(); }
+}  // namespace korvel::books
+// ---- end of books ----
+
+// ---- mypage ----
+#include "contracts/mypage.h"
+namespace korvel::mypage {
+Task<> OpenMyPageGamePoint(int) { return Unbuilt(); }
+Task<> OpenMyPageSetting(Action) { return Unbuilt(); }
+Task<> OpenMyPagePassbook() { return Unbuilt(); }
+Task<> OpenMyPageProfile() { return Unbuilt(); }
+Task<> OpenMyPageHelp() { return Unbuilt(); }
+Task<> OpenRequestDialog() { return Unbuilt(); }
+Task<> OpenBeginnerDialog() { return Unbuilt(); }
+Task<> OpenAchievementListDialog(Action) { return Unbuilt(); }
+Task<bool> OpenAchievementOthersListDialog(QString, QString, bool) { return Unbuilt<Task<bool>>(); }
+Task<> OpenRankResetDialog(RankResetAddendum) { return Unbuilt(); }
+void SetRankUpEffectData(const ClearMissionsRequestData&) { Unbuilt(); }
+}  // namespace korvel::mypage
+// ---- end of mypage ----
+
+// ---- checkin ----
+#include "contracts/checkin.h"
+namespace korvel::checkin {
+bool LocationPermissionAuthorized() { return Unbuilt<bool>(); }
+void InitializeLocationService() { Unbuilt(); }
+void CheckNowLocation() { Unbuilt(); }
+void StopGeoArea() { Unbuilt(); }
+bool IsInsideGeoArea() { return Unbuilt<bool>(); }
+OrderedMap<QString, std::vector<int>> GetHitTagDictionary(float, float) {
+  return Unbuilt<OrderedMap<QString, std::vector<int>>>();
+}
+Task<> OpenSouvenirCheckInNotificationPopup() { return Unbuilt(); }
+Task<> OpenSouvenirCheckInTopDialog(AsyncAction) { return Unbuilt(); }
+Task<> OpenSouvenirCheckInLogsDialog(AsyncAction) { return Unbuilt(); }
+Task<> OpenToolLinksDialog() { return Unbuilt(); }
+Task<> OpenProductCalendarDialog(ProductCalendarAddendum) { return Unbuilt(); }
+}  // namespace korvel::checkin
+// ---- end of checkin ----
+
+// ---- events ----
+#include "contracts/events.h"
+namespace korvel::events {
+Task<> OpenEventsTopDialog() { return Unbuilt(); }
+Task<> OpenEventsInfoDialog(EventsInfoAddendum) { return Unbuilt(); }
+}  // namespace korvel::events
+// ---- end of events ----
+
+// ---- notices ----
+#include "contracts/notices.h"
+namespace korvel::notices {
+void AdjustGetInfosResult(HomesGetInfosResultData&) { Unbuilt(); }
+Task<> OpenAnnouncementListDialog(AnnouncementListAddendum) { return Unbuilt(); }
+Task<> OpenAnnouncementDialog(AnnouncementAddendum) { return Unbuilt(); }
+Task<> OpenManagementChatDialog(ManagementChatAddendum) { return Unbuilt(); }
+Task<> OpenReminderDialog(ReminderDialogAddendum) { return Unbuilt(); }
+Task<> OpenReminderListDialog() { return Unbuilt(); }
+void InitializeNotificationService() { Unbuilt(); }
+Schedules LoadSettingedScheduleData() { return Unbuilt<Schedules>(); }
+void AddScheduleList(const Schedules&) { Unbuilt(); }
+void ClearSettingedScheduleData() { Unbuilt(); }
+std::shared_ptr<ScheduleData> GetLastNotification() { return Unbuilt<std::shared_ptr<ScheduleData>>(); }
+void InitializePushService() { Unbuilt(); }
+void SetEnvironmentTag(bool) { Unbuilt(); }
+void SetPushTag(const QString&, bool, const QString&) { Unbuilt(); }
+void SetNotification(const UsersGetRecommendTagsResultData&, bool) { Unbuilt(); }
+void SetNotification(const UsersGetRemindTagsResultData&, bool) { Unbuilt(); }
+bool CheckPushURL() { return Unbuilt<bool>(); }
+QString GetPushURL() { return Unbuilt<QString>(); }
+void SendTrackEventAtOpenArticle(int) { Unbuilt(); }
+}  // namespace korvel::notices
+// ---- end of notices ----
+
+// ---- footer ----
+#include "contracts/footer.h"
+namespace korvel::footer {
+namespace {
+class NoFooter : public IFooterPresenter {
+  qreal GetFooterHeight() const override { return {}; }
+  void SetFooterScale(qreal) override {}
+  void ChangeActive(bool) override {}
+  bool IsOpenExtensionFooter() const override { return {}; }
+  void CancelAnimationAndCloseMenuAtExtensionFooter() override {}
+  void SetUpScheduleBanner(const std::vector<HomesBanner>&, bool, bool) override {}
+  void ShowHideScheduleBanner(bool) override {}
+  void ClearScheduleBanner() override {}
+  void SetActiveFooterTessilsNote(bool) override {}
+  void SetActiveFooterTessilsNoteNewBatch(bool) override {}
+  void SetActiveFooterExtensionEventBatch(bool) override {}
+  void SetActiveFooterMenuNewBatch(bool) override {}
+  std::shared_ptr<home::NewsCategoryListAddendum> SetNewsCategoryListAddendumData(
+      const NewsCategoryGetListResultData&) override {
+    return {};
+  }
+  void SetupCategory(std::shared_ptr<home::CategoriesModel>, std::shared_ptr<home::NewsCategoryListAddendum>) override {
+  }
+  void ChoiceCategoriesButton(int) override {}
+  bool IsArchivePage() const override { return {}; }
+  void OnMoveArchiveSubPages() override {}
+  void SetArchiveMenuFooter(bool) override {}
+  void SetArchiveMenuButton(bool) override {}
+  Task<> FetchPage(ScreenName) override { return Unbuilt(); }
+};
+}  // namespace
+std::shared_ptr<IFooterPresenter> MakeFooterPresenter() { return std::make_shared<NoFooter>(); }
+Task<> OnClickBanner(HomesBanner) { return Unbuilt(); }
+void CheckPopups() { Unbuilt(); }
+}  // namespace korvel::footer
+// ---- end of footer ----

@@ -1,0 +1,29 @@
+import QtQuick
+import Korvel.Platform
+import Korvel.Shell
+
+// A button of the common dialogs. It ignores the button gate, since a flow may hold that closed while it waits for the
+// answer.
+Button {
+    property alias text: caption.text
+    property alias color: pill.color
+
+    width: parent?.childWidth
+    height: Theme.controlHeight
+
+    Rectangle {
+        id: pill
+        anchors.fill: parent
+        radius: height / 2
+        color: Theme.accent
+    }
+    PressWash { radius: pill.radius }
+    Label {
+        id: caption
+        anchors { fill: parent; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall; bottomMargin: 2 }
+        bold: true
+        shrinkToFit: true
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import Korvel.Platform
+import Korvel.Shell
+
+CommonDialogView {
+    id: root
+
+    title: dialog.titleLabel
+    content: dialog.textLabel
+    backgroundFilter: dialog.backgroundFilter
+    closeButton: close
+
+    CommonDialogPanel {
+        id: dialog
+        view: root
+        buttons: CommonDialogButton { id: close; text: root.buttonText }
+    }
+}

@@ -1,0 +1,37 @@
+#include "framework/screens/singleton.h"
+
+#include <boost/core/demangle.hpp>
+#include <vector>
+
+namespace korvel::framework {
+namespace {
+
+struct KeptService {
+  std::shared_ptr<void> service;
+  std::function<void()> forget;
+};
+
+std::vector<KeptService>& Services() {
+  static auto* services = new std::vector<KeptService>;
+  return *services;
+}
+
+}  // namespace
+
+QString TypeName(const std::type_info& type) {
+  return QString::fromStdString(boost::core::demangle(type.name())).section('<', 0, 0).section("::", -1);
+}
+
+void KeepService(std::shared_ptr<void> service, std::function<void()> forget) {
+  Services().emplace_back(std::move(service), std::move(forget));
+}
+
+void ReleaseServices() {
+  while (!Services().empty()) {
+    const KeptService newest = std::move(Services().back());
+    Services().pop_back();
+    newest.forget();
+  }
+}
+
+}  // namespace korvel::framework
