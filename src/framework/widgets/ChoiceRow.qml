@@ -1,5 +1,6 @@
 import QtQuick
 import Korvel.Platform
+import Korvel.Shell
 
 // A radio button with its text, as one of a list of choices.
 ToggleWithTextLabel {

@@ -1,5 +1,6 @@
 import QtQuick
 import Korvel.Platform
+import Korvel.Shell
 
 // Goes to 1 on the trigger "Expand" and back to 0 on "Collapse".
 NormalizeAnimator {

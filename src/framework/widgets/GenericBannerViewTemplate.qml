@@ -1,5 +1,6 @@
 import QtQuick
 import Korvel.Platform
+import Korvel.Shell
 
 GenericBannerView {
     button: tap

@@ -52,6 +52,8 @@ void FrameClock::UseSteppedTime() {
   if (animationDriver_) return;
   animationDriver_ = new AnimationDriver(QCoreApplication::instance());
   animationDriver_->install();
+  // Qt hands running animations back to its own timer, which must happen while there is still an event loop.
+  qAddPostRoutine([] { delete std::exchange(Instance().animationDriver_, nullptr); });
 }
 
 void FrameClock::Step(double elapsedMs) {

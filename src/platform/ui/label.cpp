@@ -18,6 +18,8 @@ enum TextFormat { kPlainText = 0, kRichText = 1, kStyledText = 4 };
 enum WrapMode { kNoWrap = 0, kWrap = 4 };
 enum FontSizeMode { kFixedSize = 0, kHorizontalFit = 1 };
 
+constexpr qreal kFontLineHeight = 1.448;
+
 // Hands a Text its inline pictures, which it can only load by address.
 class SpriteProvider : public QQuickImageProvider {
  public:
@@ -32,7 +34,11 @@ class SpriteProvider : public QQuickImageProvider {
   }
 
   QImage requestImage(const QString& id, QSize* size, const QSize& wanted) override {
-    const QImage sprite = sprites_.value(id);
+    // A Text shifts a line whose picture is not as high as the line itself.
+    const QImage bare = sprites_.value(id);
+    const int margin = qRound(bare.height() * (kFontLineHeight - 1) / 2);
+    const QImage sprite =
+        bare.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(bare.rect().adjusted(0, -margin, 0, margin));
     *size = sprite.size();
     return wanted.isEmpty() ? sprite : sprite.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
@@ -46,7 +52,7 @@ QString SpriteHtml(const QImage& sprite, int height) {
   return QString(R"(<img src="%1" width="%2" height="%3" align="middle">)")
       .arg(SpriteProvider::Publish(sprite))
       .arg(sprite.width() * height / sprite.height())
-      .arg(height);
+      .arg(qCeil(height * kFontLineHeight));
 }
 
 }  // namespace
@@ -189,8 +195,10 @@ void Label::Fit() {
   SyncWidth();
   setImplicitWidth(std::ceil(glyphs_->implicitWidth()));
   setImplicitHeight(std::ceil(glyphs_->implicitHeight()));
-  const qreal spare = height() - implicitHeight();
-  glyphs_->setY(verticalAlignment_ == Qt::AlignVCenter ? spare / 2 : verticalAlignment_ == Qt::AlignBottom ? spare : 0);
+  // A shrunk text keeps the height of its full size, and stands in the middle of it.
+  const qreal shrunk = shrinkToFit_ ? implicitHeight() - glyphs_->property("contentHeight").toReal() : 0;
+  const qreal share = verticalAlignment_ == Qt::AlignVCenter ? 0.5 : verticalAlignment_ == Qt::AlignBottom ? 1 : 0;
+  glyphs_->setY((height() - implicitHeight()) * share + shrunk / 2);
   Q_EMIT laidOut();
 }
 

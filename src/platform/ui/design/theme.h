@@ -28,10 +28,11 @@ class Theme : public QObject {
   THEME_COLOR(ground, 0xFF363F4D)
   THEME_COLOR(selected, 0xFF42536E)
   THEME_COLOR(raised, 0xFF4A535F)
+  // The body of a quiet control.
+  THEME_COLOR(fill, 0xFF4E5B70)
   // Washes, for any surface.
   THEME_COLOR(scrim, 0xB3080B10)
   THEME_COLOR(well, 0x47080B10)
-  THEME_COLOR(fill, 0x33A9C2EA)
   THEME_COLOR(divider, 0x1AFFFFFF)
   THEME_COLOR(outline, 0x3DFFFFFF)
   THEME_COLOR(pressed, 0x1FFFFFFF)

@@ -6,7 +6,7 @@ PillButton {
     width: undefined
     compact: true
     bold: selected
-    color: selected ? Theme.selected : Theme.well
+    color: selected ? Theme.selected : Theme.panel
     borderColor: selected ? Theme.accent : Theme.divider
     textColor: selected ? Theme.text : Theme.textSecondary
 }

@@ -27,7 +27,7 @@ Item {
     InputBlocker {
         id: sheet
 
-        readonly property real footHeight: buttonRow.count > 0 ? buttonRow.height + dialog.padding : 0
+        readonly property real footHeight: buttonRow.count > 0 ? Theme.gap + buttonRow.height + dialog.padding : 0
 
         anchors.centerIn: parent
         width: dialog.panelWidth
@@ -48,6 +48,7 @@ Item {
             Stack {
                 id: column
                 padding: dialog.padding
+                bottomPadding: buttonRow.count > 0 ? Theme.gapSmall : padding
                 spacing: Theme.gap
 
                 TitleText {
@@ -59,7 +60,7 @@ Item {
         }
         EvenRow {
             id: buttonRow
-            y: scroll.height
+            y: scroll.height + Theme.gap
             leftPadding: dialog.padding
             rightPadding: dialog.padding
         }

@@ -1,0 +1,252 @@
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QQuickWindow>
+
+#include "platform/text/text_table.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/finger.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/picture.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
+#include "support/fixtures.h"
+
+namespace korvel {
+namespace {
+
+using testing::ElementsAre;
+
+QImage Filled(QColor color, QSize size = {40, 20}) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(color);
+  return image;
+}
+
+class Controls : public SceneTest {
+ protected:
+  void SetUp() override { StepFrames(); }
+
+  QColor ColorAt(QPointF position) {
+    return scene.Window().grabWindow().pixelColor((position * scene.Scale()).toPoint());
+  }
+
+  void Compose(const QString& preedit, const QString& commit) {
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    ASSERT_NE(scene.Window().activeFocusItem(), nullptr);
+    QCoreApplication::sendEvent(scene.Window().activeFocusItem(), &event);
+  }
+
+  Finger finger;
+  QStringList heard;
+};
+
+TEST(Markup, OnlyOurOwnTagsReachQt) {
+  const std::pair<QString, QString> cases[] = {
+      {"<color=#11223380>a</color>", R"(<font color="#80112233">a</font>)"},
+      {"<#007bff><u>a</color>b", R"(<font color="#ff007bff"><u>a</u></font><u>b</u>)"},
+      {"<link=\"a&b\">c</link>", R"(<a href="a%26b">c</a>)"},
+      {"<size=150%>a", R"(<span style="font-size:30px">a</span>)"},
+      {"<img src=x><color=nope></b>", "&lt;img src=x&gt;&lt;color=nope&gt;"},
+      {EscapeMarkup("<b>"), "&lt;\u200Bb\u200B&gt;"},
+      {"a  b\n c", "a &nbsp;b<br>&nbsp;c"},
+  };
+  for (const auto& [markup, html] : cases) EXPECT_EQ(TranslateMarkup(markup, 20).html, html);
+}
+
+TEST_F(Controls, ALabelIsMeasuredAsSoonAsItsTextIsSet) {
+  const auto label = Make<Label>("Label { width: 290; visible: false }");
+  label->SetText("<b>あ</b>");
+  const qreal line = label->PreferredHeight();
+  EXPECT_GT(label->PreferredWidth(), 100) << "tags are plain text";
+
+  label->SetText(QString(25, u'あ'));
+  EXPECT_EQ(label->LineCount(), 3);
+  EXPECT_NEAR(label->height(), 3 * line, 3);
+  EXPECT_NEAR(label->PreferredWidth(), 25 * 28, 2);
+  label->setWidth(400);
+  EXPECT_EQ(label->LineCount(), 2);
+  label->SetMaxLines(1);
+  EXPECT_TRUE(label->IsTruncated());
+  EXPECT_NEAR(label->height(), line, 1);
+
+  label->SetMarkup(true);
+  label->SetSprites([sprite = Filled(Qt::red)](int) { return sprite; });
+  label->SetText("<sprite=1>" + QString(25, u'あ'));
+  EXPECT_EQ(label->LineCount(), 1);
+  EXPECT_TRUE(label->IsTruncated());
+  label->setWidth(900);
+  EXPECT_FALSE(label->IsTruncated());
+}
+
+TEST_F(Controls, AButtonGrowsWithTheTextOfItsKeyUntilAnotherIsSet) {
+  const ScopeGuard reset([] { TextTable::Get().Load({}); });
+  const auto button = Make<LabelButton>("PrimaryButton { textKey: 'K' }");
+  TextTable::Get().Load({{"K", "あいうえおかきくけこ"}});
+  EXPECT_NEAR(button->width(), 280 + 64, 2);
+  EXPECT_FALSE(button->label->IsTruncated());
+  button->label->SetText("あ");
+  TextTable::Get().Load({{"K", "い"}});
+  EXPECT_EQ(button->label->Text(), "あ");
+}
+
+TEST_F(Controls, APictureIsFittedRoundedTintedAndFaded) {
+  const auto picture = Make<Picture>("Picture { width: 400; height: 400; radius: 100; crossFadeMs: 200 }");
+  picture->SetImage(Filled(Qt::white));
+  EXPECT_EQ(ColorAt({200, 50}), Qt::black);
+  picture->SetFillMode(Picture::Crop);
+  picture->SetColor(Qt::magenta);
+  EXPECT_EQ(ColorAt({200, 50}), Qt::magenta);
+  EXPECT_EQ(ColorAt({10, 10}), Qt::black);
+
+  picture->SetImage(Filled(Qt::blue));
+  StepMs(100);
+  EXPECT_NEAR(ColorAt({200, 200}).red(), 128, 8);
+  StepMs(150);
+  EXPECT_EQ(ColorAt({200, 200}), Qt::blue);
+  EXPECT_TRUE(picture->childItems().empty());
+
+  picture->SetImage(Filled(Qt::red));
+  Destroy(picture);
+  StepFrames(2);
+  EXPECT_FALSE(FrameClock::Instance().HasMotion());
+}
+
+constexpr auto kAnimator = R"(Animator {
+  AnimatorState { name: "In"; duration: 200; ease: Ease.InQuad; events: ({ "Half": 0.5 }); next: "Idle" }
+  AnimatorState { name: "Idle"; duration: 100; loop: true }
+  AnimatorState { name: "On"; when: "Is On"; fromCurrent: true; to: 10 }
+  AnimatorState { name: "Off"; unless: "Is On"; fromCurrent: true; to: 0 }
+})";
+
+TEST_F(Controls, AnAnimatorTimesItsStatesOnTheFrameClock) {
+  const auto animator = Make<Animator>(kAnimator);
+  animator->OnEvent.Subscribe(animator, [&](const QString& name) { heard << name; });
+  animator->Play("In", 0, [&] { heard << "end"; });
+  StepMs(100);
+  EXPECT_NEAR(animator->value, 0.25, 0.001);
+  EXPECT_TRUE(FrameClock::Instance().HasMotion());
+  StepMs(100);
+  EXPECT_THAT(heard, ElementsAre("Half", "end"));
+  EXPECT_EQ(animator->current.Get(), "Idle");
+  EXPECT_FALSE(FrameClock::Instance().HasMotion()) << "a loop must not hold the driver";
+
+  animator->SetBool("Is On", true);
+  EXPECT_EQ(animator->value, 10);
+  animator->SetBool("Is On", false);
+  EXPECT_EQ(animator->value, 10);
+  StepMs(200);
+  EXPECT_EQ(animator->value, 0);
+}
+
+TEST_F(Controls, AHiddenAnimatorEndsOnTheNextFrameAndADestroyedOneCancels) {
+  const auto animator = Make<Animator>(kAnimator);
+  animator->setVisible(false);
+  const Task<> hidden = animator->PlayToEnd("In");
+  EXPECT_FALSE(hidden.Done());
+  StepFrames();
+  EXPECT_TRUE(hidden.Done());
+
+  animator->setVisible(true);
+  const Task<> destroyed = animator->PlayToEnd("In");
+  Destroy(animator);
+  EXPECT_THROW(Await(destroyed), Cancelled);
+  StepFrames(2);
+  EXPECT_FALSE(FrameClock::Instance().HasMotion());
+}
+
+TEST_F(Controls, ATweenEndsOnItsTargetOrWithItsOwner) {
+  EXPECT_DOUBLE_EQ(Eased(Ease::OutQuart, 0.5), 0.9375);
+  EXPECT_NEAR(Eased(Ease::InOutCirc, 0.25), 0.067, 0.001);
+  Lifetime owner;
+  qreal value = 0;
+  Await(Tween(owner, 10.0, 20.0, 100, Ease::OutExpo, [&](qreal now) { value = now; }));
+  EXPECT_EQ(value, 20);
+
+  const Task<> tween = Tween(owner, 100, Ease::Linear, [&](qreal now) { value = now; });
+  StepMs(50);
+  owner.Renew();
+  EXPECT_THROW(Await(tween), Cancelled);
+  EXPECT_NEAR(value, 0.5, 0.001);
+}
+
+TEST_F(Controls, AGroupKeepsOneToggleOn) {
+  Make(R"(Stack {
+    ToggleGroup { id: choices }
+    RadioButton { objectName: "a"; group: choices }
+    RadioButton { objectName: "b"; group: choices }
+  })");
+  for (const QString name : {"a", "b"}) {
+    Find<Toggle>(name)->OnValueChanged.Subscribe(Find<Toggle>(name),
+                                                 [&, name](bool on) { heard << name + (on ? "+" : "-"); });
+  }
+  for (const char* name : {"a", "a", "b"}) finger.Tap(Find(name));
+  Find<Toggle>("a")->SetIsOnWithoutNotify(true);
+  EXPECT_THAT(heard, ElementsAre("a+", "a-", "b+"));
+  EXPECT_FALSE(Find<Toggle>("b")->IsOn());
+}
+
+TEST_F(Controls, ASliderFollowsTheFingerInWholeSteps) {
+  const auto slider = Make<Slider>("SliderBar { value: 4; maxValue: 10; wholeNumbers: true; reversed: true }");
+  EXPECT_EQ(slider->Value(), 4);
+  finger.Drag({375, 30}, {-290, 0});
+  EXPECT_EQ(slider->Value(), 9);
+  slider->SetValue(4.5);
+  EXPECT_EQ(slider->Value(), 4);
+  slider->SetRange(0, 0);
+  EXPECT_EQ(slider->NormalizedValue(), 0);
+}
+
+class Typing : public Controls, public testing::WithParamInterface<QByteArray> {};
+INSTANTIATE_TEST_SUITE_P(Fields, Typing, testing::Values("TextField", "TextArea"),
+                         [](const auto& test) { return test.param.toStdString(); });
+
+TEST_P(Typing, StopsAtTheLimitAndEndsOnceBeforeAnOutsideClick) {
+  Make("Stack { " + GetParam() + " { objectName: 'field'; characterLimit: 4 } PrimaryButton { objectName: 'send' } }");
+  const auto field = Find<InputField>("field");
+  field->OnValueChanged.Subscribe(field, [&](const QString& text) { heard << text; });
+  field->OnEndEdit.Subscribe(field, [&](const QString&) { heard << "end"; });
+  Find<Button>("send")->OnClick.Subscribe(field, [&] { heard << "click"; });
+
+  finger.Tap(field);
+  Compose("にほん", "");
+  Compose("", "日本");
+  Compose("", "語🎉");
+  field->editor->setProperty("cursorPosition", 0);
+  Compose("", "美しい");
+  finger.Tap(Find("send"));
+  finger.Tap(Find("send"));
+  field->SetText("長すぎる文字列");
+  EXPECT_THAT(heard, ElementsAre("日本", "日本語", "美日本語", "end", "click", "click", "長すぎる文字列"));
+
+  field->Focus();
+  Destroy(field);
+  StepFrames();
+  EXPECT_EQ(heard.count("end"), 1);
+}
+
+TEST_F(Controls, ADropdownListStaysOnTheScreenAndGoesWithItsControl) {
+  const auto dropdown = Make<Dropdown>("SelectBox { y: 1100 }");
+  QStringList options;
+  for (int number = 0; number < 30; ++number) options << QString::number(number);
+  dropdown->SetOptions(options);
+  dropdown->SetValue(20);
+  dropdown->OnValueChanged.Subscribe(dropdown, [&](int) { heard << dropdown->label->Text(); });
+
+  finger.Tap(dropdown);
+  EXPECT_GE(dropdown->List()->panel->y(), 0);
+  finger.Tap(Children(dropdown->List()->rows)[21]);
+  finger.Tap(dropdown);
+  finger.Tap({375, 1300});
+  EXPECT_FALSE(dropdown->expanded);
+  EXPECT_THAT(heard, ElementsAre("21"));
+
+  finger.Tap(dropdown);
+  Destroy(dropdown);
+  StepFrames();
+  EXPECT_TRUE(scene.Overlay()->childItems().empty());
+}
+
+}  // namespace
+}  // namespace korvel
