@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/device/device.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 
@@ -36,7 +37,7 @@ class LogCapture {
   QtMessageHandler previous_;
 };
 
-// A test with a phone-sized scene, which fails on any warning that it does not capture itself.
+// A test with a fresh phone and its scene, which fails on any warning that it does not capture itself.
 class SceneTest : public testing::Test {
  protected:
   void TearDown() override { EXPECT_EQ(log_.messages.join('\n'), QString()); }
@@ -61,6 +62,7 @@ class SceneTest : public testing::Test {
   LogCapture log_;
 
  protected:
+  Device device;
   Scene scene;
 };
 

@@ -3,11 +3,13 @@
 
 #include "platform/async/frame_clock.h"
 #include "platform/scene/scene.h"
+#include "platform/web/web_engine.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   korvel::Scene::UseNoDisplay();
+  korvel::PrepareWebEngine();
   const QGuiApplication application(argc, argv);
   korvel::FrameClock::Instance().UseSteppedTime();
   return RUN_ALL_TESTS();

@@ -2,10 +2,33 @@
 
 #include <functional>
 
-#include "framework/base.h"
+#include "framework/screens/singleton.h"
 #include "platform/async/task.h"
 
 namespace korvel::framework {
+
+// Takes the audio focus from other apps, and holds back the app's own sound while another has it.
+class ExternalAudioService : public Pinned, public TaggedSceneSingleton<ExternalAudioService> {
+ public:
+  struct AudioFocusListener {
+    bool HasAudioFocus = true;
+
+    void onAudioFocusChange(int focus) { HasAudioFocus = focus >= 0; }
+  };
+
+  void Initialized();
+  void MuteExternal();
+
+ private:
+  bool initialized_ = false;
+  AudioFocusListener focusListener_;
+};
+
+// This platform does not report screen captures, so there is nothing to watch.
+class AlertCapturedService : public Pinned, public TaggedSceneSingleton<AlertCapturedService> {
+ public:
+  void Initialize() {}
+};
 
 struct VibrationUtility {
   // These two do nothing on a phone without a vibrator.

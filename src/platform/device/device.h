@@ -28,6 +28,8 @@ class Device {
   ~Device();
   static Device& Instance();
 
+  bool IsIsolated() const;
+
   // Throws an `Error` that names the key when it or its value is bad. Keys marked * last across restarts; those
   // marked + last until the app has read them, so they can be what starts it.
   //

@@ -17,6 +17,8 @@ struct DeviceInfo {
   static QString Model();
   static QString OperatingSystem();
   static int SdkLevel();
+  // The bytes of memory that the app holds.
+  static qint64 MemoryInUse();
   // Stays the same for as long as the data directory does.
   static QString UniqueId();
   // Answers on the next frame.

@@ -40,7 +40,7 @@ class WebView : public Node {
     QString hookPattern;
     // Empty gives a phone browser's.
     QString userAgent;
-    // Sent with requests to the origin of the address given to `LoadUrl`, and to no other.
+    // Sent with requests to the origin of the address given to `LoadUrl`.
     QMap<QString, QString> headers;
   };
 

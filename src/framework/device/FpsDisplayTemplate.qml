@@ -1,0 +1,22 @@
+import QtQuick
+import Korvel.Platform
+import Korvel.Shell
+
+FpsDisplay {
+    fpsText: readout
+    width: 160
+    height: 44
+
+    Rectangle {
+        anchors.fill: parent
+        visible: readout.visible
+        radius: Theme.radiusSmall
+        color: Theme.scrim
+    }
+    Label {
+        id: readout
+        anchors.centerIn: parent
+        fontSize: Theme.fontCaption
+        bold: true
+    }
+}

@@ -1,0 +1,35 @@
+#include "framework/device/safe_area_utility.h"
+
+#include "platform/device/display.h"
+
+namespace korvel::framework {
+
+void StatusBarPresenter::Show() { Display::SetStatusBarVisible(true); }
+
+void StatusBarPresenter::Hide() { Display::SetStatusBarVisible(false); }
+
+qreal StatusBarPresenter::GetStatusBarHeight() { return Display::StatusBarHeight(); }
+
+qreal KeyboardUtility::GetKeyboardHeight() { return Display::KeyboardHeight(); }
+
+bool SafeAreaUtility::IsPadOrTablet() {
+  // The size in units is a quotient, so an exact 16:10 may come out a hair taller.
+  constexpr qreal kRounding = 1e-9;
+  return Display::Size().height() / Display::Size().width() <= IsPadOrTabletRatio + kRounding;
+}
+
+void SafeAreaUtility::OnCreated() {
+  SettingSafeArea();
+  EachFrame([this] { SettingSafeArea(); });
+}
+
+void SafeAreaUtility::SettingSafeArea() {
+  QRectF area = Display::SafeArea();
+  // Below a notch the status bar lies beside it, outside the safe area.
+  if (area.top() <= 0) area.setTop(StatusBarPresenter::GetStatusBarHeight());
+  if (isBottomFit) area.setBottom(Display::Size().height());
+  setPosition(area.topLeft());
+  setSize(area.size());
+}
+
+}  // namespace korvel::framework

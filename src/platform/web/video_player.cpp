@@ -1,0 +1,153 @@
+#include "platform/web/video_player.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include "platform/device/device.h"
+#include "platform/device/opener.h"
+#include "platform/device/system_services.h"
+
+namespace korvel::platform {
+namespace {
+
+// A picture that takes longer no longer holds a stepped clock still.
+constexpr int kPatienceMs = 10'000;
+
+}  // namespace
+
+// One video. The software renderer draws no video item, so frames are taken from a sink.
+class VideoPlayer::Playback : public QObject {
+ public:
+  Playback(VideoPlayer& owner, const QUrl& source) : owner_(owner) {
+    if (!Device::Instance().IsIsolated()) player.setAudioOutput(&audio.emplace());
+    player.setVideoSink(&sink_);
+    patience_.setSingleShot(true);
+    patience_.callOnTimeout([this] { work_.Release(); });
+    connect(&sink_, &QVideoSink::videoFrameChanged, this, &Playback::TakeFrame);
+    connect(&player, &QMediaPlayer::mediaStatusChanged, this, &Playback::NoteStatus);
+    connect(&player, &QMediaPlayer::errorOccurred, this, [this] {
+      work_.Release();
+      Report([this, reason = player.errorString()] { owner_.OnError.Raise(reason); });
+    });
+    AudioFocus::OutputPaused().Subscribe(lifetime_, [this](bool paused) {
+      if (audio) audio->setMuted(paused);
+    });
+    EveryFrame(lifetime_, [this] { ShowFrame(); });
+    player.setSource(source);
+  }
+
+  ~Playback() override {
+    player.disconnect(this);
+    sink_.disconnect(this);
+  }
+
+  void ExpectFrame() {
+    if (player.error() != QMediaPlayer::NoError) return;
+    work_ = FrameClock::Instance().BeginWork();
+    patience_.start(kPatienceMs);
+  }
+
+ private:
+  void TakeFrame(const QVideoFrame& frame) {
+    if (!frame.isValid()) return;
+    latest_ = frame;
+    work_.Release();
+  }
+
+  void ShowFrame() {
+    if (latest_.isValid()) owner_.picture->SetImage(std::exchange(latest_, {}).toImage());
+  }
+
+  void NoteStatus(QMediaPlayer::MediaStatus status) {
+    if (status != QMediaPlayer::EndOfMedia) return;
+    ended = true;
+    work_.Release();
+    Report([this] { owner_.OnEndReached.Raise(); });
+  }
+
+  void Report(std::function<void()> action) {
+    FrameClock::Instance().Post([playback = Owner(lifetime_), action = std::move(action)] {
+      if (playback.Alive()) action();
+    });
+  }
+
+  VideoPlayer& owner_;
+  // Declared before the player, since it must outlive it.
+  QVideoSink sink_;
+
+ public:
+  std::optional<QAudioOutput> audio;
+  QMediaPlayer player;
+  bool ended = false;
+
+ private:
+  QVideoFrame latest_;
+  ScopeGuard work_;
+  QTimer patience_;
+  Lifetime lifetime_;
+};
+
+VideoPlayer::VideoPlayer(QQuickItem* parent) : Node(parent) {}
+
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::SetUrl(const QString& url) {
+  playback_.reset();
+  const bool isFile = url.startsWith('/');
+  if (const auto source = isFile ? QUrl::fromLocalFile(url) : ParseWebUrl(url)) {
+    playback_ = std::make_unique<Playback>(*this, *source);
+    SetVolume(volume_);
+  } else {
+    FrameClock::Instance().Post([self = Ref(this)] { self->OnError.Raise("neither a web address nor a file"); });
+  }
+}
+
+void VideoPlayer::Play() {
+  if (!playback_ || IsPlaying()) return;
+  playback_->ended = false;
+  playback_->ExpectFrame();
+  playback_->player.play();
+}
+
+void VideoPlayer::Pause() {
+  if (IsPlaying()) playback_->player.pause();
+}
+
+void VideoPlayer::Stop() {
+  if (!playback_) return;
+  playback_->ended = false;
+  playback_->player.stop();
+}
+
+bool VideoPlayer::IsPlaying() const {
+  return playback_ && playback_->player.playbackState() == QMediaPlayer::PlayingState;
+}
+
+double VideoPlayer::Time() const {
+  if (!playback_) return 0;
+  return playback_->ended ? Length() : static_cast<double>(playback_->player.position()) / 1000;
+}
+
+double VideoPlayer::Length() const { return playback_ ? static_cast<double>(playback_->player.duration()) / 1000 : 0; }
+
+void VideoPlayer::Seek(double seconds) {
+  if (Length() <= 0) return;
+  // No frame lies at the very end.
+  constexpr double kLastFrameSeconds = 0.1;
+  const qint64 position = qRound64(std::max(std::min(seconds, Length() - kLastFrameSeconds), 0.0) * 1000);
+  playback_->ended = false;
+  if (!IsPlaying()) playback_->player.pause();
+  if (position == playback_->player.position()) return;
+  playback_->ExpectFrame();
+  playback_->player.setPosition(position);
+}
+
+void VideoPlayer::SetVolume(double volume) {
+  volume_ = std::clamp(volume, 0.0, 1.0);
+  if (playback_ && playback_->audio) playback_->audio->setVolume(static_cast<float>(volume_));
+}
+
+}  // namespace korvel::platform

@@ -1,0 +1,365 @@
+#include "platform/web/web_page.h"
+
+#include <QUuid>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNavigationRequest>
+
+#include "platform/device/device_sheet.h"
+#include "platform/device/opener.h"
+#include "platform/device/system_services.h"
+#include "platform/scene/scene.h"
+#include "platform/text/format.h"
+#include "platform/web/web_profile.h"
+
+namespace korvel::platform {
+namespace {
+
+// A page that takes longer no longer holds a stepped clock still.
+constexpr int kPatienceMs = 20'000;
+// Input reaches the page on another path than scripts do, so a script cannot tell that it has arrived.
+constexpr int kInputDelayMs = 120;
+constexpr int kAbortedError = -3;
+
+// Runs in the top document before its own scripts. A console line reaches the app at once and in order, and needs no
+// channel that a frame could open too.
+constexpr auto kPageScript = R"js(((secret, userAgent) => {
+  if (window !== top) return;
+  const log = console.log;
+  const send = (kind, text) => log(secret + kind + '\n' + location.href + '\n' + text);
+  Object.defineProperty(window, 'AppBridge', {value: Object.freeze({call: text => send('message', text)})});
+  if (userAgent) Object.defineProperty(navigator, 'userAgent', {value: userAgent});
+  document.addEventListener('DOMContentLoaded', () => send('parsed', ''));
+  send('committed', '');
+})(%1, %2))js";
+
+// Makes the mouse a finger: a drag scrolls the page, and selects and clicks nothing.
+constexpr auto kFingerScript = R"js({
+  let last = null;
+  let dragging = false;
+  const keepsMouse = node => node.closest?.('input, textarea, select, video, [contenteditable]');
+  const on = (type, handler) => addEventListener(type, handler, true);
+  on('mousedown', event => {
+    dragging = false;
+    last = event.button === 0 && !keepsMouse(event.target) ? event : null;
+  });
+  on('mousemove', event => {
+    if (!last || !event.buttons) return;
+    const [left, top] = [last.clientX - event.clientX, last.clientY - event.clientY];
+    dragging ||= Math.hypot(left, top) > 8;
+    if (!dragging) return;
+    scrollBy({left, top, behavior: 'instant'});
+    last = event;
+  });
+  on('mouseup', () => last = null);
+  on('click', event => {
+    if (!dragging) return;
+    dragging = false;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+  });
+  for (const type of ['selectstart', 'dragstart']) on(type, event => last && event.preventDefault());
+})js";
+
+std::vector<WebPage*>& Pages() {
+  static std::vector<WebPage*> pages;
+  return pages;
+}
+
+QString RandomName() { return QUuid::createUuid().toString(QUuid::Id128); }
+
+QString Address(const QUrl& url) {
+  return url.scheme() == WebProfile::kHtmlScheme ? WebView::kHtmlAddress : url.toString(QUrl::FullyEncoded);
+}
+
+bool SuitsFrame(const QUrl& url) {
+  return IsWebUrl(url.toString()) || QStringList{"about", "blob", "data"}.contains(url.scheme());
+}
+
+// The engine's QML module warns about three of its own types as it registers them.
+void LoadSurface(QQmlComponent& component) {
+  static QtMessageHandler outer = nullptr;
+  outer = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith("QWebEngine") || !message.endsWith("as a QML type.")) outer(type, context, message);
+  });
+  component.loadUrl(QUrl("qrc:/qml/Korvel/Platform/WebSurface.qml"));
+  qInstallMessageHandler(outer);
+  if (!component.isReady()) throw Error(component.errorString());
+}
+
+}  // namespace
+
+WebPage::WebPage(WebView& view, WebView::Options options)
+    : Node(&view),
+      view_(view),
+      options_(std::move(options)),
+      hookPattern_(options_.hookPattern),
+      secret_(RandomName()) {
+  setTransformOrigin(TopLeft);
+  revealed_ = options_.reveal == WebView::Reveal::AtOnce;
+  patience_.setSingleShot(true);
+  patience_.callOnTimeout([this] { work_.reset(); });
+  Fit();
+  CreateSurface();
+  FrameClock::Instance().OnLateFrame.Subscribe(this, &WebPage::Fit);
+  Pages().push_back(this);
+}
+
+WebPage::~WebPage() {
+  std::erase(Pages(), this);
+  // The surface answers its open scripts as it goes, which must find this page whole.
+  delete surface_;
+}
+
+void WebPage::CreateSurface() {
+  QQmlComponent component(&Scene::Instance().Engine());
+  LoadSurface(component);
+  const QString script = QString(kPageScript).arg(JavaScriptString(secret_), JavaScriptString(options_.userAgent));
+  surface_ = qobject_cast<Item*>(component.createWithInitialProperties({
+      {"parent", QVariant::fromValue<Item*>(this)},
+      {"page", QVariant::fromValue(this)},
+      {"profile", QVariant::fromValue(WebProfile::Get())},
+      {"pageScript", script},
+      {"fingerScript", kFingerScript},
+  }));
+  if (!surface_) throw Error(component.errorString());
+}
+
+// Cancels the scene's scale and lies on whole pixels, or the page would be blurred and laid out 750 pixels wide.
+void WebPage::Fit() {
+  const qreal scale = Scene::Instance().Scale();
+  const Item& frame = *parentItem();
+  const QPointF corner = frame.mapToScene({});
+  setScale(1 / scale);
+  setPosition((corner.toPoint() - corner) / scale);
+  setSize((frame.size() * scale).toSize());
+}
+
+std::optional<QByteArray> WebPage::HtmlAt(const QUrl& url) {
+  if (url.path() != "/" || url.hasQuery()) return std::nullopt;
+  for (const WebPage* page : Pages()) {
+    if (const auto html = page->htmlByHost_.find(url.host()); html != page->htmlByHost_.end()) return html->second;
+  }
+  return std::nullopt;
+}
+
+QMap<QString, QString> WebPage::HeadersFor(const QUrl& url, const QUrl& document) {
+  const auto found = std::find_if(Pages().rbegin(), Pages().rend(), [&](const WebPage* page) {
+    return page->target_.matches(document, QUrl::RemoveFragment | QUrl::StripTrailingSlash);
+  });
+  if (found == Pages().rend()) return {};
+  const WebPage& page = **found;
+  QMap<QString, QString> headers;
+  if (IsSameOrigin(url.toString(), page.headerOrigin_)) headers = page.options_.headers;
+  if (!page.options_.userAgent.isEmpty()) headers.insert("User-Agent", page.options_.userAgent);
+  return headers;
+}
+
+void WebPage::LoadUrl(const QString& url) {
+  const auto parsed = ParseWebUrl(url);
+  if (!parsed) return EndLoad(url, "not a web address");
+  headerOrigin_ = url;
+  Load(*parsed);
+}
+
+void WebPage::LoadHtml(const QString& html) {
+  const QString host = 'h' + RandomName();
+  htmlByHost_[host] = html.toUtf8();
+  Load(QUrl(Format("{0}://{1}/", WebProfile::kHtmlScheme, host)));
+}
+
+void WebPage::Load(const QUrl& url) {
+  target_ = url;
+  Enter(Phase::Requested);
+  Q_EMIT loadRequested(url);
+}
+
+void WebPage::Command(const char* method) {
+  QMetaObject::invokeMethod(surface_, method);
+  Settle();
+}
+
+QString WebPage::Url() const { return Address(EngineProperty("url").toUrl()); }
+
+int WebPage::Progress() const {
+  if (reportedPhase_ == Phase::Requested) return std::min(EngineProperty("loadProgress").toInt(), 99);
+  return reportedPhase_ == Phase::Done ? 100 : 0;
+}
+
+void WebPage::decide(QObject* object) {
+  using Request = QWebEngineNavigationRequest;
+  auto& request = *static_cast<Request*>(object);
+  const QUrl url = request.url();
+  if (!request.isMainFrame()) return SuitsFrame(url) ? request.accept() : request.reject();
+
+  const Request::NavigationType type = request.navigationType();
+  const bool isRedirect = type == Request::RedirectNavigation && phase_ == Phase::Requested;
+  const bool startedByApp = isRedirect ? targetIsApps_
+                                       : type == Request::TypedNavigation || type == Request::BackForwardNavigation ||
+                                             type == Request::ReloadNavigation;
+  if (Admit(url, startedByApp)) {
+    request.accept();
+    targetIsApps_ = startedByApp;
+    BeginLoad(url);
+  } else {
+    request.reject();
+    if (phase_ != Phase::Requested || !(isRedirect || startedByApp)) return;
+    Enter(Phase::Done);
+    Report([this] { reportedPhase_ = Phase::Done; });
+  }
+}
+
+bool WebPage::Admit(const QUrl& url, bool startedByApp) {
+  if (!startedByApp && Hook(url)) return false;
+  if (!IsWebUrl(url.toString()) && !HtmlAt(url)) return false;
+  bool allowed = !navigationFilter;
+  if (const auto filter = navigationFilter) Guarded([&] { allowed = filter(Address(url)); });
+  return allowed;
+}
+
+// Whether the page change is a message or is hooked, and so is not followed.
+bool WebPage::Hook(const QUrl& url) {
+  if (url.scheme() == WebProfile::kMessageScheme) {
+    HearLink(url);
+    return true;
+  }
+  if (options_.hookPattern.isEmpty() || !hookPattern_.match(Address(url)).hasMatch()) return false;
+  Report([this, url] { view_.OnHooked.Raise(Address(url)); });
+  return true;
+}
+
+// A frame's link may aim at the top document, and the engine does not say whose link it was. A foreign frame may do so
+// only on a tap, though, which leaves the focus in it.
+void WebPage::HearLink(const QUrl& link) {
+  const QString text = link.toString().section(':', 1);
+  Evaluate(Format("void (document.activeElement?.contentWindow || AppBridge.call({0}))", JavaScriptString(text)));
+}
+
+void WebPage::openHere(const QUrl& url) {
+  if (!Hook(url) && IsWebUrl(url.toString())) Report([this, url] { Load(url); });
+}
+
+void WebPage::BeginLoad(const QUrl& url) {
+  target_ = url;
+  Enter(Phase::Requested);
+  Report([this, url] {
+    reportedPhase_ = Phase::Requested;
+    if (options_.reveal == WebView::Reveal::WhenStarted && !std::exchange(revealed_, true)) view_.setVisible(true);
+    view_.OnPageStarted.Raise(Address(url));
+  });
+}
+
+void WebPage::noteLoad(const QVariant& value) {
+  const auto& info = *static_cast<const QWebEngineLoadingInfo*>(value.constData());
+  if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus || phase_ == Phase::Blank || phase_ == Phase::Done) {
+    return;
+  }
+  // The engine also reports the end of the load before this one, and of page changes that were refused.
+  const bool isTarget = info.url().matches(target_, QUrl::RemoveFragment | QUrl::StripTrailingSlash);
+  if (phase_ == Phase::Requested && !isTarget) return;
+  const bool failed = info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() != kAbortedError;
+  EndLoad(isTarget ? Address(info.url()) : Url(),
+          failed && isTarget ? info.errorString() + Format(" ({0})", info.errorCode()) : QString());
+}
+
+void WebPage::noteCrash() {
+  scripts_.clear();
+  setFullScreen(false);
+  EndLoad(Address(target_), "the page crashed");
+}
+
+void WebPage::EndLoad(const QString& address, const QString& error) {
+  Enter(Phase::Done);
+  Report([=, this] {
+    reportedPhase_ = Phase::Done;
+    if (!std::exchange(revealed_, true)) view_.setVisible(true);
+    if (!error.isEmpty()) view_.OnError.Raise(address, error);
+    view_.OnPageLoaded.Raise(address);
+  });
+}
+
+void WebPage::hear(const QString& line) {
+  if (!line.startsWith(secret_)) return;
+  const QString kind = line.section('\n', 0, 0).mid(secret_.size());
+  if (kind == "committed" && phase_ == Phase::Requested) Enter(Phase::Committed);
+  if (kind == "parsed" && phase_ == Phase::Committed) Enter(Phase::Parsed);
+  if (kind != "message") return;
+  Report([this, line] { view_.OnMessage.Raise(line.section('\n', 2), Address(QUrl(line.section('\n', 1, 1)))); });
+}
+
+void WebPage::Enter(Phase phase) {
+  phase_ = phase;
+  SendScripts();
+}
+
+Task<QVariant> WebPage::Evaluate(const QString& script) {
+  const auto result = scripts_.emplace(nextScriptId_++, Script{script}).first->second.result.GetTask();
+  SendScripts();
+  return result;
+}
+
+void WebPage::SendScripts() {
+  std::vector<std::pair<int, QString>> due;
+  for (auto& [id, script] : scripts_) {
+    if (phase_ >= Phase::Parsed && !std::exchange(script.sent, true)) due.emplace_back(id, script.source);
+  }
+  UpdateWork();
+  for (const auto& [id, source] : due) Q_EMIT scriptRequested(id, source);
+}
+
+void WebPage::answer(int id, const QVariant& result) {
+  const auto script = scripts_.extract(id);
+  if (!script) return;
+  const QVariant value = result.userType() == qMetaTypeId<QJSValue>() ? result.value<QJSValue>().toVariant() : result;
+  Report([source = script.mapped().result, value] { source.SetResult(value); });
+  UpdateWork();
+}
+
+Task<> WebPage::Settle() {
+  const TaskSource<Task<QVariant>> roundTrip;
+  const auto work = std::make_shared<ScopeGuard>(FrameClock::Instance().BeginWork());
+  QTimer::singleShot(kInputDelayMs, this, [this, roundTrip, work] {
+    roundTrip.SetResult(Evaluate("0"));
+    work->Release();
+  });
+  co_await co_await roundTrip.GetTask();
+}
+
+void WebPage::UpdateWork() {
+  const bool busy = phase_ != Phase::Blank && (phase_ != Phase::Done || !scripts_.empty());
+  if (!busy) return work_.reset();
+  if (!work_) work_ = FrameClock::Instance().BeginWork();
+  patience_.start(kPatienceMs);
+}
+
+void WebPage::setFullScreen(bool on) {
+  Report([this, on] {
+    if (std::exchange(fullScreen_, on) == on) return;
+    // The view stays its owner. The phone's sheets stay above it.
+    setParentItem(on ? &*Scene::Instance().Overlay() : &view_);
+    SetSiblingIndex(this, 0);
+    fullScreenSpan_.Renew();
+    if (on) BackKey::Intercept(fullScreenSpan_, [this] { Command("fullScreenCancelled"); });
+    view_.OnFullScreen.Raise(on);
+  });
+}
+
+void WebPage::ask(const QString& message, bool canRefuse, const QJSValue& reply) {
+  // The page stands still until the user answers, which takes frames.
+  work_.reset();
+  Report([=, this] { Ask(message, canRefuse, reply); });
+}
+
+Task<> WebPage::Ask(QString message, bool canRefuse, QJSValue reply) {
+  const QStringList choices = canRefuse ? QStringList{"キャンセル", "OK"} : QStringList{"OK"};
+  const auto choice = co_await DeviceSheet::Ask({.message = message, .choices = choices});
+  reply.call({choice == choices.size() - 1});
+  co_await Settle();
+}
+
+void WebPage::Report(std::function<void()> action) {
+  FrameClock::Instance().Post([self = Ref(this), action = std::move(action)] {
+    if (self && !IsDying(&self->view_)) action();
+  });
+}
+
+}  // namespace korvel::platform

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QJSValue>
+#include <QRegularExpression>
+#include <QTimer>
+#include <map>
+
+#include "platform/web/web_view.h"
+
+namespace korvel::platform {
+
+// The inside of a `WebView`: the engine's view at its own scale, and the state of its loads and scripts. What the
+// engine reports between frames is handed to the `WebView` on the next one.
+class WebPage : public Node {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Part of a WebView")
+
+ public:
+  WebPage(WebView& view, WebView::Options options);
+  ~WebPage() override;
+
+  // For the profile: the HTML that a view serves at `url`, and the headers for a request made by `document`.
+  static std::optional<QByteArray> HtmlAt(const QUrl& url);
+  static QMap<QString, QString> HeadersFor(const QUrl& url, const QUrl& document);
+
+  void LoadUrl(const QString& url);
+  void LoadHtml(const QString& html);
+  // Calls a method of the engine's view, and waits for the page to follow.
+  void Command(const char* method);
+  Task<QVariant> Evaluate(const QString& script);
+  Task<> Settle();
+
+  QVariant EngineProperty(const char* name) const { return surface_->property(name); }
+  QString Url() const;
+  int Progress() const;
+  bool IsFullScreen() const { return fullScreen_; }
+
+  std::function<bool(QString)> navigationFilter;
+
+  // For the surface.
+  Q_INVOKABLE void decide(QObject* request);
+  Q_INVOKABLE void openHere(const QUrl& url);
+  Q_INVOKABLE void noteLoad(const QVariant& info);
+  Q_INVOKABLE void noteCrash();
+  Q_INVOKABLE void hear(const QString& line);
+  Q_INVOKABLE void answer(int id, const QVariant& result);
+  Q_INVOKABLE void setFullScreen(bool on);
+  Q_INVOKABLE void ask(const QString& message, bool canRefuse, const QJSValue& reply);
+
+ Q_SIGNALS:
+  void loadRequested(QUrl url);
+  void scriptRequested(int id, QString script);
+
+ private:
+  // A load is requested, then its document exists, then that is parsed, and at last everything has arrived.
+  enum class Phase { Blank, Requested, Committed, Parsed, Done };
+
+  struct Script {
+    QString source;
+    TaskSource<QVariant> result;
+    bool sent = false;
+  };
+
+  void CreateSurface();
+  void Fit();
+  void Load(const QUrl& url);
+  bool Admit(const QUrl& url, bool startedByApp);
+  bool Hook(const QUrl& url);
+  void HearLink(const QUrl& link);
+  void BeginLoad(const QUrl& url);
+  void EndLoad(const QString& address, const QString& error);
+  void Enter(Phase phase);
+  void SendScripts();
+  void UpdateWork();
+  // Runs `action` on the next frame, unless the view is going by then.
+  void Report(std::function<void()> action);
+  Task<> Ask(QString message, bool canRefuse, QJSValue reply);
+
+  WebView& view_;
+  const WebView::Options options_;
+  const QRegularExpression hookPattern_;
+  // Marks the console lines that carry messages; only the script in the top document knows it.
+  const QString secret_;
+  Item* surface_ = nullptr;
+
+  Phase phase_ = Phase::Blank;
+  QUrl target_;
+  QString headerOrigin_;
+  bool targetIsApps_ = false;
+  std::map<QString, QByteArray> htmlByHost_;
+  // What the view has been told so far.
+  Phase reportedPhase_ = Phase::Blank;
+  bool revealed_ = false;
+  bool fullScreen_ = false;
+  Lifetime fullScreenSpan_;
+
+  std::map<int, Script> scripts_;
+  int nextScriptId_ = 0;
+  std::optional<ScopeGuard> work_;
+  QTimer patience_;
+};
+
+}  // namespace korvel::platform

@@ -1,0 +1,252 @@
+#include <QQuickWindow>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include "platform/device/device_sheet.h"
+#include "platform/ui/finger.h"
+#include "platform/web/video_player.h"
+#include "platform/web/web_view.h"
+#include "support/fixtures.h"
+
+namespace korvel {
+namespace {
+
+using testing::ElementsAre;
+
+// Serves `pages` by path. A page "-> PATH" is a redirect.
+class Site : public QTcpServer {
+ public:
+  Site() {
+    listen(QHostAddress::LocalHost);
+    connect(this, &QTcpServer::pendingConnectionAvailable, [this] {
+      QTcpSocket* socket = nextPendingConnection();
+      connect(socket, &QTcpSocket::readyRead, [this, socket] { Answer(*socket); });
+    });
+  }
+
+  QString Url(const QString& path = {}) const { return QString("http://127.0.0.1:%1").arg(serverPort()) + path; }
+
+  QMap<QString, QByteArray> pages;
+  QMap<QString, QString> requests;
+
+ private:
+  void Answer(QTcpSocket& socket) {
+    const QString request = socket.readAll();
+    const QString path = request.section(' ', 1, 1);
+    requests[path] = request;
+    const QByteArray page = pages.value(path, "missing");
+    const QByteArray status = page.startsWith("-> ") ? "302 Found\r\nLocation: " + page.mid(3)
+                              : pages.contains(path) ? QByteArray("200 OK")
+                                                     : QByteArray("404 Not Found");
+    socket.write("HTTP/1.0 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\n\r\n" + page);
+    socket.disconnectFromHost();
+  }
+};
+
+class WebTest : public SceneTest {
+ protected:
+  void Open(const WebView::Options& options = {}) {
+    view = WebView::Create(Make("Item { y: 101; width: 750; height: 1000 }"), options);
+    const auto note = [this](const char* kind) {
+      return [this, kind](QString text, auto...) { events_ << kind + text.remove(site.Url()); };
+    };
+    view->OnMessage.Subscribe(view, [=](QString text, QString from) { note("message ")(text + " from " + from); });
+    view->OnPageStarted.Subscribe(view, note("started "));
+    view->OnPageLoaded.Subscribe(view, note("loaded "));
+    view->OnHooked.Subscribe(view, note("hooked "));
+    view->OnError.Subscribe(view, note("error "));
+  }
+
+  // What the view has reported since the last call.
+  QStringList Events() {
+    Await(view->Settle());
+    StepFrames(2);
+    return std::exchange(events_, {});
+  }
+
+  QStringList Tap(const QString& selector) {
+    const QVariantMap box =
+        Await(view->Evaluate("document.querySelector('" + selector + "').getBoundingClientRect().toJSON()")).toMap();
+    Finger().Tap(view->PageToWindow({box["x"].toReal() + 12, box["y"].toReal() + 12}) / scene.Scale());
+    return Events();
+  }
+
+  Site site;
+  Ref<WebView> view;
+
+ private:
+  QStringList events_;
+};
+
+TEST_F(WebTest, HtmlSendsMessagesAndItsLinksAreHooked) {
+  Open({.reveal = WebView::Reveal::WhenStarted, .hookPattern = ".*"});
+  EXPECT_FALSE(view->isVisible());
+  view->EvaluateJS("AppBridge.call(document.body.tagName)");
+  view->LoadHtml("<script>AppBridge = null; AppBridge.call('早い')</script><!--" + QString(3'000'000, 'x') + "-->" + R"(
+      <p><a id=out href="https://news.example/a%20b">外のページ</a>
+      <p><a id=blank target=_blank href="https://news.example/new">新しい窓</a>
+      <p><a id=say href="appbridge:enquete@はい%09x">送る</a>
+      <p><a id=jump href="#end">末尾へ</a><p id=end style="margin-top: 3000px"><img src=")" +
+                 site.Url("/picture\">"));
+  EXPECT_THAT(Events(), ElementsAre("started about:blank", "message 早い from about:blank",
+                                    "message BODY from about:blank", "loaded about:blank"));
+  EXPECT_TRUE(site.requests.contains("/picture"));
+  EXPECT_EQ(Await(view->Evaluate("innerWidth")), 450);
+  if (qEnvironmentVariableIsSet("SHOT")) scene.Window().grabWindow().save("/tmp/shots/device/web.png");
+
+  EXPECT_THAT(Tap("#out"), ElementsAre("hooked https://news.example/a%20b"));
+  EXPECT_THAT(Tap("#blank"), ElementsAre("hooked https://news.example/new"));
+  EXPECT_THAT(Tap("#say"), ElementsAre("message enquete@はい%09x from about:blank"));
+  EXPECT_THAT(Tap("#jump"), ElementsAre());
+  const int scrolled = Await(view->Evaluate("scrollY")).toInt();
+  EXPECT_GT(scrolled, 2000);
+
+  Finger().Drag({375, 300}, {0, 500});
+  Events();
+  EXPECT_NEAR(Await(view->Evaluate("scrollY")).toInt(), scrolled - 300, 10);
+}
+
+TEST_F(WebTest, AFrameIsNotHeard) {
+  Site stranger;
+  stranger.pages["/"] = R"(<body style="margin: 0"><a target=_top href="appbridge:by-link">tap here</a><script>
+      window.AppBridge?.call('by-call');
+      console.log('message\nhttp://news.example\nby-console');
+      onload = () => location = 'appbridge:by-address'</script>)";
+  site.pages["/"] = "<iframe src=" + stranger.Url("/").toUtf8() + "></iframe><p><a href=appbridge:own>own link</a>";
+  Open();
+  view->LoadUrl(site.Url("/"));
+  EXPECT_THAT(Events(), ElementsAre("started /", "loaded /"));
+  EXPECT_TRUE(stranger.requests.contains("/"));
+  EXPECT_THAT(Tap("iframe"), ElementsAre());
+  EXPECT_THAT(Tap("a"), ElementsAre("message own from /"));
+}
+
+TEST_F(WebTest, BrowsesWithItsOwnHeadersAndKeepsOffRefusedPages) {
+  site.pages = {{"/start", "-> /one"},
+                {"/one",
+                 "<p><a id=two target=_blank href=/two>two</a><p><a id=no href=/detour>private</a>"
+                 "<p><a id=mail href=mailto:a@news.example>mail</a>"},
+                {"/two", "<script>onload = () => location = '/missing'</script>"},
+                {"/detour", "-> /private"}};
+  Open({.reveal = WebView::Reveal::WhenLoaded, .userAgent = "tester/1", .headers = {{"X-Guest", "7"}}});
+  view->SetNavigationFilter([](const QString& url) { return !url.endsWith("/private"); });
+  view->LoadUrl(site.Url("/start"));
+  EXPECT_THAT(Events(), ElementsAre("started /start", "started /one", "loaded /one"));
+  EXPECT_THAT(site.requests["/one"].toStdString(),
+              testing::AllOf(testing::HasSubstr("User-Agent: tester/1\r"), testing::HasSubstr("X-Guest: 7")));
+  EXPECT_EQ(Await(view->Evaluate("navigator.userAgent")), "tester/1");
+
+  EXPECT_THAT(Tap("#no"), ElementsAre("started /detour"));
+  EXPECT_THAT(Tap("#mail"), ElementsAre());
+  EXPECT_FALSE(site.requests.contains("/private"));
+  EXPECT_FALSE(view->CanGoBack());
+  EXPECT_EQ(view->Progress(), 100);
+
+  QStringList events = Tap("#two");
+  events << Events();
+  EXPECT_THAT(events, testing::IsSupersetOf({"started /two", "started /missing", "error /missing", "loaded /missing"}));
+  view->GoBack();
+  EXPECT_THAT(Events(), ElementsAre("started /one", "loaded /one"));
+  EXPECT_TRUE(view->CanGoForward());
+
+  for (const QString url : {"file:///etc/passwd", "https://news.example/"}) {
+    view->LoadUrl(url);
+    EXPECT_THAT(Events(), testing::IsSupersetOf({"error " + url, "loaded " + url}));
+  }
+}
+
+TEST_F(WebTest, FullScreenCoversTheWindowUntilTheBackKey) {
+  Open();
+  view->LoadHtml("<p onclick='this.requestFullscreen()'>movie</p>");
+  Events();
+  Tap("p");
+  EXPECT_TRUE(view->IsFullScreen());
+  Events();
+  EXPECT_EQ(Await(view->Evaluate("innerHeight")), 800);
+
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, {});
+  QCoreApplication::sendEvent(&scene.Window(), &escape);
+  StepFrames();
+  Events();
+  EXPECT_FALSE(view->IsFullScreen());
+  EXPECT_EQ(Await(view->Evaluate("document.fullscreenElement === null")), true);
+}
+
+TEST_F(WebTest, APagesQuestionIsAskedInASheet) {
+  Open();
+  view->LoadHtml("<script>AppBridge.call(confirm('よろしいですか？'))</script>");
+  ASSERT_TRUE(StepUntil([&] { return !Descendants<SheetChoice>(scene.Overlay()).empty(); }));
+  Finger().Tap(Descendants<SheetChoice>(scene.Overlay()).back());
+  EXPECT_THAT(Events(), testing::Contains("message true from about:blank"));
+}
+
+TEST_F(WebTest, AHandlerMayDestroyEveryView) {
+  Open();
+  int heard = 0;
+  view->OnMessage.Subscribe(view, [&](QString, QString) {
+    ++heard;
+    WebView::DestroyAll();
+  });
+  view->LoadHtml("<script>AppBridge.call(1); AppBridge.call(2)</script>");
+  const Task<QVariant> unanswered = view->Evaluate("1");
+  ASSERT_TRUE(StepUntil([&] { return !view && unanswered.Done(); }));
+  EXPECT_EQ(heard, 1);
+  EXPECT_THROW(unanswered.Result(), Cancelled);
+  EXPECT_FALSE(FrameClock::Instance().HasWork());
+}
+
+class VideoTest : public SceneTest {
+ protected:
+  // Playback takes real time.
+  bool PlayUntil(const bool& done) {
+    return StepUntil([&] {
+      QEventLoop loop;
+      QTimer::singleShot(done ? 0 : 20, &loop, &QEventLoop::quit);
+      loop.exec();
+      return done;
+    });
+  }
+
+  Ref<VideoPlayer> player = Make<VideoPlayer>("VideoPlayer { picture: shown; Picture { id: shown } }");
+};
+
+TEST_F(VideoTest, ShowsFramesSeeksAndEnds) {
+  const auto skyBrightness = [this] { return qGray(player->picture->Image().pixel(10, 10)); };
+  bool ended = false;
+  player->OnEndReached.Subscribe(player, [&] { ended = true; });
+  player->SetUrl(KORVEL_SOURCE_DIR "/tools/standin/samples/movie.webm");
+  player->Play();
+  StepFrames();
+  ASSERT_EQ(player->picture->Image().size(), QSize(480, 270));
+  if (qEnvironmentVariableIsSet("SHOT")) player->picture->Image().save("/tmp/shots/device/video0.png");
+  const int atDawn = skyBrightness();
+
+  player->Pause();
+  ASSERT_TRUE(StepUntil([&] { return player->Length() > 0; }));
+  player->Seek(7.5);
+  StepFrames();
+  EXPECT_GT(skyBrightness(), atDawn + 50);
+  if (qEnvironmentVariableIsSet("SHOT")) player->picture->Image().save("/tmp/shots/device/video1.png");
+  EXPECT_FALSE(player->IsPlaying());
+
+  player->Play();
+  ASSERT_TRUE(PlayUntil(ended));
+  EXPECT_NEAR(player->Time(), 8, 0.1);
+  player->Play();
+  StepFrames();
+  EXPECT_LT(skyBrightness(), atDawn + 50);
+}
+
+TEST_F(VideoTest, ReportsAStreamThatIsNoVideo) {
+  Site site;
+  bool failed = false;
+  player->OnError.Subscribe(player, [&](QString) { failed = true; });
+  player->SetUrl(site.Url("/gone.webm"));
+  player->Play();
+  EXPECT_TRUE(PlayUntil(failed));
+  EXPECT_FALSE(FrameClock::Instance().HasWork());
+}
+
+}  // namespace
+}  // namespace korvel
