@@ -21,10 +21,6 @@ class DeviceTest : public SceneTest {
  protected:
   void Tap(const QString& text) {
     StepFrames(2);
-    if (qEnvironmentVariableIsSet("SHOT")) {
-      static int n;
-      scene.Window().grabWindow().save(QString("/tmp/shots/device/sheet%1.png").arg(n++));
-    }
     const auto labels = Descendants<Label>(scene.Overlay());
     const auto label = std::ranges::find(labels, text, [](const Ref<Label>& each) { return each->Text(); });
     ASSERT_NE(label, labels.end()) << text.toStdString();

@@ -93,7 +93,6 @@ TEST_F(WebTest, HtmlSendsMessagesAndItsLinksAreHooked) {
                                     "message BODY from about:blank", "loaded about:blank"));
   EXPECT_TRUE(site.requests.contains("/picture"));
   EXPECT_EQ(Await(view->Evaluate("innerWidth")), 450);
-  if (qEnvironmentVariableIsSet("SHOT")) scene.Window().grabWindow().save("/tmp/shots/device/web.png");
 
   EXPECT_THAT(Tap("#out"), ElementsAre("hooked https://news.example/a%20b"));
   EXPECT_THAT(Tap("#blank"), ElementsAre("hooked https://news.example/new"));
@@ -219,7 +218,6 @@ TEST_F(VideoTest, ShowsFramesSeeksAndEnds) {
   player->Play();
   StepFrames();
   ASSERT_EQ(player->picture->Image().size(), QSize(480, 270));
-  if (qEnvironmentVariableIsSet("SHOT")) player->picture->Image().save("/tmp/shots/device/video0.png");
   const int atDawn = skyBrightness();
 
   player->Pause();
@@ -227,7 +225,6 @@ TEST_F(VideoTest, ShowsFramesSeeksAndEnds) {
   player->Seek(7.5);
   StepFrames();
   EXPECT_GT(skyBrightness(), atDawn + 50);
-  if (qEnvironmentVariableIsSet("SHOT")) player->picture->Image().save("/tmp/shots/device/video1.png");
   EXPECT_FALSE(player->IsPlaying());
 
   player->Play();

@@ -61,7 +61,7 @@ void SetClock(DeviceState& state, const QString& value) {
 }
 
 void SetPosition(DeviceState& state, const QString& value) {
-  state.position = {Number(value.section(',', 0, 0), -90, 90), Number(value.section(',', 1), -180, 180)};
+  state.position = GeoPosition{Number(value.section(',', 0, 0), -90, 90), Number(value.section(',', 1), -180, 180)};
 }
 
 void SetPositioning(DeviceState& state, const QString& value) {

@@ -49,7 +49,8 @@ struct DeviceState {
   std::map<Permission, Grant> grants;
   bool prompting = false;
   bool gpsOn = true;
-  GeoPosition position{35.6812, 139.7671};
+  // Unset stands for the configured one.
+  std::optional<GeoPosition> position;
   GeoPosition lastFix;
   LocationService::Status locationStatus = LocationService::Status::Stopped;
   LocationService::Status locationOutcome = LocationService::Status::Running;

@@ -3,6 +3,7 @@
 #include <QGeoPositionInfoSource>
 
 #include "platform/async/waits.h"
+#include "platform/device/configuration.h"
 #include "platform/device/device_sheet.h"
 #include "platform/device/device_state.h"
 
@@ -14,6 +15,13 @@ using detail::Grant;
 using Status = LocationService::Status;
 
 constexpr double kWarmUpMs = 100;
+
+const ConfigKey<double> kLatitude(
+    "device.latitude", 35.6812, [](double degrees) { return std::abs(degrees) <= 90; },
+    "a latitude of at most 90 degrees");
+const ConfigKey<double> kLongitude(
+    "device.longitude", 139.7671, [](double degrees) { return std::abs(degrees) <= 180; },
+    "a longitude of at most 180 degrees");
 
 DeviceState& State() { return DeviceState::Current(); }
 
@@ -63,7 +71,8 @@ void FollowHost(DeviceState& state) {
     if (!state.hostPositioning) return;
     QObject::connect(state.hostPositioning.get(), &QGeoPositionInfoSource::positionUpdated,
                      [&state](const QGeoPositionInfo& fix) {
-                       if (fix.isValid()) state.position = {fix.coordinate().latitude(), fix.coordinate().longitude()};
+                       if (fix.isValid())
+                         state.position = GeoPosition{fix.coordinate().latitude(), fix.coordinate().longitude()};
                      });
   }
   state.hostPositioning->startUpdates();
@@ -129,7 +138,9 @@ void LocationService::Stop() {
 Status LocationService::GetStatus() { return State().locationStatus; }
 
 GeoPosition LocationService::LastFix() {
-  if (GetStatus() == Status::Running && IsEnabledByUser()) State().lastFix = State().position;
+  if (GetStatus() == Status::Running && IsEnabledByUser()) {
+    State().lastFix = State().position.value_or(GeoPosition{kLatitude.Get(), kLongitude.Get()});
+  }
   return State().lastFix;
 }
 

@@ -22,7 +22,8 @@ struct GeoPosition {
   double longitude = 0;
 };
 
-// The host's positioning where it has one; otherwise, and until its first fix, the configured position.
+// The host's positioning where it has one; otherwise, and until its first fix, the configured position
+// (`device.latitude` and `device.longitude`).
 struct LocationService {
   enum class Status { Stopped, Initializing, Running, Failed };
 

@@ -9,12 +9,18 @@
 #include "platform/device/device.h"
 #include "platform/device/opener.h"
 #include "platform/device/system_services.h"
+#include "platform/web/expected_warnings.h"
 
 namespace korvel::platform {
 namespace {
 
 // A picture that takes longer no longer holds a stepped clock still.
 constexpr int kPatienceMs = 10'000;
+
+QImage ToImage(const QVideoFrame& frame) {
+  const ExpectedWarnings withoutGpu({"Using CPU conversion"});
+  return frame.toImage();
+}
 
 }  // namespace
 
@@ -58,7 +64,7 @@ class VideoPlayer::Playback : public QObject {
   }
 
   void ShowFrame() {
-    if (latest_.isValid()) owner_.picture->SetImage(std::exchange(latest_, {}).toImage());
+    if (latest_.isValid()) owner_.picture->SetImage(ToImage(std::exchange(latest_, {})));
   }
 
   void NoteStatus(QMediaPlayer::MediaStatus status) {

@@ -7,15 +7,6 @@
 #include "platform/web/web_profile.h"
 
 namespace korvel::platform {
-namespace {
-
-void RegisterScheme(const QByteArray& name, QWebEngineUrlScheme::Syntax syntax) {
-  QWebEngineUrlScheme scheme(name);
-  scheme.setSyntax(syntax);
-  QWebEngineUrlScheme::registerScheme(scheme);
-}
-
-}  // namespace
 
 void PrepareWebEngine() {
   QByteArray flags = "--disable-background-networking --disable-smooth-scrolling --lang=ja --log-level=3 ";
@@ -25,8 +16,10 @@ void PrepareWebEngine() {
   // The sandbox refuses to start for root.
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
-  RegisterScheme(WebProfile::kMessageScheme, QWebEngineUrlScheme::Syntax::Path);
-  RegisterScheme(WebProfile::kHtmlScheme, QWebEngineUrlScheme::Syntax::Host);
+  // The message scheme stays unregistered: a link to a registered one blanks the page, unheard.
+  QWebEngineUrlScheme html(WebProfile::kHtmlScheme);
+  html.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+  QWebEngineUrlScheme::registerScheme(html);
   QtWebEngineQuick::initialize();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/device/system_services.h"
 #include "platform/scene/scene.h"
 #include "platform/text/format.h"
+#include "platform/web/expected_warnings.h"
 #include "platform/web/web_profile.h"
 
 namespace korvel::platform {
@@ -29,6 +30,14 @@ constexpr auto kPageScript = R"js(((secret, userAgent) => {
   Object.defineProperty(window, 'AppBridge', {value: Object.freeze({call: text => send('message', text)})});
   if (userAgent) Object.defineProperty(navigator, 'userAgent', {value: userAgent});
   document.addEventListener('DOMContentLoaded', () => send('parsed', ''));
+  addEventListener('appbridgepaint', () => {
+    // A page that is out of sight is never painted.
+    const unseen = setTimeout(() => send('painted', ''), 1000);
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      clearTimeout(unseen);
+      send('painted', '');
+    }));
+  });
   send('committed', '');
 })(%1, %2))js";
 
@@ -75,17 +84,6 @@ bool SuitsFrame(const QUrl& url) {
   return IsWebUrl(url.toString()) || QStringList{"about", "blob", "data"}.contains(url.scheme());
 }
 
-// The engine's QML module warns about three of its own types as it registers them.
-void LoadSurface(QQmlComponent& component) {
-  static QtMessageHandler outer = nullptr;
-  outer = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.startsWith("QWebEngine") || !message.endsWith("as a QML type.")) outer(type, context, message);
-  });
-  component.loadUrl(QUrl("qrc:/qml/Korvel/Platform/WebSurface.qml"));
-  qInstallMessageHandler(outer);
-  if (!component.isReady()) throw Error(component.errorString());
-}
-
 }  // namespace
 
 WebPage::WebPage(WebView& view, WebView::Options options)
@@ -101,18 +99,21 @@ WebPage::WebPage(WebView& view, WebView::Options options)
   Fit();
   CreateSurface();
   FrameClock::Instance().OnLateFrame.Subscribe(this, &WebPage::Fit);
+  connect(this, &Item::visibleChanged, this, &WebPage::AwaitPaint);
   Pages().push_back(this);
 }
 
 WebPage::~WebPage() {
   std::erase(Pages(), this);
+  disconnect(this);
   // The surface answers its open scripts as it goes, which must find this page whole.
   delete surface_;
 }
 
 void WebPage::CreateSurface() {
-  QQmlComponent component(&Scene::Instance().Engine());
-  LoadSurface(component);
+  const ExpectedWarnings atStart({"You should not use it as a QML type", "No suitable graphics backend"});
+  QQmlComponent component(&Scene::Instance().Engine(), QUrl("qrc:/qml/Korvel/Platform/WebSurface.qml"));
+  if (!component.isReady()) throw Error(component.errorString());
   const QString script = QString(kPageScript).arg(JavaScriptString(secret_), JavaScriptString(options_.userAgent));
   surface_ = qobject_cast<Item*>(component.createWithInitialProperties({
       {"parent", QVariant::fromValue<Item*>(this)},
@@ -218,7 +219,7 @@ bool WebPage::Admit(const QUrl& url, bool startedByApp) {
 
 // Whether the page change is a message or is hooked, and so is not followed.
 bool WebPage::Hook(const QUrl& url) {
-  if (url.scheme() == WebProfile::kMessageScheme) {
+  if (url.scheme() + ':' == WebView::kMessagePrefix) {
     HearLink(url);
     return true;
   }
@@ -263,6 +264,7 @@ void WebPage::noteLoad(const QVariant& value) {
 
 void WebPage::noteCrash() {
   scripts_.clear();
+  hasDocument_ = false;
   setFullScreen(false);
   EndLoad(Address(target_), "the page crashed");
 }
@@ -272,6 +274,7 @@ void WebPage::EndLoad(const QString& address, const QString& error) {
   Report([=, this] {
     reportedPhase_ = Phase::Done;
     if (!std::exchange(revealed_, true)) view_.setVisible(true);
+    AwaitPaint();
     if (!error.isEmpty()) view_.OnError.Raise(address, error);
     view_.OnPageLoaded.Raise(address);
   });
@@ -282,11 +285,20 @@ void WebPage::hear(const QString& line) {
   const QString kind = line.section('\n', 0, 0).mid(secret_.size());
   if (kind == "committed" && phase_ == Phase::Requested) Enter(Phase::Committed);
   if (kind == "parsed" && phase_ == Phase::Committed) Enter(Phase::Parsed);
-  if (kind != "message") return;
+  if (kind == "painted" && std::exchange(painting_, false)) Settle();
+  if (kind != "message") return UpdateWork();
   Report([this, line] { view_.OnMessage.Raise(line.section('\n', 2), Address(QUrl(line.section('\n', 1, 1)))); });
 }
 
+// A stepped clock waits until the page is on the screen, where a tap finds it and a screenshot shows it.
+void WebPage::AwaitPaint() {
+  if (!FrameClock::Instance().IsStepped() || !isVisible() || phase_ != Phase::Done || !hasDocument_) return;
+  if (!std::exchange(painting_, true)) Evaluate("dispatchEvent(new Event('appbridgepaint'))");
+}
+
 void WebPage::Enter(Phase phase) {
+  hasDocument_ = hasDocument_ || phase == Phase::Committed;
+  painting_ = false;
   phase_ = phase;
   SendScripts();
 }
@@ -325,7 +337,7 @@ Task<> WebPage::Settle() {
 }
 
 void WebPage::UpdateWork() {
-  const bool busy = phase_ != Phase::Blank && (phase_ != Phase::Done || !scripts_.empty());
+  const bool busy = phase_ != Phase::Blank && (phase_ != Phase::Done || !scripts_.empty() || painting_);
   if (!busy) return work_.reset();
   if (!work_) work_ = FrameClock::Instance().BeginWork();
   patience_.start(kPatienceMs);

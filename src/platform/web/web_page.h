@@ -71,6 +71,7 @@ class WebPage : public Node {
   void BeginLoad(const QUrl& url);
   void EndLoad(const QString& address, const QString& error);
   void Enter(Phase phase);
+  void AwaitPaint();
   void SendScripts();
   void UpdateWork();
   // Runs `action` on the next frame, unless the view is going by then.
@@ -91,6 +92,8 @@ class WebPage : public Node {
   std::map<QString, QByteArray> htmlByHost_;
   // What the view has been told so far.
   Phase reportedPhase_ = Phase::Blank;
+  bool hasDocument_ = false;
+  bool painting_ = false;
   bool revealed_ = false;
   bool fullScreen_ = false;
   Lifetime fullScreenSpan_;
