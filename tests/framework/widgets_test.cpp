@@ -1,0 +1,136 @@
+#include "framework/widgets/layout_components.h"
+#include "framework/widgets/small_views.h"
+#include "framework/widgets/text_hyper_link.h"
+#include "platform/device/device.h"
+#include "platform/ui/finger.h"
+#include "support/fixtures.h"
+
+namespace korvel {
+namespace {
+
+using testing::ElementsAre;
+
+QString Link(const QString& url, const QString& text) {
+  return "<#007bff><u><link=\"" + url + "\">" + text + "</link></u></color>";
+}
+
+class Widgets : public SceneTest {
+ protected:
+  template <class T = Item>
+  Ref<T> Make(const QByteArray& qml) {
+    return SceneTest::Make<T>("import Korvel.Shell\n" + qml);
+  }
+};
+
+TEST_F(Widgets, TheGroupStacksItsChildrenAndHidesThoseOffTheScreen) {
+  const auto group = Make<CustomVerticalLayoutGroup>(R"(CustomVerticalLayoutGroup {
+    width: 750; topPadding: 10; spacing: 5; bottomPadding: 20
+    Item { objectName: "a"; width: 650; height: 100 }
+    Item { objectName: "RealodObject"; y: -80; width: 80; height: 80 }
+    Item { objectName: "b"; width: 750; height: 50 }
+    Item { objectName: "c"; width: 750 }
+  })");
+  StepFrames();
+  EXPECT_EQ(Find("a")->position(), QPointF(50, 10));
+  EXPECT_EQ(Find("c")->y(), 170);
+  EXPECT_EQ(Find("RealodObject")->y(), -80);
+  EXPECT_EQ(group->height(), 195);
+
+  group->setY(-112);
+  StepFrames();
+  EXPECT_FALSE(Find("a")->isVisible());
+  EXPECT_TRUE(Find("b")->isVisible());
+  Destroy(Find("b"));
+  StepFrames(2);
+  EXPECT_EQ(group->height(), 140);
+}
+
+TEST_F(Widgets, FittersFollowTheirVisibleTargetsAndKeepTheirNearEdge) {
+  Make(R"(Item {
+    Item { id: a; width: 100; height: 100 }
+    Item { id: b; objectName: "b"; width: 200; height: 200 }
+    ContentsHeightFitter { objectName: "tall"; targets: [a, b]; heightMin: 150 }
+    ContentsWidthFitter { objectName: "wide"; x: 30; targets: [a, b]; widthOffset: 8 }
+    ContentSizeFitterWithTarget { objectName: "same"; target: b }
+  })");
+  StepFrames();
+  EXPECT_EQ(Find("tall")->height(), 300);
+  EXPECT_EQ(Find("same")->size(), QSizeF(200, 200));
+  Find("b")->setVisible(false);
+  StepFrames();
+  EXPECT_EQ(Find("tall")->height(), 150);
+  EXPECT_EQ(Find("wide")->width(), 108);
+  EXPECT_EQ(Find("wide")->x(), 30);
+}
+
+TEST_F(Widgets, AnchorsAndBareAddressesBecomeLinksOnce) {
+  const auto label = Make<Label>("Label { TextHyperLink { objectName: 'links' } }");
+  label->SetText(R"(<a>x</a> see <a class="k" href="u">here</a> https://example.org/a/long/way/to/page.html)");
+  Find<TextHyperLink>("links")->ParseURLLinks();
+  Find<TextHyperLink>("links")->ParseURLLinks();
+  EXPECT_EQ(label->Text(), "<a>x</a> see " + Link("u", "here") + " " +
+                               Link("https://example.org/a/long/way/to/page.html", "https://e...way/to/page.html"));
+}
+
+TEST_F(Widgets, OnlyWebAndMailLinksLeaveTheApp) {
+  const auto label = Make<Label>("Label { TextHyperLink { anchors.fill: parent } }");
+  const std::pair<QString, QString> cases[] = {
+      {"https://example.org/?a=1&b=%20", "https://example.org/?a=1&b=%20"},
+      {"www.example.org", "https://www.example.org"},
+      {"mailto:help@example.org", "mailto:help@example.org"},
+      {"file:///etc/passwd", ""},
+      {"market://details?id=x", ""},
+  };
+  for (const auto& [target, opened] : cases) {
+    const Device device;
+    label->SetText("<a href=\"" + target + "\">ここを開く</a>");
+    Finger().Tap(label);
+    if (opened.isEmpty()) {
+      EXPECT_THAT(device.Record(), testing::IsEmpty());
+      continue;
+    }
+    StepMs(400);
+    for (const Ref<Label>& choice : Descendants<Label>(scene.Overlay())) {
+      if (choice && choice->Text() == "DialogOpen") Finger().Tap(choice);
+    }
+    StepMs(400);
+    EXPECT_THAT(device.Record(), ElementsAre("dialog DialogOpenExternalBrowser", "browser " + opened));
+  }
+}
+
+TEST_F(Widgets, ASwitchStartsInItsStateAndAFoldReportsClampedChanges) {
+  const auto view = Make<SwitchButtonView>(R"(SwitchButtonView {
+    toggle: Switch { isOn: true }
+    animator: knob
+    Animator {
+      id: knob
+      AnimatorState { name: "On"; when: "Is On" }
+      AnimatorState { name: "Off"; unless: "Is On"; from: 1; to: 0 }
+    }
+  })");
+  EXPECT_EQ(view->animator->value, 1);
+  view->toggle->SetIsOn(false);
+  StepMs(200);
+  EXPECT_EQ(view->animator->value, 0);
+
+  const auto fold = Make<NormalizeAnimator>("FoldAnimator {}");
+  std::vector<qreal> values;
+  fold->OnValueChanged.Subscribe(fold, [&](qreal value) { values.push_back(value); });
+  fold->animator->SetTrigger("Expand");
+  StepMs(300);
+  fold->normalizedValue = 1.2;
+  EXPECT_EQ(values.size(), 15);
+  EXPECT_EQ(values.back(), 1);
+}
+
+TEST_F(Widgets, ABannerWithoutAPictureShowsItsDefault) {
+  const auto banner = GetTemplate<GenericBannerView>().Instantiate(scene.Root());
+  banner->defaultThumbnail = QImage(30, 10, QImage::Format_Mono);
+  banner->SetUpView({.link_id = 7});
+  EXPECT_EQ(banner->height(), 250);
+  EXPECT_EQ(banner->GetBanner().link_id, 7);
+  EXPECT_EQ(Make<ToggleWithTextLabel>("ChoiceRow { choiceId: 3 }")->id, 3);
+}
+
+}  // namespace
+}  // namespace korvel
