@@ -6,7 +6,7 @@ SwipablePagesController {
     id: pages
 
     anchors.fill: parent
-    strip: snap
+    snapScrollView: snap
     containers: row
     pageContainerTemplate: Rectangle {
         width: snap.width

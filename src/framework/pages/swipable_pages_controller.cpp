@@ -8,14 +8,6 @@
 #include "platform/ui/easing.h"
 
 namespace korvel::framework {
-namespace {
-
-constexpr double kCoverMs = 100;
-constexpr double kUncoverMs = 200;
-// Units per second.
-constexpr qreal kPageSlideSpeed = 4000;
-
-}  // namespace
 
 void SwipablePagesController::InitializeSwipablePages(ScreenName startingPageName, PageFetcher fetchPage) {
   fetchPage_ = std::move(fetchPage);
@@ -23,10 +15,10 @@ void SwipablePagesController::InitializeSwipablePages(ScreenName startingPageNam
   for (Page& page : pages_) page.container = pageContainerTemplate.Instantiate(containers);
   LayoutNow(containers);
 
-  strip->maxPage = static_cast<int>(pages_.size()) - 1;
+  snapScrollView->maxPage = static_cast<int>(pages_.size()) - 1;
   JumpTo(std::max(IndexOf(startingPageName), 0));
   // Only now, since the screen switch is about to fill the starting page.
-  strip->OnPageChanged.Subscribe(this, &SwipablePagesController::OnPageChanged);
+  snapScrollView->OnPageChanged.Subscribe(this, &SwipablePagesController::OnPageChanged);
 }
 
 Task<> SwipablePagesController::TryMoveToPage(ScreenName nextPage) {
@@ -38,13 +30,13 @@ Task<> SwipablePagesController::TryMoveToPage(ScreenName nextPage) {
     if (view->headerOperation) view->headerOperation->VerticalScrollToTop();
     co_return;
   }
-  co_await FadeMask(1, kCoverMs);
+  co_await FadeRawImage(1, fadeOutDuration);
   isMaskOn_ = true;
   JumpTo(IndexOf(nextPage));
 }
 
 Task<> SwipablePagesController::FakePageScroll(bool isLeft, AsyncAction reloadTask, Action action) {
-  co_await FadeMask(1, kCoverMs);
+  co_await FadeRawImage(1, fadeOutDuration);
   const Task<> reload = Invoke(reloadTask);
   try {
     co_await reload;
@@ -52,13 +44,13 @@ Task<> SwipablePagesController::FakePageScroll(bool isLeft, AsyncAction reloadTa
   } catch (...) {
     // Thrown again below, once the mask is gone.
   }
-  co_await FadeMask(0, kUncoverMs);
+  co_await FadeRawImage(0, fadeInDuration);
   Invoke(action);
   co_await reload;
 }
 
 ScreenName SwipablePagesController::GetCurrentPageScreenName() const {
-  return pages_.empty() ? ScreenName::None : swipablePageNames.at(strip->page);
+  return pages_.empty() ? ScreenName::None : swipablePageNames.at(snapScrollView->page);
 }
 
 Ref<Item> SwipablePagesController::GetScreenContainerFromScreenName(ScreenName screenName) const {
@@ -115,21 +107,22 @@ void SwipablePagesController::Arrive(ScreenName screenName) {
 }
 
 void SwipablePagesController::JumpTo(int index) {
-  strip->page = index;
-  strip->RefreshPage(false);
+  snapScrollView->page = index;
+  snapScrollView->RefreshPage(false);
 }
 
 void SwipablePagesController::LiftMask() {
-  if (std::exchange(isMaskOn_, false)) FadeMask(0, kUncoverMs);
+  if (std::exchange(isMaskOn_, false)) FadeRawImage(0, fadeInDuration);
 }
 
-Task<> SwipablePagesController::FadeMask(qreal opacity, double ms) {
-  return Tween(this, maskOpacity.Get(), opacity, ms, Ease::Linear, [this](qreal value) { maskOpacity = value; });
+Task<> SwipablePagesController::FadeRawImage(qreal opacity, qreal seconds) {
+  return Tween(this, maskOpacity.Get(), opacity, seconds * 1000, Ease::Linear,
+               [this](qreal value) { maskOpacity = value; });
 }
 
 Task<> SwipablePagesController::PageSlideAnimation(Ref<Item> slidingPage, bool isLeft) {
-  const qreal distance = strip->width();
-  return Tween(this, isLeft ? -distance : distance, 0.0, distance / kPageSlideSpeed * 1000, Ease::Linear,
+  const qreal distance = snapScrollView->width();
+  return Tween(this, isLeft ? -distance : distance, 0.0, distance / pageSlideSpeed * 1000, Ease::Linear,
                [slidingPage](qreal x) {
                  if (slidingPage) slidingPage->setX(x);
                });

@@ -16,10 +16,15 @@ class BaseSceneView;
 class SwipablePagesController : public Node {
   Q_OBJECT
   QML_ELEMENT
-  TEMPLATE_FIELD(SnapScrollView, strip)
+  TEMPLATE_FIELD(SnapScrollView, snapScrollView)
   // The row of page containers.
   TEMPLATE_FIELD(QQuickItem, containers)
   TEMPLATE_ROW(QQuickItem, pageContainerTemplate)
+  // In seconds: the old page fading out behind the mask, and the new one fading in.
+  TEMPLATE_VALUE(qreal, fadeOutDuration, 0.1)
+  TEMPLATE_VALUE(qreal, fadeInDuration, 0.2)
+  // In units per second.
+  TEMPLATE_VALUE(qreal, pageSlideSpeed, 4000)
   // Covers the strip while it jumps; 0 is transparent.
   VIEW_STATE(qreal, maskOpacity, 0)
 
@@ -48,7 +53,7 @@ class SwipablePagesController : public Node {
   // Unset for a screen that is no page.
   Ref<Item> GetScreenContainerFromScreenName(ScreenName screenName) const;
   // The parent of each page's list, so that a sideways drag on the list moves the strip.
-  Ref<ScrollView> ParentScrollRect() const { return strip; }
+  Ref<ScrollView> ParentScrollRect() const { return snapScrollView; }
 
   // Empties a page, so that the next arrival fetches it again.
   void DeletePage(ScreenName page);
@@ -68,7 +73,7 @@ class SwipablePagesController : public Node {
   void Arrive(ScreenName screenName);
   void JumpTo(int index);
   void LiftMask();
-  Task<> FadeMask(qreal opacity, double ms);
+  Task<> FadeRawImage(qreal opacity, qreal seconds);
   Task<> PageSlideAnimation(Ref<Item> slidingPage, bool isLeft);
   Ref<BaseSceneView> ViewOf(ScreenName screenName) const;
 

@@ -11,9 +11,9 @@
 namespace korvel::framework {
 
 void CommonHelpView::Initialized() {
-  snapScrollView->OnPageChanged.Subscribe(this, [this] { page = snapScrollView->page; });
-  RegisterClickListener(leftArrowButton, [this] { snapScrollView->LeftMovePage(); });
-  RegisterClickListener(rightArrowButton, [this] { snapScrollView->RightMovePage(); });
+  snapScrollView->OnPageChanged.Subscribe(this, &CommonHelpView::OnIndicatorUpdate);
+  RegisterClickListener(leftArrowButton, this, &CommonHelpView::PrevPage);
+  RegisterClickListener(rightArrowButton, this, &CommonHelpView::NextPage);
   CloseOnClick(closeButton);
 }
 

@@ -33,6 +33,11 @@ class CommonHelpView : public DialogBaseView {
   void SetActive(bool isActive) { dialogObject->setVisible(isActive); }
   // Paths on the content server, one per page.
   void SetHelpImage(const std::vector<QString>& paths);
+  void PrevPage() const { snapScrollView->LeftMovePage(); }
+  void NextPage() const { snapScrollView->RightMovePage(); }
+
+ private:
+  void OnIndicatorUpdate() { page = snapScrollView->page; }
 };
 
 // A screen's help, as pictures to page through. Where the server has none, the FAQ page opens instead.
