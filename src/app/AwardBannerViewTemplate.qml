@@ -15,7 +15,7 @@ AwardBannerView {
     Animator {
         id: drop
 
-        AnimatorState { name: "Drop"; duration: 450; ease: Ease.OutBack }
+        AnimatorState { name: "Drop"; duration: 450; ease: Ease.OutQuart }
     }
     DefaultButton {
         id: banner

@@ -141,6 +141,8 @@ void MainScenePresenter::ChooseKeyVisual() {
 
 void MainScenePresenter::InitializeServices() {
   URLTextureCacheService::Ensure().Initialized();
+  ExternalAudioService::Ensure().Initialized();
+  AlertCapturedService::Ensure().Initialize();
   notices::InitializeNotificationService();
   KpiLogService::Initialize();
   ClientTimeManager::Ensure().Initialize();
