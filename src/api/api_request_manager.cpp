@@ -13,6 +13,7 @@
 #include "framework/services/client_time_manager.h"
 #include "framework/services/loading/loading_service.h"
 #include "framework/services/red_mark_manager.h"
+#include "platform/content/content_system.h"
 #include "platform/device/configuration.h"
 #include "platform/device/system_services.h"
 #include "platform/text/version.h"
@@ -84,6 +85,7 @@ RequestOptions PagingLoad() { return {true, std::make_shared<HomesArticlesReques
 
 QString ApiRequestManager::Url() const { return (activeSubUrl_ ? kSubUrl : kUrl).Get(); }
 QString ApiRequestManager::Domain() const { return (activeSubUrl_ ? kSubDomain : kDomain).Get(); }
+QString ApiRequestManager::AssetsPath() { return ContentSystem::CatalogUrl(); }
 QString ApiRequestManager::AppVersion() { return kAppVersion.Get(); }
 QString ApiRequestManager::Token() { return token; }
 

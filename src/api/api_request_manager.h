@@ -56,6 +56,8 @@ class ApiRequestManager : public Pinned {
   // The API's base address, without a final slash, and the web root of the same server, with one.
   QString Url() const;
   QString Domain() const;
+  // The address of the content catalogue.
+  static QString AssetsPath();
   static QString AppVersion();
   // Empty until a login succeeds. Never log it.
   static QString Token();

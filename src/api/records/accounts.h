@@ -5,6 +5,11 @@
 // Answers of the "/accounts/" and "/tutorials/" calls.
 namespace korvel::api {
 
+struct UpdateToken {
+  QString exp;
+  JSON_FIELDS(UpdateToken, exp)
+};
+
 struct AccountsRefreshTokenResultData {
   static AccountsRefreshTokenResultData Sample();
 

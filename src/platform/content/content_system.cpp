@@ -91,6 +91,8 @@ ContentSystem& ContentSystem::Instance() {
   return *instance;
 }
 
+QString ContentSystem::CatalogUrl() { return kCatalogUrl.Get(); }
+
 ContentSystem::ContentSystem(QString cacheFolder) : folder_(std::move(cacheFolder)), pictures_(kKeptPictureBytes) {}
 
 Task<bool> ContentSystem::Initialize() {

@@ -43,6 +43,7 @@ class ContentSystem : public Pinned {
   // Makes the instance; the application does this once, before the first load.
   static void Open(const QString& cacheFolder);
   static ContentSystem& Instance();
+  static QString CatalogUrl();
   explicit ContentSystem(QString cacheFolder);
 
   // Takes the cached catalogue or, without one, the remote one. False when there is neither.

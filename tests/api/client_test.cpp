@@ -1,0 +1,313 @@
+#include <QTemporaryDir>
+
+#include "api/api_request_manager.h"
+#include "api/assets_load_manager.h"
+#include "api/bodies/kpis.h"
+#include "api/kpi_log_service.h"
+#include "api/settings_store.h"
+#include "app/application.h"
+#include "app/main_scene_model.h"
+#include "app/main_scene_presenter.h"
+#include "framework/dialogs/common_dialogs.h"
+#include "framework/dialogs/dialog_manager.h"
+#include "framework/services/client_time_manager.h"
+#include "framework/services/loading/loading_service.h"
+#include "framework/services/red_mark_manager.h"
+#include "platform/content/crypto.h"
+#include "platform/text/text_table.h"
+#include "support/fake_server.h"
+
+namespace korvel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Key;
+using testing::Not;
+using testing::Pair;
+
+constexpr auto kArticle = "/api/homes/getArticle";
+constexpr auto kLogin = "/api/accounts/login";
+constexpr auto kLocations = "/cdn/orvix-api/LocationMaster.zip";
+
+// One entry: a byte-order mark and "id\n1\n".
+const QByteArray kLocationZip = QByteArray::fromBase64("UEsDBBQAAAAAAAAAIQBMTEX9CAAAAAgAAAABAAAAYe+7v2lkCjEKUEsBAhQDFAAAAAAAAAAhAExM" "Rf0IAAAACAAAAAEAAAAAAAAAAAAAAIABAAAAAGFQSwUGAAAAAAEAAQAvAAAAJwAAAAAA");
+
+// Names each outcome instead of showing it.
+class RecordingResolver : public RequestResolver {
+ public:
+  void ResolveHttpError(const HttpResponse&) override { outcome = "http"; }
+  void ResolveNetworkError(const HttpResponse&) override { outcome = "network"; }
+  Task<> ResolveCommonError(HttpResponse) override { return Note("common"); }
+  Task<> ResolveResultStatusError(HttpResponse) override { return Note("refused"); }
+  Task<> ResolveServiceEnded() override { return Note("ended"); }
+  Task<> ResolveResourceVersion() override { return Note("resources"); }
+
+  QString outcome;
+
+ private:
+  Task<> Note(QString name) {
+    outcome = name;
+    co_return;
+  }
+};
+
+// The app with an account and an overlay, but without its start-up chain. Without a text table, texts are their keys.
+class ClientTest : public testing::Test {
+ protected:
+  ClientTest() {
+    GetTemplate<LoadingService>().Instantiate(Main().GetRootCanvasTransform());
+    KpiLogService::Initialize();
+    SettingsStore::SetAccount("stored-guid");
+  }
+
+  static Task<IRequestDataBase> AskArticle(RequestOptions options = {}) {
+    return Api().Request(ApiPaths::HomesGetArticleDetails, {}, std::move(options));
+  }
+  static bool TapsAreFree() { return Main().IsButtonEnable() && !LoadingService::Instance().transparentPanel->isVisible(); }
+  static Ref<CommonErrorDialogView> ErrorDialog() {
+    StepMs(500);
+    const auto dialogs = Children<CommonErrorDialogView>(&DialogManager::Instance());
+    return dialogs.empty() ? nullptr : dialogs.back();
+  }
+  const HttpFields& LastFields() const { return server.received.back().fields; }
+
+  QTemporaryDir folder;
+  FakeServer server;
+  Application application{{.dataDir = folder.path(), .overrides = {{"server", server.Url("")}}}};
+};
+
+TEST_F(ClientTest, OutcomesAreCheckedInOrderAndAlwaysFreeTheButtons) {
+  struct Case {
+    ApiPaths path;
+    FakeServer::Answer answer;
+    QString outcome;
+    bool returns;
+  };
+  const auto article = ApiPaths::HomesGetArticleDetails;
+  const std::vector<Case> cases{
+      {ApiPaths::ArchivesTop, {"{}", 200, {{"resource_ver", "1"}, {"time", "2025/09/01 12:59:59"}}}, "", true},
+      {article, {R"({"result_status": 115, "result": "text"})"}, "refused", true},
+      {article, {"<html>"}, "", false},
+      {article, {"null"}, "", false},
+      {article, {.fault = FakeServer::Drop}, "network", false},
+      {article, {"{}", 404}, "http", false},
+      {article, {"{}", 500}, "common", false},
+      {article, {"{}", 200, {{"resource_ver", "2"}}}, "", true},
+      {ApiPaths::ArchivesTop, {"{}", 200, {{"resource_ver", "2"}}}, "resources", false},
+      {ApiPaths::ArchivesTop, {"{}", 200, {{"resource_ver", "2"}}}, "", true},
+      {article, {"{}", 500, {{"time", "2025/09/01 13:00:00"}}}, "ended", false},
+      {article, {"{}"}, "ended", false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(&test - cases.data());
+    server.answers["/api" + ApiPath::GetName(test.path)] = test.answer;
+    const auto resolver = std::make_shared<RecordingResolver>();
+    const auto request = Api().Request(test.path, {}, {.resolver = resolver});
+    EXPECT_FALSE(TapsAreFree());
+    if (test.returns) {
+      Await(request);
+    } else {
+      EXPECT_THROW(Await(request), HandledError);
+    }
+    EXPECT_EQ(resolver->outcome, test.outcome);
+    EXPECT_TRUE(TapsAreFree());
+  }
+}
+
+TEST_F(ClientTest, NothingIsSentWithoutAnAccountOrWithAnEmptyValue) {
+  const auto empty = Api().Request(ApiPaths::KPIsOpenPushNotice, KPIsOpenPushNoticeFormData{});
+  EXPECT_THROW(Await(empty), HandledError);
+  SettingsStore::SetAccount("");
+  EXPECT_THROW(Await(AskArticle()), HandledError);
+  EXPECT_TRUE(server.received.empty());
+  EXPECT_TRUE(TapsAreFree());
+}
+
+TEST_F(ClientTest, AnAnswerSetsTheClockTheRedMarksAndTheRewardFlag) {
+  std::vector<bool> rewards;
+  const Lifetime listening;
+  Api().SetMissionRewardActivateAction([&](bool waits) { rewards.push_back(waits); }, listening);
+  server.answers[kArticle] = {R"({"is_mission_reward": true, "new_flags": [{"id": 101, "is_new": true}]})", 200,
+                              {{"time", "2025/06/02 12:34:00"}}};
+  Await(AskArticle());
+  EXPECT_EQ(ServerNow().ToString("MM/dd HH:mm"), "06/02 12:34");
+  EXPECT_TRUE(RedMarkManager::Instance().Check(RedMarkType::TessilsNoteNew));
+  EXPECT_THAT(rewards, ElementsAre(false, true));
+}
+
+TEST_F(ClientTest, TheStandardResolverShowsEachFailureAndLeadsToTheTitleWhenItMust) {
+  const ScopeGuard texts([] { TextTable::Get().Load({}); });
+  TextTable::Get().Load({{"CommonNetworkErrorCode", "{0}-{1}"}, {"CommonNetworkErrorMessage", "error"}, {"CommonErrorMessage", "failed"},
+                  {"ArticleDisableTitle", "gone"}, {"ArticleDisableMessage", "article"},
+                  {"AccountBannedTitle", "locked"}, {"AccountBannedMessage", "banned"}});
+  struct Case {
+    FakeServer::Answer answer;
+    QString shown;
+    bool toTitle;
+  };
+  const std::vector<Case> cases{
+      {{"", 404}, "failed", false},
+      {{.fault = FakeServer::Drop}, "failed", false},
+      {{R"({"result_status": 113, "result": {}})", 500}, "article", false},
+      {{R"({"result_status": 102, "result": {}})", 500}, "505-102", false},
+      {{R"({"result_status": 106, "result": {"message": ""}})"}, "", false},
+      {{R"({"result_status": 115, "result": "text"})"}, "", false},
+      {{R"({"result_status": 101, "result": {}})", 500}, "505-101", true},
+      {{R"({"result_status": 113})", 500}, "505-999", true},
+      {{"<html>", 500}, "505-999", true},
+      {{R"({"result_status": 106, "result": {"message": "no"}})"}, "banned", true},
+  };
+  // The way to the title begins with the catalogue; holding that back keeps the start-up chain out of the test.
+  server.answers["/content/catalog.json"] = {.headers = {{"x-standin-delay", "stall"}}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(&test - cases.data());
+    server.received.clear();
+    server.answers[kArticle] = test.answer;
+    const auto request = AskArticle();
+    const auto dialog = ErrorDialog();
+    EXPECT_EQ(dialog ? dialog->content->Text() : "", test.shown);
+    EXPECT_TRUE(TapsAreFree());
+    if (dialog) dialog->Close();
+    EXPECT_FALSE(ErrorDialog());
+    EXPECT_TRUE(request.Done());
+    EXPECT_EQ(server.CountOf("/content/catalog.json"), test.toTitle);
+  }
+
+  server.answers[kArticle] = {"", 404};
+  EXPECT_THROW(Await(AskArticle(PagingLoad())), HandledError);
+  EXPECT_FALSE(ErrorDialog());
+}
+
+TEST_F(ClientTest, LoginKeepsTheTokenAndFetchesTheLocationsOnce) {
+  SettingsStore::SetAccount("");
+  server.answers[kLogin] = {R"({"result": {"guid": "g1", "access_token": "t1"}})", 200, {{"loc", Md5Hex(kLocationZip)}}};
+  server.answers[kLocations] = {kLocationZip};
+  server.answers[kArticle] = {"{}"};
+
+  ASSERT_TRUE(Await(Api().Login()));
+  EXPECT_THAT(server.received[0].fields, ElementsAre(Key("os"), Key("os_ver"), Key("app_ver"), Key("device_id"), Key("ad_id")));
+  EXPECT_EQ(SettingsStore::GetLocationMaster(), "id\n1\n");
+  Await(AskArticle());
+  EXPECT_EQ(server.received.back().headers["accesstoken"], "t1");
+
+  ASSERT_TRUE(Await(Api().Login()));
+  EXPECT_THAT(LastFields()[0], Pair("guid", "g1"));
+  EXPECT_FALSE(server.received.back().headers.contains("accesstoken"));
+  EXPECT_EQ(server.CountOf(kLocations), 1);
+}
+
+TEST_F(ClientTest, BadLoginAnswersCostNeitherTheAccountNorTheLocations) {
+  SettingsStore::SetLocationMaster("old");
+  server.answers[kLogin] = {"{}"};
+  EXPECT_FALSE(Await(Api().Login()));
+
+  server.answers[kLogin] = {R"({"result": {"access_token": "t"}})"};
+  for (const QByteArray& archive : {QByteArray(), QByteArray("no zip"), QByteArray(kLocationZip).replace("id\n1", "id\n2")}) {
+    server.answers[kLocations] = {archive};
+    EXPECT_TRUE(Await(Api().Login()));
+  }
+  EXPECT_EQ(SettingsStore::Guid(), "stored-guid");
+  EXPECT_EQ(SettingsStore::GetLocationMaster(), "old");
+  EXPECT_EQ(SettingsStore::GetLocationMasterHash(), "");
+}
+
+TEST_F(ClientTest, OnlyAnAppNewerThanTheServerKnowsMovesToTheSecondServer) {
+  for (const auto& [known, second] : {std::pair("0.9.9", true), {"1.0.0", false}, {"1.0", true}, {"0.9b", false}}) {
+    Main().ResetApiRequestManager();
+    server.answers["/api/accounts/getAppVersion"] = {QByteArray(R"({"result": {"app_ver": ")") + known + "\"}}"};
+    Await(Api().VersionCheck());
+    Await(Api().VersionCheck());
+    EXPECT_EQ(Api().Url(), server.Url(second ? "/api2" : "/api")) << known;
+  }
+  EXPECT_EQ(server.received.size(), 4u);
+}
+
+TEST_F(ClientTest, OnlyTheUsageRecordsThatWereSentAreCleared) {
+  KpiLogService& usage = KpiLogService::Instance();
+  const auto see = [&](int articleId) {
+    usage.SetScrollViewImpressionLogs(articleId, 0, MoveType::ImageSwipe);
+    usage.SaveScrollImpressionLogs();
+  };
+  const auto tapTo = [&](const QString& page) {
+    usage.SetButtonPosition({10, 700});
+    usage.AddClickLog("", page, true);
+  };
+  SettingsStore::SetImpressionLog(",broken,1||2|3");
+  see(11);
+  server.answers[kArticle] = {"", 404};
+  EXPECT_THROW(Await(AskArticle(PagingLoad())), HandledError);
+
+  server.answers[kArticle] = {"{}"};
+  const auto request = AskArticle();
+  see(12);
+  Await(request);
+  EXPECT_EQ(LastFields().size(), 12u);
+  EXPECT_THAT(LastFields(), Contains(Pair("kpi_impression_article_ids[0]", "11")));
+
+  tapTo("MyPageBookDialog");
+  server.answers["/api/kpis/setImpressionLogs"] = {"{}"};
+  server.answers["/api/kpis/setClickLogs"] = {"{}", 200, {{"x-standin-delay", "500"}}};
+  const auto sending = KpiLogService::SendLogs();
+  ASSERT_TRUE(StepUntil([&] { return server.CountOf("/api/kpis/setClickLogs") == 1; }));
+  tapTo("Later");
+  Await(sending);
+  const HttpFields& impressions = server.received.end()[-2].fields;
+  EXPECT_THAT(impressions, Contains(Pair("article_ids[0]", "12")));
+  EXPECT_THAT(impressions, Not(Contains(Key("kpi_impression_article_ids[0]"))));
+  EXPECT_THAT(LastFields(), testing::IsSupersetOf(HttpFields{{"current_pages[0]", "not-log-currentpage"},
+                                                            {"current_page_contentsIds[0]", "-1"},
+                                                            {"click_page_contents_categories[0]", "Book"},
+                                                            {"kpi_referer", "none-referer"},
+                                                            {"kpi_position", "10,100"}}));
+  EXPECT_FALSE(KpiLogService::GetImpressionLogsFormData());
+  EXPECT_THAT(KpiLogService::GetClickLogsFormData()->NextPages, ElementsAre("Later"));
+}
+
+TEST_F(ClientTest, APushTagCannotReplaceTheAccount) {
+  SettingsStore::SetNoticesOption(true, RecommendCategories::ByCategory, "GuidKey");
+  SettingsStore::SetNoticesOption(true, RecommendCategories::ByCategory, "tags/7");
+  EXPECT_EQ(SettingsStore::Guid(), "stored-guid");
+  EXPECT_TRUE(SettingsStore::isOnNoticeOption(RecommendCategories::ByCategory, "tags/7"));
+}
+
+TEST_F(ClientTest, TheGaugeMultipliesItsDownloadsAndSparesCachedOnes) {
+  server.Publish("atlas/chara_012.png", Png(Qt::red), {"ArchiveCharacter12"});
+  server.Publish("TitleLogo/title01.png", Png(Qt::blue));
+  for (const char* slow : {"/content/atlas/chara_012.png", "/content/TitleLogo/title01.png"}) {
+    server.answers[slow].headers = {{"x-standin-delay", "4000"}};
+  }
+  Await(AssetsLoadManager::BeginLoadAssetsAtTitle());
+
+  const auto figure = AssetsLoadManager::LoadArchiveSprite(ArchiveAssetType::Character, "a/chara_012.png", 12);
+  const auto logo = AssetsLoadManager::LoadArchiveSprite(ArchiveAssetType::TitleLogo, "logo/title01.png", 0);
+  StepMs(2050);
+  EXPECT_EQ(QString(LoadingService::Instance().ratioText), "25%");
+  EXPECT_EQ(Await(figure).pixelColor(0, 0), Qt::red);
+  EXPECT_EQ(Await(logo).pixelColor(0, 0), Qt::blue);
+
+  const auto missing = AssetsLoadManager::LoadArchiveSprite(ArchiveAssetType::Character, "other.png", 12);
+  EXPECT_TRUE(TapsAreFree());
+  EXPECT_TRUE(Await(missing).isNull());
+}
+
+TEST_F(ClientTest, AFailingDownloadIsTriedFourTimesBeforeItsDialog) {
+  server.Publish("SeriesMaster", "rows");
+  server.answers["/content/SeriesMaster"].status = 503;
+  Await(AssetsLoadManager::BeginLoadAssetsAtTitle());
+  EXPECT_EQ(Await(AssetsLoadManager::LoadAssets<QString>("SeriesMaster", "default")), "default");
+  EXPECT_FALSE(ErrorDialog());
+
+  server.received.clear();
+  const auto load = AssetsLoadManager::LoadAssets<QString>("SeriesMaster");
+  const auto dialog = ErrorDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(server.CountOf("/content/SeriesMaster"), 4);
+  EXPECT_TRUE(TapsAreFree());
+  EXPECT_FALSE(load.Done());
+  dialog->Close();
+  EXPECT_TRUE(Await(load).isEmpty());
+}
+
+}  // namespace
+}  // namespace korvel
