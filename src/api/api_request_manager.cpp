@@ -16,6 +16,7 @@
 #include "platform/content/content_system.h"
 #include "platform/device/configuration.h"
 #include "platform/device/system_services.h"
+#include "platform/text/text_table.h"
 #include "platform/text/version.h"
 
 namespace korvel::api {
@@ -48,10 +49,10 @@ ScopeGuard ShowConnecting() {
   return ScopeGuard(EndLoading);
 }
 
-// Until start-up has made the overlay there is no text table either, so a failure has nothing to be shown with.
-void ClearOverlayForDialog(const HttpResponse& response) {
-  if (!LoadingService::Find()) throw HandledError("the server failed during start-up: " + response.error);
-  LoadingService::Instance().EndForceLoading();
+// The first version check comes before the text table, so its failure has no words to be shown with.
+void PrepareForDialog(const HttpResponse& response) {
+  if (!TextTable::Get().IsLoaded()) throw HandledError("the server failed during start-up: " + response.error);
+  if (LoadingService* loading = LoadingService::Find()) loading->EndForceLoading();
 }
 
 // These callers take whatever payload comes; any other record describes its answer completely.
@@ -144,7 +145,7 @@ Task<> ApiRequestManager::RequireSuccess(HttpResponse response, std::shared_ptr<
     throw HandledError("the service has ended");
   }
   if (!response.Succeeded()) {
-    ClearOverlayForDialog(response);
+    PrepareForDialog(response);
     if (response.status == kCommonErrorCode) {
       co_await resolver->ResolveCommonError(response);
     } else if (response.IsNetworkError()) {
@@ -155,7 +156,7 @@ Task<> ApiRequestManager::RequireSuccess(HttpResponse response, std::shared_ptr<
     throw HandledError(QUrl(response.url).path() + " failed: " + response.error);
   }
   if (CheckUpdateResourceVersion(response)) {
-    ClearOverlayForDialog(response);
+    PrepareForDialog(response);
     co_await resolver->ResolveResourceVersion();
     throw HandledError("the downloadable content has a new version");
   }

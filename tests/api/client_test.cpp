@@ -52,14 +52,17 @@ class RecordingResolver : public RequestResolver {
   }
 };
 
-// The app with an account and an overlay, but without its start-up chain. Without a text table, texts are their keys.
+// The app with an account and some texts, but without its start-up chain.
 class ClientTest : public testing::Test {
  protected:
   ClientTest() {
-    GetTemplate<LoadingService>().Instantiate(Main().GetRootCanvasTransform());
+  TextTable::Get().Load({{"CommonNetworkErrorCode", "{0}-{1}"}, {"CommonNetworkErrorMessage", "error"}, {"CommonErrorMessage", "failed"},
+                  {"ArticleDisableTitle", "gone"}, {"ArticleDisableMessage", "article"},
+                  {"AccountBannedTitle", "locked"}, {"AccountBannedMessage", "banned"}});
     KpiLogService::Initialize();
     SettingsStore::SetAccount("stored-guid");
   }
+  ~ClientTest() override { TextTable::Get().Load({}); }
 
   static Task<IRequestDataBase> AskArticle(RequestOptions options = {}) {
     return Api().Request(ApiPaths::HomesGetArticleDetails, {}, std::move(options));
@@ -137,10 +140,6 @@ TEST_F(ClientTest, AnAnswerSetsTheClockTheRedMarksAndTheRewardFlag) {
 }
 
 TEST_F(ClientTest, TheStandardResolverShowsEachFailureAndLeadsToTheTitleWhenItMust) {
-  const ScopeGuard texts([] { TextTable::Get().Load({}); });
-  TextTable::Get().Load({{"CommonNetworkErrorCode", "{0}-{1}"}, {"CommonNetworkErrorMessage", "error"}, {"CommonErrorMessage", "failed"},
-                  {"ArticleDisableTitle", "gone"}, {"ArticleDisableMessage", "article"},
-                  {"AccountBannedTitle", "locked"}, {"AccountBannedMessage", "banned"}});
   struct Case {
     FakeServer::Answer answer;
     QString shown;
