@@ -204,7 +204,8 @@ Task<std::optional<AccountsLoginRequestData>> ApiRequestManager::Login() {
 }
 
 Task<AccountsLoginRequestData> ApiRequestManager::AskLogin() {
-  const AccountLoginFormData body{.Os = DeviceInfo::PlatformName(),
+  const AccountLoginFormData body{.Guid = SettingsStore::Guid(),
+                                  .Os = DeviceInfo::PlatformName(),
                                   .OsVersion = DeviceInfo::OperatingSystem(),
                                   .AppVersion = AppVersion(),
                                   .DeviceId = DeviceInfo::UniqueId(),

@@ -12,6 +12,7 @@
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/services/client_time_manager.h"
 #include "framework/services/loading/loading_service.h"
+#include "framework/services/localization_manager.h"
 #include "framework/services/red_mark_manager.h"
 #include "platform/content/crypto.h"
 #include "platform/text/text_table.h"
@@ -31,7 +32,17 @@ constexpr auto kLogin = "/api/accounts/login";
 constexpr auto kLocations = "/cdn/orvix-api/LocationMaster.zip";
 
 // One entry: a byte-order mark and "id\n1\n".
-const QByteArray kLocationZip = QByteArray::fromBase64("UEsDBBQAAAAAAAAAIQBMTEX9CAAAAAgAAAABAAAAYe+7v2lkCjEKUEsBAhQDFAAAAAAAAAAhAExM" "Rf0IAAAACAAAAAEAAAAAAAAAAAAAAIABAAAAAGFQSwUGAAAAAAEAAQAvAAAAJwAAAAAA");
+const QByteArray kLocationZip = QByteArray::fromBase64(
+    "UEsDBBQAAAAAAAAAIQBMTEX9CAAAAAgAAAABAAAAYe+7v2lkCjEKUEsBAhQDFAAAAAAAAAAhAExM"
+    "Rf0IAAAACAAAAAEAAAAAAAAAAAAAAIABAAAAAGFQSwUGAAAAAAEAAQAvAAAAJwAAAAAA");
+
+QString AllTexts() {
+  QString table;
+  for (const QFileInfo& info : QDir(KORVEL_SOURCE_DIR "/content/text").entryInfoList({"*.csv"})) {
+    if (QFile file(info.filePath()); file.open(QIODevice::ReadOnly)) table += file.readAll() + '\n';
+  }
+  return table;
+}
 
 // Names each outcome instead of showing it.
 class RecordingResolver : public RequestResolver {
@@ -52,13 +63,11 @@ class RecordingResolver : public RequestResolver {
   }
 };
 
-// The app with an account and some texts, but without its start-up chain.
+// The app with an account and its texts, but without its start-up chain.
 class ClientTest : public testing::Test {
  protected:
   ClientTest() {
-  TextTable::Get().Load({{"CommonNetworkErrorCode", "{0}-{1}"}, {"CommonNetworkErrorMessage", "error"}, {"CommonErrorMessage", "failed"},
-                  {"ArticleDisableTitle", "gone"}, {"ArticleDisableMessage", "article"},
-                  {"AccountBannedTitle", "locked"}, {"AccountBannedMessage", "banned"}});
+    TextTable::Get().Load(LocalizationManager::ParseTable(AllTexts()));
     KpiLogService::Initialize();
     SettingsStore::SetAccount("stored-guid");
   }
@@ -67,7 +76,9 @@ class ClientTest : public testing::Test {
   static Task<IRequestDataBase> AskArticle(RequestOptions options = {}) {
     return Api().Request(ApiPaths::HomesGetArticleDetails, {}, std::move(options));
   }
-  static bool TapsAreFree() { return Main().IsButtonEnable() && !LoadingService::Instance().transparentPanel->isVisible(); }
+  static bool TapsAreFree() {
+    return Main().IsButtonEnable() && !LoadingService::Instance().transparentPanel->isVisible();
+  }
   static Ref<CommonErrorDialogView> ErrorDialog() {
     StepMs(500);
     const auto dialogs = Children<CommonErrorDialogView>(&DialogManager::Instance());
@@ -131,7 +142,8 @@ TEST_F(ClientTest, AnAnswerSetsTheClockTheRedMarksAndTheRewardFlag) {
   std::vector<bool> rewards;
   const Lifetime listening;
   Api().SetMissionRewardActivateAction([&](bool waits) { rewards.push_back(waits); }, listening);
-  server.answers[kArticle] = {R"({"is_mission_reward": true, "new_flags": [{"id": 101, "is_new": true}]})", 200,
+  server.answers[kArticle] = {R"({"is_mission_reward": true, "new_flags": [{"id": 101, "is_new": true}]})",
+                              200,
                               {{"time", "2025/06/02 12:34:00"}}};
   Await(AskArticle());
   EXPECT_EQ(ServerNow().ToString("MM/dd HH:mm"), "06/02 12:34");
@@ -145,17 +157,18 @@ TEST_F(ClientTest, TheStandardResolverShowsEachFailureAndLeadsToTheTitleWhenItMu
     QString shown;
     bool toTitle;
   };
+  const auto numbered = [](int status) { return GetText("CommonNetworkErrorCode", 505, status); };
   const std::vector<Case> cases{
-      {{"", 404}, "failed", false},
-      {{.fault = FakeServer::Drop}, "failed", false},
-      {{R"({"result_status": 113, "result": {}})", 500}, "article", false},
-      {{R"({"result_status": 102, "result": {}})", 500}, "505-102", false},
+      {{"", 404}, GetText("CommonErrorMessage"), false},
+      {{.fault = FakeServer::Drop}, GetText("CommonErrorMessage"), false},
+      {{R"({"result_status": 113, "result": {}})", 500}, GetText("ArticleDisableMessage"), false},
+      {{R"({"result_status": 102, "result": {}})", 500}, numbered(102), false},
       {{R"({"result_status": 106, "result": {"message": ""}})"}, "", false},
       {{R"({"result_status": 115, "result": "text"})"}, "", false},
-      {{R"({"result_status": 101, "result": {}})", 500}, "505-101", true},
-      {{R"({"result_status": 113})", 500}, "505-999", true},
-      {{"<html>", 500}, "505-999", true},
-      {{R"({"result_status": 106, "result": {"message": "no"}})"}, "banned", true},
+      {{R"({"result_status": 101, "result": {}})", 500}, numbered(101), true},
+      {{R"({"result_status": 113})", 500}, numbered(999), true},
+      {{"<html>", 500}, numbered(999), true},
+      {{R"({"result_status": 106, "result": {"message": "no"}})"}, GetText("AccountBannedMessage"), true},
   };
   // The way to the title begins with the catalogue; holding that back keeps the start-up chain out of the test.
   server.answers["/content/catalog.json"] = {.headers = {{"x-standin-delay", "stall"}}};
@@ -180,12 +193,14 @@ TEST_F(ClientTest, TheStandardResolverShowsEachFailureAndLeadsToTheTitleWhenItMu
 
 TEST_F(ClientTest, LoginKeepsTheTokenAndFetchesTheLocationsOnce) {
   SettingsStore::SetAccount("");
-  server.answers[kLogin] = {R"({"result": {"guid": "g1", "access_token": "t1"}})", 200, {{"loc", Md5Hex(kLocationZip)}}};
+  server.answers[kLogin] = {
+      R"({"result": {"guid": "g1", "access_token": "t1"}})", 200, {{"loc", Md5Hex(kLocationZip)}}};
   server.answers[kLocations] = {kLocationZip};
   server.answers[kArticle] = {"{}"};
 
   ASSERT_TRUE(Await(Api().Login()));
-  EXPECT_THAT(server.received[0].fields, ElementsAre(Key("os"), Key("os_ver"), Key("app_ver"), Key("device_id"), Key("ad_id")));
+  EXPECT_THAT(server.received[0].fields,
+              ElementsAre(Key("os"), Key("os_ver"), Key("app_ver"), Key("device_id"), Key("ad_id")));
   EXPECT_EQ(SettingsStore::GetLocationMaster(), "id\n1\n");
   Await(AskArticle());
   EXPECT_EQ(server.received.back().headers["accesstoken"], "t1");
@@ -202,7 +217,8 @@ TEST_F(ClientTest, BadLoginAnswersCostNeitherTheAccountNorTheLocations) {
   EXPECT_FALSE(Await(Api().Login()));
 
   server.answers[kLogin] = {R"({"result": {"access_token": "t"}})"};
-  for (const QByteArray& archive : {QByteArray(), QByteArray("no zip"), QByteArray(kLocationZip).replace("id\n1", "id\n2")}) {
+  for (const QByteArray& archive :
+       {QByteArray(), QByteArray("no zip"), QByteArray(kLocationZip).replace("id\n1", "id\n2")}) {
     server.answers[kLocations] = {archive};
     EXPECT_TRUE(Await(Api().Login()));
   }
@@ -255,10 +271,10 @@ TEST_F(ClientTest, OnlyTheUsageRecordsThatWereSentAreCleared) {
   EXPECT_THAT(impressions, Contains(Pair("article_ids[0]", "12")));
   EXPECT_THAT(impressions, Not(Contains(Key("kpi_impression_article_ids[0]"))));
   EXPECT_THAT(LastFields(), testing::IsSupersetOf(HttpFields{{"current_pages[0]", "not-log-currentpage"},
-                                                            {"current_page_contentsIds[0]", "-1"},
-                                                            {"click_page_contents_categories[0]", "Book"},
-                                                            {"kpi_referer", "none-referer"},
-                                                            {"kpi_position", "10,100"}}));
+                                                             {"current_page_contentsIds[0]", "-1"},
+                                                             {"click_page_contents_categories[0]", "Book"},
+                                                             {"kpi_referer", "none-referer"},
+                                                             {"kpi_position", "10,100"}}));
   EXPECT_FALSE(KpiLogService::GetImpressionLogsFormData());
   EXPECT_THAT(KpiLogService::GetClickLogsFormData()->NextPages, ElementsAre("Later"));
 }
