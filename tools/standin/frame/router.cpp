@@ -114,9 +114,6 @@ void SetUpFeatures(const std::string& rootUrl) {
   Switch("resource_ver", "1");
   OnSet("clock", [](const std::string& time) { SetClock(ParseDate(time)); });
   for (const auto setUp : All().features) setUp();
-  for (const auto& [path, amend] : All().amendments) {
-    if (path != "*" && !All().endpoints.contains(path)) throw std::runtime_error(path + " is amended but missing");
-  }
 }
 
 void ReportProblem(const std::string& text) { std::cerr << "korvel-standin: " + text + '\n'; }

@@ -1,0 +1,63 @@
+#include <QFile>
+#include <QProcess>
+
+#include "drive/harness/child_process.h"
+#include "support/fixtures.h"
+
+namespace korvel::drive {
+namespace {
+
+struct Outcome {
+  int status;
+  QStringList errorLines;
+};
+
+Outcome Drive(const QString& script, const QStringList& options = {}) {
+  QProcess driver;
+  driver.start(ProgramFolder() + "/korvel-drive", options);
+  driver.write(script.toUtf8() + '\n');
+  driver.closeWriteChannel();
+  driver.waitForFinished(200'000);
+  return {driver.exitCode(), QString(driver.readAllStandardError()).trimmed().split('\n')};
+}
+
+TEST(DriveTest, BadInputGivesOneClearLine) {
+  const std::tuple<QString, QStringList, const char*> cases[] = {
+      {"# a comment\njump", {}, "stdin:2: jump: there is no such step"},
+      {"drag CommonDialogView 10", {}, "usage: drag T DX DY"},
+      {"advance soon", {}, "soon is not a number"},
+      {"see \"unclosed", {}, "a quote is not closed"},
+      {"gone NoSuchView", {}, "there is no view class NoSuchView"},
+      {"server fail /accounts/login explode", {}, "explode is none of drop"},
+      {"server set colour red", {}, "the server has no key colour"},
+      {"include nothing", {}, "cannot read"},
+      {"config colour red\nlaunch", {}, "colour"},
+      {"launch", {"--size", "big"}, "size"},
+  };
+  for (const auto& [script, options, complaint] : cases) {
+    const Outcome outcome = Drive(script, options);
+    EXPECT_EQ(outcome.status, 1) << complaint;
+    EXPECT_EQ(outcome.errorLines.size(), 1) << complaint;
+    EXPECT_THAT(outcome.errorLines.front().toStdString(), testing::HasSubstr(complaint));
+  }
+}
+
+TEST(DriveTest, AStepThatDoesNotHoldFailsTheRun) {
+  const std::pair<QString, const char*> cases[] = {
+      {"open CommonDialogView\nopen CommonErrorDialogView\ntap CommonDialogView.closeButton", "is covered"},
+      {"open CommonDialogView\nsee CommonDialogView.title ほかの題", "it has"},
+      {"sent /accounts/getAppVersion times 2", "was sent 1 times"},
+      {"expect never logged\nlaunch", "expected, but never logged"},
+  };
+  for (const auto& [script, complaint] : cases) {
+    const Outcome outcome = Drive(script);
+    EXPECT_EQ(outcome.status, 1) << complaint;
+    EXPECT_THAT(outcome.errorLines.front().toStdString(), testing::HasSubstr(complaint));
+    if (const QString last = outcome.errorLines.back(); last.startsWith("Screenshot: ")) {
+      EXPECT_TRUE(QFile::remove(last.section(' ', 1)));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvel::drive

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/application.h"
+#include "drive/harness/script.h"
+#include "drive/harness/standin.h"
+
+namespace korvel::drive {
+
+// The run is over, and the reason has been printed.
+struct RunFailed {};
+
+// Prints "place: step: reason".
+void PrintFailure(const Line& line, const QString& reason);
+
+// The app in a process of its own, so that it can be restarted, and so that its crash leaves nothing behind. Its
+// operations throw `RunFailed`.
+class AppProcess {
+ public:
+  // `scratchDir` takes what the libraries write.
+  AppProcess(const ApplicationOptions& options, const StandIn& server, const QString& scratchDir, bool verbose);
+
+  void Run(const Line& line);
+  // Closes the app as a user would.
+  void Finish(const Line& line);
+
+  // As of the last step.
+  bool IsLaunched() const { return launched_; }
+  const QString& DeviceClock() const { return deviceClock_; }
+
+ private:
+  [[noreturn]] void Fail(const Line& line, int status);
+
+  std::pair<Channel, Channel> ends_ = Channel::Pair();
+  ChildProcess process_;
+  bool launched_ = false;
+  QString deviceClock_;
+};
+
+}  // namespace korvel::drive

@@ -1,0 +1,58 @@
+#include "drive/log_watch.h"
+
+#include "platform/base.h"
+
+namespace korvel::drive {
+namespace {
+
+constexpr int kLinesKept = 12;
+
+LogWatch* current = nullptr;
+
+}  // namespace
+
+LogWatch::LogWatch(bool verbose) : verbose_(verbose) {
+  current = this;
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) fprintf(stderr, "%s\n", qUtf8Printable(message));
+    current->Record(message, type != QtDebugMsg && type != QtInfoMsg);
+  });
+}
+
+LogWatch::~LogWatch() { qInstallMessageHandler(nullptr); }
+
+void LogWatch::Complain(const QString& message) { Record(message, true); }
+
+void LogWatch::Record(const QString& message, bool isComplaint) {
+  const QMutexLocker lock(&mutex_);
+  if (verbose_) fprintf(stderr, "  %s\n", qUtf8Printable(message));
+  latest_ << message;
+  if (latest_.size() > kLinesKept) latest_.removeFirst();
+  const auto announces = [&](const QString& text) { return message.contains(text); };
+  unmet_.removeIf(announces);
+  if (isComplaint && std::ranges::none_of(expected_, announces)) complaints_ << message;
+}
+
+void LogWatch::Expect(const QString& text) {
+  const QMutexLocker lock(&mutex_);
+  expected_ << text;
+  unmet_ << text;
+}
+
+void LogWatch::CheckComplaints() {
+  const QMutexLocker lock(&mutex_);
+  complaints_.removeDuplicates();
+  if (!complaints_.isEmpty()) throw Error("logged: " + std::exchange(complaints_, {}).join("\nlogged: "));
+}
+
+void LogWatch::CheckExpectations() {
+  const QMutexLocker lock(&mutex_);
+  if (!unmet_.isEmpty()) throw Error("expected, but never logged: " + unmet_.join(", "));
+}
+
+QStringList LogWatch::LatestLines() {
+  const QMutexLocker lock(&mutex_);
+  return latest_;
+}
+
+}  // namespace korvel::drive

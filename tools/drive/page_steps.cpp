@@ -1,0 +1,120 @@
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "drive/session.h"
+#include "drive/target.h"
+#include "platform/ui/pointer.h"
+#include "platform/web/web_view.h"
+
+// Steps inside the top web view.
+namespace korvel::drive {
+namespace {
+
+// A page's own scripts run in real time.
+constexpr int kPagePatienceMs = 8'000;
+constexpr int kPageGlanceMs = 25;
+
+Ref<WebView> TopPage(Session& session) {
+  const Target target("WebView");
+  session.WaitFor([&] { return target.FindOnScreen().empty() ? "no web view is shown" : ""; });
+  return target.FindOnScreen().back().As<WebView>();
+}
+
+// Runs `body` with `found`: the rendered elements that match the selector and show the text.
+QVariant Query(Session& session, const QString& selector, const QString& text, const QString& body) {
+  const QString script = R"(((selector, text) => {
+    const found = [...document.querySelectorAll(selector)].filter(element =>
+        element.getClientRects().length && getComputedStyle(element).visibility == 'visible' &&
+        (element.innerText || element.value || '').includes(text));
+    )" + body + "})(..." +
+                         QJsonDocument(QJsonArray{selector, text}).toJson(QJsonDocument::Compact) + ')';
+  return session.frames.Await(TopPage(session)->Evaluate(script));
+}
+
+void WaitForPage(Session& session, const std::function<QString()>& problem) {
+  const QDeadlineTimer deadline(kPagePatienceMs);
+  for (QString last; !(last = problem()).isEmpty(); session.frames.Idle(kPageGlanceMs)) {
+    if (deadline.hasExpired()) throw Error(last);
+  }
+}
+
+void WaitForPresence(Session& session, const Words& words, bool wanted) {
+  WaitForPage(session, [&]() -> QString {
+    const QVariant present = Query(session, words.Text(0), words.Rest(1), "return found.length > 0");
+    if (present.isValid() && present.toBool() == wanted) return {};
+    const QString shown =
+        Query(session, words.Text(0), "", "return found.map(e => e.innerText).join(' | ')").toString();
+    if (!present.isValid()) return "the page cannot look for " + words.Raw(0);
+    return shown.isEmpty() && wanted ? "the page does not show it"
+                                     : "the page shows \"" + shown.simplified().left(400) + '"';
+  });
+}
+
+void TapElement(Session& session, const QString& selector, const QString& text) {
+  static const QString kLocate = R"(
+    const element = found[0];
+    if (!element) return 'the page does not show it';
+    const middle = () => { const box = element.getClientRects()[0]; return [box.x + box.width / 2, box.y + box.height / 2]; };
+    const isHit = () => element.contains(document.elementFromPoint(...middle()));
+    if (isHit() && middle()[1] > innerHeight * 0.15 && middle()[1] < innerHeight * 0.85) return middle();
+    const before = middle()[1];
+    element.scrollIntoView({block: 'center', inline: 'center', behavior: 'instant'});
+    if (Math.abs(middle()[1] - before) > 1) return 'it keeps moving';
+    return isHit() ? middle() : 'it is covered in the page';)";
+  QPointF point;
+  WaitForPage(session, [&]() -> QString {
+    const QVariant answer = Query(session, selector, text, kLocate);
+    const QVariantList middle = answer.typeId() == QMetaType::QString ? QVariantList() : answer.toList();
+    if (middle.size() != 2) {
+      session.frames.Settle();
+      return answer.isValid() ? answer.toString() : "the page cannot look for " + selector;
+    }
+    const Ref<WebView> page = TopPage(session);
+    point = page->PageToWindow({middle[0].toDouble(), middle[1].toDouble()}) / Scene::Instance().Scale();
+    const Ref<Item> hit = Pointer::HitTest(point);
+    return Pointer::Reaches(page, point) || (page->IsFullScreen() && hit) ? "" : "the web view is covered there";
+  });
+  session.finger.Tap(point);
+}
+
+// The page may be gone by then, since what was tapped can close it.
+void LetPageReact(Session& session, const Ref<WebView>& page) {
+  if (!page) return;
+  const Task<> settled = page->Settle();
+  session.frames.Until([&] { return settled.Done(); });
+}
+
+void Tap(Session& session, const Words& words) {
+  const Ref<WebView> page = TopPage(session);
+  TapElement(session, words.Text(0), words.Rest(1));
+  LetPageReact(session, page);
+}
+
+void Type(Session& session, const Words& words) {
+  const Ref<WebView> page = TopPage(session);
+  TapElement(session, words.Text(0), "");
+  LetPageReact(session, page);
+  TypeOverFocused(words.Rest(1));
+  LetPageReact(session, page);
+}
+
+void Run(Session& session, const Words& words) {
+  const Ref<WebView> page = TopPage(session);
+  const QVariant value = session.frames.Await(page->Evaluate(words.Rest(0)));
+  if (!value.toString().isEmpty()) puts(qUtf8Printable(value.toString()));
+  LetPageReact(session, page);
+}
+
+const Steps kSteps{
+    {"page tap CSS [TEXT ...]", StepKind::Acts, Tap},
+    {"page type CSS TEXT ...", StepKind::Acts, Type},
+    {"page run SCRIPT ...", StepKind::Acts, Run},
+    {"page see CSS [TEXT ...]", StepKind::Looks,
+     [](Session& session, const Words& words) { WaitForPresence(session, words, true); }},
+    {"page gone CSS [TEXT ...]", StepKind::Looks,
+     [](Session& session, const Words& words) { WaitForPresence(session, words, false); }},
+};
+
+}  // namespace
+}  // namespace korvel::drive

@@ -1,0 +1,128 @@
+#include "drive/harness/request_pattern.h"
+#include "drive/samples.h"
+#include "drive/session.h"
+#include "drive/target.h"
+#include "platform/device/device.h"
+#include "platform/device/system_services.h"
+
+// The server, the device, time, and what the driver prints.
+namespace korvel::drive {
+namespace {
+
+// Templates animate small things by themselves, unknown to the frame clock.
+constexpr double kLookSettlesMs = 250;
+// Asking the server costs more than a frame.
+constexpr double kBetweenAsksMs = 200;
+
+QString Listing(const std::vector<LoggedRequest>& requests, bool whole) {
+  QString text;
+  for (const LoggedRequest& request : requests) {
+    if (whole || !request.path.startsWith("/cdn/pictures/")) text += Describe(request, whole) + '\n';
+  }
+  return text;
+}
+
+void Sent(Session& session, const Words& words) {
+  const RequestPattern pattern(words);
+  for (double waited = 0;; waited += kBetweenAsksMs) {
+    const auto requests = session.server.Requests();
+    const QString mismatch = pattern.Mismatch(requests);
+    if (mismatch.isEmpty()) return;
+    if (waited >= Frames::kPatienceMs) throw Error(mismatch + ". The server got:\n" + Listing(requests, false));
+    session.frames.Advance(kBetweenAsksMs);
+  }
+}
+
+void Unsent(Session& session, const Words& words) {
+  const auto requests = session.server.Requests();
+  if (!RequestPattern(words).Mismatch(requests).isEmpty()) return;
+  throw Error("it was sent. The server got:\n" + Listing(requests, false));
+}
+
+void Requests(Session& session, const Words&) {
+  fputs(qUtf8Printable(Listing(session.server.Requests(), true)), stdout);
+}
+
+void Mark(Session& session, const Words&) {
+  session.server.Control("mark");
+  Device::Instance().ClearRecord();
+}
+
+void ServerFail(Session& session, const Words& words) {
+  const QString times = words.Count() > 2 ? words.Text(2) : "1";
+  session.server.Control("fail", {{"path", words.Text(0)}, {"how", words.Text(1)}, {"times", times}});
+}
+
+void ServerSet(Session& session, const Words& words) {
+  session.server.Control("set", {{"key", words.Text(0)}, {"value", words.Rest(1)}});
+}
+
+void DeviceSet(Session&, const Words& words) {
+  try {
+    Device::Instance().Set(words.Text(0), words.Rest(1));
+  } catch (const Error& error) {
+    throw BadStep(error.what());
+  }
+}
+
+QString DeviceRecord() { return "the device saw:\n" + Device::Instance().Record().join('\n'); }
+
+void DeviceSaw(Session& session, const Words& words) {
+  session.WaitFor([&] { return Device::Instance().Saw(words.Rest(0)) ? "" : DeviceRecord(); });
+}
+
+void DeviceUnseen(Session&, const Words& words) {
+  if (Device::Instance().Saw(words.Rest(0))) throw Error(DeviceRecord());
+}
+
+void Advance(Session& session, const Words& words) {
+  if (words.Number(0) < 0) throw BadStep("time only moves forwards");
+  session.frames.Advance(words.Number(0));
+  session.Review();
+}
+
+void List(Session&, const Words&) {
+  for (const auto& [name, open] : Samples::All()) puts(qUtf8Printable(name));
+}
+
+void Open(Session& session, const Words& words) {
+  const QString name = words.Text(0);
+  if (!Samples::All().contains(name)) throw BadStep("there is no such sample; `list` prints them");
+  const Target view(name.section('/', 0, 0));
+  Samples::All()[name]();
+  session.WaitFor([&] { return view.FindOnScreen().empty() ? view.Written() + " did not appear" : ""; });
+}
+
+void Shot(Session& session, const Words& words) {
+  if (!session.IsHurried()) {
+    session.frames.Advance(kLookSettlesMs);
+    if (!Target("WebView").FindOnScreen().empty()) session.frames.Idle(static_cast<int>(kLookSettlesMs));
+  }
+  session.SaveScreenshot(words.Rest(0));
+}
+
+const Steps kSteps{
+    {"sent PATH [FIELD=VALUE ...]", StepKind::Looks, Sent},
+    {"unsent PATH [FIELD=VALUE ...]", StepKind::Looks, Unsent},
+    {"requests", StepKind::Looks, Requests},
+    {"mark", StepKind::Prepares, Mark},
+    {"server fail PATH HOW [TIMES]", StepKind::Prepares, ServerFail},
+    {"server heal", StepKind::Prepares, [](Session& session, const Words&) { session.server.Control("heal"); }},
+    {"server set KEY VALUE ...", StepKind::Prepares, ServerSet},
+    {"device set KEY VALUE ...", StepKind::Stirs, DeviceSet},
+    {"device saw WHAT ...", StepKind::Looks, DeviceSaw},
+    {"device unseen WHAT ...", StepKind::Looks, DeviceUnseen},
+    {"expect TEXT ...", StepKind::Prepares,
+     [](Session& session, const Words& words) { session.log.Expect(words.Rest(0)); }},
+    {"advance MS", StepKind::Stirs, Advance},
+    {"launch", StepKind::Acts, [](Session&, const Words&) {}},
+    {"pause", StepKind::Acts, [](Session&, const Words&) { AppLife::Pause(); }},
+    {"resume", StepKind::Acts, [](Session&, const Words&) { AppLife::Resume(); }},
+    {"list", StepKind::Prepares, List},
+    {"open NAME", StepKind::Acts, Open},
+    {"tree", StepKind::Looks, [](Session&, const Words&) { fputs(qUtf8Printable(DescribeTree()), stdout); }},
+    {"shot FILE ...", StepKind::Looks, Shot},
+};
+
+}  // namespace
+}  // namespace korvel::drive
