@@ -14,7 +14,8 @@ Button {
     Rectangle {
         id: pill
         anchors.fill: parent
-        radius: height / 2
+        // Fully round ends show a seam in the software renderer.
+        radius: height / 2 - 2
         color: Theme.accent
     }
     PressWash { radius: pill.radius }

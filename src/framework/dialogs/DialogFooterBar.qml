@@ -23,7 +23,13 @@ DialogFooter {
             spacing: Theme.gapTiny
 
             Icon { id: glyph; anchors.verticalCenter: parent.verticalCenter }
-            Label { id: caption; anchors.verticalCenter: parent.verticalCenter; bold: true }
+            Label {
+                id: caption
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, 240)
+                bold: true
+                shrinkToFit: true
+            }
         }
     }
 

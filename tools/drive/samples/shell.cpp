@@ -22,10 +22,10 @@ Task<> OpenUntitledMessage() {
 
 Task<> OpenVerticalQuestion() {
   const auto view = co_await DialogManager::Load<CommonSelectDialogView>();
-  view->SetTitle("コメントの操作");
-  view->SetContent("このコメントを削除しますか？\n削除したコメントは元に戻せません。");
-  view->SetYesButtonText("コメントを削除する");
-  view->SetNoButtonText("やめる");
+  view->SetTitle("通知の設定");
+  view->SetContent("新着記事の通知を受け取りますか？\n設定はあとから変更できます。");
+  view->SetYesButtonText("通知を受け取る");
+  view->SetNoButtonText("受け取らない");
   view->SetVerticalButtonsGroup();
   view->SetButtonsGroupMoreHighlightColors();
   view->CloseOnClick(view->buttonYes);
