@@ -14,7 +14,8 @@ LabelButton {
     property bool compact: false
     property color textColor: Theme.text
     property color borderColor: "transparent"
-    property real radius: height / 2
+    // Fully round ends show a seam in the software renderer.
+    property real radius: height / 2 - 2
     property real padding: compact ? 24 : 32
     readonly property bool dimmed: muted || !interactable
     readonly property real iconRoom: (icon ? lead.width + line.spacing : 0) + (trailingIcon ? tail.width + line.spacing : 0)
