@@ -40,9 +40,15 @@ void RestartTessilsNote(const Ref<Item>&) { Unbuilt(); }
 // ---- end of media ----
 
 // ---- start ----
+#include "api/api_request_manager.h"
 #include "contracts/start.h"
+#include "framework/screens/android_back_key.h"
 namespace korvel::start {
-Task<> OpenStart() { return Unbuilt(); }
+// Logs in as the title screen does, so that other screens can make requests.
+Task<> OpenStart() {
+  co_await Api().Login();
+  AndroidBackKey::LockBackKey = false;
+}
 Task<> OpenStartMaintenance() { return Unbuilt(); }
 Task<> OpenStartAppVersion() { return Unbuilt(); }
 Task<> OpenStartServiceEnded() { return Unbuilt(); }
