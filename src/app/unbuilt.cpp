@@ -39,6 +39,8 @@ void RestartTessilsNote(const Ref<Item>&) { Unbuilt(); }
 }  // namespace korvel::media
 // ---- end of media ----
 
+// Leave this line when a block goes: it lets two removals merge.
+
 // ---- start ----
 #include "api/api_request_manager.h"
 #include "contracts/start.h"
@@ -65,6 +67,8 @@ Task<> TakeOverPushAndNotificationData() { return Unbuilt(); }
 }  // namespace korvel::start
 // ---- end of start ----
 
+// Leave this line when a block goes: it lets two removals merge.
+
 // ---- home ----
 #include "contracts/home.h"
 namespace korvel::home {
@@ -77,6 +81,8 @@ Task<> OpenHomeArticlesRankingDialog() { return Unbuilt(); }
 }  // namespace korvel::home
 // ---- end of home ----
 
+// Leave this line when a block goes: it lets two removals merge.
+
 // ---- articles ----
 #include "contracts/articles.h"
 namespace korvel::articles {
@@ -88,6 +94,8 @@ Task<bool> OpenUserComments(QString, AsyncAction) { return Unbuilt<Task<bool>>()
 Task<> OpenFriendListDialog() { return Unbuilt(); }
 }  // namespace korvel::articles
 // ---- end of articles ----
+
+// Leave this line when a block goes: it lets two removals merge.
 
 // ---- archive ----
 #include "contracts/archive.h"
@@ -104,6 +112,8 @@ Task<> OpenAnimeListDialog() { return Unbuilt(); }
 }  // namespace korvel::archive
 // ---- end of archive ----
 
+// Leave this line when a block goes: it lets two removals merge.
+
 // ---- books ----
 #include "contracts/books.h"
 namespace korvel::books {
@@ -115,6 +125,8 @@ Task<> OpenTitleDetail(std::shared_ptr<BookDetailAddendum>) { return Unbuilt(); 
 Task<> OpenBookComment(BookCommentAddendum) { return Unbuilt(); }
 }  // namespace korvel::books
 // ---- end of books ----
+
+// Leave this line when a block goes: it lets two removals merge.
 
 // ---- mypage ----
 #include "contracts/mypage.h"
@@ -132,6 +144,8 @@ Task<> OpenRankResetDialog(RankResetAddendum) { return Unbuilt(); }
 void SetRankUpEffectData(const ClearMissionsRequestData&) { Unbuilt(); }
 }  // namespace korvel::mypage
 // ---- end of mypage ----
+
+// Leave this line when a block goes: it lets two removals merge.
 
 // ---- checkin ----
 #include "contracts/checkin.h"
@@ -152,6 +166,8 @@ Task<> OpenProductCalendarDialog(ProductCalendarAddendum) { return Unbuilt(); }
 }  // namespace korvel::checkin
 // ---- end of checkin ----
 
+// Leave this line when a block goes: it lets two removals merge.
+
 // ---- events ----
 #include "contracts/events.h"
 namespace korvel::events {
@@ -159,6 +175,8 @@ Task<> OpenEventsTopDialog() { return Unbuilt(); }
 Task<> OpenEventsInfoDialog(EventsInfoAddendum) { return Unbuilt(); }
 }  // namespace korvel::events
 // ---- end of events ----
+
+// Leave this line when a block goes: it lets two removals merge.
 
 // ---- notices ----
 #include "contracts/notices.h"
@@ -184,6 +202,8 @@ QString GetPushURL() { return Unbuilt<QString>(); }
 void SendTrackEventAtOpenArticle(int) { Unbuilt(); }
 }  // namespace korvel::notices
 // ---- end of notices ----
+
+// Leave this line when a block goes: it lets two removals merge.
 
 // ---- footer ----
 #include "contracts/footer.h"
