@@ -73,7 +73,6 @@ Task<> TakeOverPushAndNotificationData() { return Unbuilt(); }
 #include "contracts/home.h"
 namespace korvel::home {
 Task<> OpenHome(std::shared_ptr<HomeAddendum>) { return Unbuilt(); }
-Task<> LoadArticleLabelSprites() { return Unbuilt(); }
 Task<> OpenHomeSearch(HomeSearchAddendum) { return Unbuilt(); }
 Task<> OpenNewsCategoryListDialog(std::shared_ptr<NewsCategoryListAddendum>) { return Unbuilt(); }
 Task<> OpenHomePickupWordDialog(HomePickupWordDialogAddendum) { return Unbuilt(); }
