@@ -22,7 +22,7 @@ FrameClock& Clock() { return FrameClock::Instance(); }
 // Stands in for the layout pass of drawing. Tells whether it met a web view.
 bool LayOutShown(Item& item) {
   bool hasWebView = qobject_cast<WebView*>(&item) != nullptr;
-  for (Item* child : item.childItems()) {
+  for (const QList<Item*> children = item.childItems(); Item * child : children) {
     if (child->isVisible()) hasWebView |= LayOutShown(*child);
   }
   item.ensurePolished();

@@ -27,7 +27,9 @@ struct Sample {
 
 struct Samples {
   Samples(std::initializer_list<Sample> samples) {
-    for (const Sample& sample : samples) All().emplace(sample.name, sample.open);
+    for (const auto& [name, open] : samples) {
+      if (!All().emplace(name, open).second) qFatal("The sample %s is listed twice", qUtf8Printable(name));
+    }
   }
 
   static std::map<QString, std::function<void()>>& All() {

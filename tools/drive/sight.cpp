@@ -25,7 +25,7 @@ QRectF VisiblePart(const Item& item) {
 bool ShowsItself(Item& item) { return item.isVisible() && item.opacity() > 0; }
 
 void CollectShown(Item& parent, Items& found) {
-  for (Item* child : parent.childItems()) {
+  for (const QList<Item*> children = parent.childItems(); Item * child : children) {
     if (!ShowsItself(*child)) continue;
     found.emplace_back(child);
     CollectShown(*child, found);
@@ -39,8 +39,8 @@ bool LiesOnPage(const Item& item, const ScrollView& view) {
   return false;
 }
 
-// Icons are characters of a private range.
-bool IsIcon(const QString& text) { return !text.isEmpty() && text.front().category() == QChar::Other_PrivateUse; }
+// An icon is a label whose text names a glyph.
+bool IsIcon(const Item& item) { return item.property("fontFamily").toString().startsWith("Material"); }
 
 bool IsView(const Item& item) {
   for (const QMetaObject* type = item.metaObject(); type; type = type->superClass()) {
@@ -70,7 +70,7 @@ class TreeWriter {
     QStringList traits;
     if (names_.contains(&item)) traits << names_[&item];
     if (IsView(item) || qobject_cast<WebView*>(&item)) traits << ClassName(*item.metaObject());
-    if (auto text = OwnText(item); text && !IsIcon(*text) && !(text->isEmpty() && traits.isEmpty())) {
+    if (auto text = OwnText(item); text && !(text->isEmpty() && traits.isEmpty())) {
       traits << '"' + text->left(80).replace('\n', "\\n") + '"';
     }
     if (traits.isEmpty()) return traits;
@@ -150,7 +150,7 @@ void ScrollIntoView(const Ref<Item>& item) {
 }
 
 std::optional<QString> OwnText(const Item& item) {
-  if (const auto* label = qobject_cast<const Label*>(&item)) return label->PlainText();
+  if (const auto* label = qobject_cast<const Label*>(&item); label && !IsIcon(item)) return label->PlainText();
   if (const auto* field = qobject_cast<const InputField*>(&item)) return field->Text();
   return std::nullopt;
 }
@@ -158,7 +158,7 @@ std::optional<QString> OwnText(const Item& item) {
 QString ShownText(Item& item) {
   QStringList texts(OwnText(item).value_or(""));
   for (const Ref<Item>& child : ShownUnder(item)) texts << OwnText(*child).value_or("");
-  texts.removeIf([](const QString& text) { return text.isEmpty() || IsIcon(text); });
+  texts.removeAll("");
   return texts.join(' ');
 }
 

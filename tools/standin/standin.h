@@ -99,7 +99,7 @@ void Route(const std::string& path, std::function<Reply(Call&)> handler);
 void Page(const std::string& path, const std::string& title, const std::string& body);
 // A file with the type that its extension implies. Ranges are served, so a video can seek.
 void File(const std::string& path, std::function<std::string()> bytes);
-// The bytes of tools/standin/files/<name>.
+// The bytes of tools/standin/samples/<name>.
 std::string SampleFile(const std::string& name);
 
 // An entry of the catalogue, made when the catalogue is first asked for and again after any `server set`.

@@ -45,6 +45,11 @@ QNetworkReply* Start(const HttpRequest& request) {
   QNetworkRequest outgoing{QUrl(request.url)};
   outgoing.setTransferTimeout(kIdleTimeoutMs.Get());
   for (const auto& [name, value] : request.headers) outgoing.setRawHeader(name.toUtf8(), value.toUtf8());
+  // Calls that are in flight together arrive in any order; the stand-in server logs them in the order of sending.
+  if (FrameClock::Instance().IsStepped()) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    outgoing.setRawHeader("x-standin-sent", QByteArray::number(static_cast<qint64>(now.count())));
+  }
   if (request.method == HttpMethod::Get) return network->get(outgoing);
 
   auto* body = new OneShotBody(request.body);

@@ -1,4 +1,4 @@
-#include <deque>
+#include <chrono>
 #include <fnmatch.h>
 
 #include "standin/frame/frame.h"
@@ -16,7 +16,8 @@ struct Fault {
   int times = 1;
 };
 
-std::deque<Request> requestLog;
+// By the steady clock's reading when each was sent, or else when it arrived.
+std::multimap<long long, Request> requestLog;
 std::vector<Fault> faults;
 
 // An API call is known by its path with or without the base; "*" stands for anything.
@@ -50,7 +51,7 @@ std::optional<Fault> TakeFault(const Request& request) {
 
 Json LoggedRequests() {
   Json requests = Json::array();
-  for (const Request& request : requestLog) {
+  for (const auto& [sentAt, request] : requestLog) {
     Json entry = {{"method", request.method}, {"path", request.path}};
     entry["endpoint"] = ApiPathOf(request.path).value_or(request.path);
     entry["fields"] = request.fields;
@@ -63,8 +64,10 @@ Json LoggedRequests() {
 }  // namespace
 
 void LogRequest(const Request& request) {
-  if (requestLog.size() == kLongestLog) requestLog.pop_front();
-  requestLog.push_back(request);
+  if (requestLog.size() == kLongestLog) requestLog.erase(requestLog.begin());
+  const std::string stamp = Call{.headers = request.headers}.Header("x-standin-sent");
+  const long long now = std::chrono::steady_clock::now().time_since_epoch().count();
+  requestLog.emplace(stamp.empty() ? now : std::atoll(stamp.c_str()), request);
 }
 
 Response WithFault(const Request& request, const std::function<Response()>& answer) {

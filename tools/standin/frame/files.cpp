@@ -27,7 +27,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 std::string SampleFile(const std::string& name) {
-  const auto bytes = ReadFile(SourceFolder() / "tools/standin/files" / name);
+  const auto bytes = ReadFile(SourceFolder() / "tools/standin/samples" / name);
   if (!bytes) throw std::runtime_error("there is no sample file " + name);
   return *bytes;
 }
