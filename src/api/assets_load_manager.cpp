@@ -80,7 +80,8 @@ Task<T> Load(QString key, ContentDownload download) {
   } else if constexpr (std::same_as<T, SpriteSet>) {
     std::vector<Task<QImage>> pictures;
     for (const CatalogEntry& entry : entries) pictures.push_back(Content().ReadPicture(entry));
-    for (size_t i = 0; i < entries.size(); ++i) asset.sprites.emplace_back(SpriteName(entries[i].address), co_await pictures[i]);
+    for (size_t i = 0; i < entries.size(); ++i)
+      asset.sprites.emplace_back(SpriteName(entries[i].address), co_await pictures[i]);
   } else {
     for (const CatalogEntry& entry : entries) asset.push_back(co_await Content().Read(entry));
   }
@@ -155,7 +156,8 @@ template Task<QImage> AssetsLoadManager::LoadAssetsThrowError(QString);
 template Task<SpriteSet> AssetsLoadManager::LoadAssetsThrowError(QString);
 
 Task<std::vector<QByteArray>> AssetsLoadManager::MultiLoadAssets(QString address) {
-  if (const auto files = co_await FirstAttempt<std::vector<QByteArray>>(address, "MultiLoadAssets address")) co_return *files;
+  if (const auto files = co_await FirstAttempt<std::vector<QByteArray>>(address, "MultiLoadAssets address"))
+    co_return *files;
   LogUtility::Log("<color=red>  ┗ FAILED!</color>");
   co_await ShowFailureThenTitle("エラー", "アセットバンドルのダウンロードに失敗しました。");
   co_return {};

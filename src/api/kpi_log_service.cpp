@@ -53,13 +53,16 @@ QString ClickRecord(const QString& currentPage, const QString& nextPage) {
     const ScreenBaseType type = ScreenBaseTypes::GetScreenBaseType(page);
     return Format("not-webview:{0}:{1}", type, NameOf(type));
   };
-  return QStringList{currentPage, nextPage, ToText(WallClock::Now().ToUnixSeconds()), describe(currentPage), describe(nextPage)}.join(':');
+  return QStringList{currentPage, nextPage, ToText(WallClock::Now().ToUnixSeconds()), describe(currentPage),
+                     describe(nextPage)}
+      .join(':');
 }
 
 }  // namespace
 
 ScreenBaseType ScreenBaseTypes::GetScreenBaseType(const QString& name) {
-  const auto found = std::ranges::find_if(kScreenBaseTypeNames, [&](const char* member) { return name.contains(member); });
+  const auto found =
+      std::ranges::find_if(kScreenBaseTypeNames, [&](const char* member) { return name.contains(member); });
   if (found == kScreenBaseTypeNames.end()) return ScreenBaseType::None;
   return static_cast<ScreenBaseType>(found - kScreenBaseTypeNames.begin());
 }
@@ -107,7 +110,8 @@ void KpiLogService::AddClickLog(const QString& refererTitle, const QString& next
 
 void KpiLogService::SetScrollViewImpressionLogs(int articlesId, int articlesIndex, MoveType swipeType) {
   if (articlesId < 0 || articlesIndex < 0) return;
-  tempKpiImpressionScrollLog_ += Format(",{0}|{1}|{2}|{3}", articlesIndex, ServerNow().ToUnixSeconds(), articlesId, swipeType);
+  tempKpiImpressionScrollLog_ +=
+      Format(",{0}|{1}|{2}|{3}", articlesIndex, ServerNow().ToUnixSeconds(), articlesId, swipeType);
 }
 
 void KpiLogService::SaveScrollImpressionLogs() {

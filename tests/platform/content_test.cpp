@@ -1,7 +1,6 @@
-#include <zbar.h>
-
 #include <QDir>
 #include <QTemporaryDir>
+#include <zbar.h>
 
 #include "platform/content/content_system.h"
 #include "platform/content/crypto.h"
@@ -70,9 +69,11 @@ TEST_F(ContentTest, RefusesEntriesThatLeaveTheirFolder) {
   server.Publish("table", "x");
   ContentSystem& content = Restart();
   const QString sound = Sha256Hex("x");
-  for (const CatalogEntry& entry : std::vector<CatalogEntry>{
-           {"a", "../x", 1, sound}, {"a", "b/../../x", 1, sound}, {"a", "/x", 1, sound},
-           {"a", server.Url("/x"), 1, sound}, {"a", "table", 1, "../settings.json"}}) {
+  for (const CatalogEntry& entry : std::vector<CatalogEntry>{{"a", "../x", 1, sound},
+                                                             {"a", "b/../../x", 1, sound},
+                                                             {"a", "/x", 1, sound},
+                                                             {"a", server.Url("/x"), 1, sound},
+                                                             {"a", "table", 1, "../settings.json"}}) {
     EXPECT_THROW(Await(content.Read(entry)), HandledError) << entry.path.toStdString();
   }
   EXPECT_THROW(Await(content.Download("unknown").Finished()), HandledError);

@@ -20,9 +20,11 @@ std::optional<FakeServer::Request> ParseRequest(const QByteArray& bytes) {
   const QByteArray body = bytes.mid(headEnd + 4);
   if (body.size() < request.headers.value("content-length").toInt()) return std::nullopt;
   const QString boundary = request.headers.value("content-type").section("boundary=", 1);
-  const QRegularExpression part("name=\"(.*?)\"\r\nContent-Type: text/plain; encoding=utf-8\r\n\r\n(.*?)\r\n--" + boundary,
-                                QRegularExpression::DotMatchesEverythingOption);
-  for (const auto& match : part.globalMatch(QString(body))) request.fields.emplace_back(match.captured(1), match.captured(2));
+  const QRegularExpression part(
+      "name=\"(.*?)\"\r\nContent-Type: text/plain; encoding=utf-8\r\n\r\n(.*?)\r\n--" + boundary,
+      QRegularExpression::DotMatchesEverythingOption);
+  for (const auto& match : part.globalMatch(QString(body)))
+    request.fields.emplace_back(match.captured(1), match.captured(2));
   return request;
 }
 
@@ -50,7 +52,10 @@ int FakeServer::CountOf(const QString& path) const {
 
 void FakeServer::Publish(const QString& address, const QByteArray& bytes, const QStringList& labels) {
   answers["/content/" + address] = {bytes};
-  catalog_[address] = {{"address", address}, {"path", address}, {"size", bytes.size()}, {"sha256", Sha256Hex(bytes)},
+  catalog_[address] = {{"address", address},
+                       {"path", address},
+                       {"size", bytes.size()},
+                       {"sha256", Sha256Hex(bytes)},
                        {"labels", QJsonArray::fromStringList(labels)}};
   QJsonArray entries;
   for (const QJsonObject& entry : catalog_) entries.append(entry);
@@ -66,9 +71,12 @@ void FakeServer::Serve(QTcpSocket& socket) {
   const Answer answer = answers.value(request->path, {.status = 404});
   if (answer.fault == Silence) return;
   if (answer.fault != Drop) {
-    QString head = QString("HTTP/1.1 %1 -\r\nConnection: close\r\nContent-Length: %2\r\n").arg(answer.status).arg(answer.body.size());
+    QString head = QString("HTTP/1.1 %1 -\r\nConnection: close\r\nContent-Length: %2\r\n")
+                       .arg(answer.status)
+                       .arg(answer.body.size());
     for (const auto& [name, value] : answer.headers) head += name + ": " + value + "\r\n";
-    socket.write(head.toUtf8() + "\r\n" + (answer.fault == Half ? answer.body.left(answer.body.size() / 2) : answer.body));
+    socket.write(head.toUtf8() + "\r\n" +
+                 (answer.fault == Half ? answer.body.left(answer.body.size() / 2) : answer.body));
   }
   socket.disconnectFromHost();
 }
