@@ -186,19 +186,6 @@ Task<> OpenAnnouncementDialog(AnnouncementAddendum) { return Unbuilt(); }
 Task<> OpenManagementChatDialog(ManagementChatAddendum) { return Unbuilt(); }
 Task<> OpenReminderDialog(ReminderDialogAddendum) { return Unbuilt(); }
 Task<> OpenReminderListDialog() { return Unbuilt(); }
-void InitializeNotificationService() { Unbuilt(); }
-Schedules LoadSettingedScheduleData() { return Unbuilt<Schedules>(); }
-void AddScheduleList(const Schedules&) { Unbuilt(); }
-void ClearSettingedScheduleData() { Unbuilt(); }
-std::shared_ptr<ScheduleData> GetLastNotification() { return Unbuilt<std::shared_ptr<ScheduleData>>(); }
-void InitializePushService() { Unbuilt(); }
-void SetEnvironmentTag(bool) { Unbuilt(); }
-void SetPushTag(const QString&, bool, const QString&) { Unbuilt(); }
-void SetNotification(const UsersGetRecommendTagsResultData&, bool) { Unbuilt(); }
-void SetNotification(const UsersGetRemindTagsResultData&, bool) { Unbuilt(); }
-bool CheckPushURL() { return Unbuilt<bool>(); }
-QString GetPushURL() { return Unbuilt<QString>(); }
-void SendTrackEventAtOpenArticle(int) { Unbuilt(); }
 }  // namespace korvel::notices
 // ---- end of notices ----
 

@@ -72,14 +72,14 @@ using Schedules = std::vector<std::shared_ptr<ScheduleData>>;
 void InitializeNotificationService();
 // The stored reminders that are still to come, scheduled afresh.
 Schedules LoadSettingedScheduleData();
-// Makes `schedules` the whole set.
+// Makes those of `schedules` that are still to come the whole set.
 void AddScheduleList(const Schedules& schedules);
 // Cancels every notification and keeps the stored list.
 void ClearSettingedScheduleData();
 // The reminder whose notification opened the app, handed out once; else null.
 std::shared_ptr<ScheduleData> GetLastNotification();
 
-// Makes the push service unless it exists; the next four need it.
+// Starts the push service unless it runs, as do the next four.
 void InitializePushService();
 void SetEnvironmentTag(bool isOn);
 void SetPushTag(const QString& tagName, bool flag, const QString& word = {});
