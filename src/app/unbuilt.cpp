@@ -149,14 +149,6 @@ void SetRankUpEffectData(const ClearMissionsRequestData&) { Unbuilt(); }
 // ---- checkin ----
 #include "contracts/checkin.h"
 namespace korvel::checkin {
-bool LocationPermissionAuthorized() { return Unbuilt<bool>(); }
-void InitializeLocationService() { Unbuilt(); }
-void CheckNowLocation() { Unbuilt(); }
-void StopGeoArea() { Unbuilt(); }
-bool IsInsideGeoArea() { return Unbuilt<bool>(); }
-OrderedMap<QString, std::vector<int>> GetHitTagDictionary(float, float) {
-  return Unbuilt<OrderedMap<QString, std::vector<int>>>();
-}
 Task<> OpenSouvenirCheckInNotificationPopup() { return Unbuilt(); }
 Task<> OpenSouvenirCheckInTopDialog(AsyncAction) { return Unbuilt(); }
 Task<> OpenSouvenirCheckInLogsDialog(AsyncAction) { return Unbuilt(); }

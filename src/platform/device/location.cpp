@@ -16,6 +16,8 @@ using Status = LocationService::Status;
 
 constexpr double kWarmUpMs = 100;
 
+const ConfigKey<bool> kHostPositioning("device.host-positioning", false);
+// The default position is a check-in spot of the stand-in server.
 const ConfigKey<double> kLatitude(
     "device.latitude", 35.6812, [](double degrees) { return std::abs(degrees) <= 90; },
     "a latitude of at most 90 degrees");
@@ -124,7 +126,7 @@ void LocationService::Start() {
   if (GetStatus() == Status::Initializing || GetStatus() == Status::Running) return;
   State().locationStatus = IsEnabledByUser() ? Status::Initializing : Status::Failed;
   if (!IsEnabledByUser()) return;
-  if (!State().options.isolated) FollowHost(State());
+  if (!State().options.isolated && kHostPositioning.Get()) FollowHost(State());
   WarmUp();
 }
 

@@ -22,8 +22,8 @@ struct GeoPosition {
   double longitude = 0;
 };
 
-// The host's positioning where it has one; otherwise, and until its first fix, the configured position
-// (`device.latitude` and `device.longitude`).
+// The configured position (`device.latitude` and `device.longitude`); with `device.host-positioning`, the host's own
+// from its first fix on.
 struct LocationService {
   enum class Status { Stopped, Initializing, Running, Failed };
 
