@@ -26,11 +26,6 @@ T Unbuilt(std::source_location caller = std::source_location::current()) {
 // ---- media ----
 #include "contracts/media.h"
 namespace korvel::media {
-Task<> OpenWebViewDialog(WebViewDialogAddendum) { return Unbuilt(); }
-Task<> OpenMoviePlayerWebViewDialog(std::shared_ptr<MoviePlayerWebViewDialogAddendum>) { return Unbuilt(); }
-Task<> OpenTRVPWebViewDialog(std::shared_ptr<MoviePlayerWebViewDialogAddendum>) { return Unbuilt(); }
-Task<QString> UpdateAddendumHTML(std::shared_ptr<MoviePlayerWebViewDialogAddendum>) { return Unbuilt<Task<QString>>(); }
-Task<bool> FetchAndOpenMovie(MovieDetailsFormData, Action) { return Unbuilt<Task<bool>>(); }
 Task<> OpenMoviePlayerDialog(MoviePlayerDialogAddendum) { return Unbuilt(); }
 Task<MovieListAddendum> FetchMovieTop(int) { return Unbuilt<Task<MovieListAddendum>>(); }
 Task<> OpenMovieList(std::shared_ptr<MovieListAddendum>) { return Unbuilt(); }

@@ -44,6 +44,8 @@ Task<> OpenTRVPWebViewDialog(std::shared_ptr<MoviePlayerWebViewDialogAddendum> a
 Task<QString> UpdateAddendumHTML(std::shared_ptr<MoviePlayerWebViewDialogAddendum> addendum);
 // Fetches a movie's page and opens it. False when the server refuses, which the user has then been told.
 Task<bool> FetchAndOpenMovie(MovieDetailsFormData form, Action closeAction = {});
+// The same for a movie of the partner platform. A refusal fails the task.
+Task<> FetchAndOpenPartnerMovie(MovieDetailsFormData form);
 
 struct MoviePlayerDialogAddendum : IAddendum {
   MovieDetail movieDetail;

@@ -1,5 +1,6 @@
 #include "drive/target.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -21,7 +22,17 @@ bool HasClass(const Item& item, const QByteArray& name) {
 }
 
 // A misspelt class would otherwise be `gone` for ever.
+// A module registers its classes only when it is first imported.
+void ImportAllModules() {
+  QString imports = "import QtQml\n";
+  for (const QString& module : QDir(":/qml/Korvel").entryList()) imports += "import Korvel." + module + '\n';
+  QQmlEngine engine;
+  engine.addImportPath("qrc:/qml");
+  QQmlComponent(&engine).setData((imports + "QtObject {}").toUtf8(), {});
+}
+
 bool IsKnownClass(const QString& name) {
+  [[maybe_unused]] static const bool imported = (ImportAllModules(), true);
   static const QStringList kFolders = {"platform", "framework", "app",     "media",  "start",
                                        "home",     "articles",  "archive", "books",  "mypage",
                                        "checkin",  "events",    "notices", "footer", "legacy"};
