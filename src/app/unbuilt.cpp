@@ -178,39 +178,3 @@ Task<> OpenReminderListDialog() { return Unbuilt(); }
 
 // Leave this line when a block goes: it lets two removals merge.
 
-// ---- footer ----
-#include "contracts/footer.h"
-namespace korvel::footer {
-namespace {
-class NoFooter : public IFooterPresenter {
-  qreal GetFooterHeight() const override { return {}; }
-  void SetFooterScale(qreal) override {}
-  void ChangeActive(bool) override {}
-  bool IsOpenExtensionFooter() const override { return {}; }
-  void CancelAnimationAndCloseMenuAtExtensionFooter() override {}
-  void SetUpScheduleBanner(const std::vector<HomesBanner>&, bool, bool) override {}
-  void ShowHideScheduleBanner(bool) override {}
-  void ClearScheduleBanner() override {}
-  void SetActiveFooterTessilsNote(bool) override {}
-  void SetActiveFooterTessilsNoteNewBatch(bool) override {}
-  void SetActiveFooterExtensionEventBatch(bool) override {}
-  void SetActiveFooterMenuNewBatch(bool) override {}
-  std::shared_ptr<home::NewsCategoryListAddendum> SetNewsCategoryListAddendumData(
-      const NewsCategoryGetListResultData&) override {
-    return {};
-  }
-  void SetupCategory(std::shared_ptr<home::CategoriesModel>, std::shared_ptr<home::NewsCategoryListAddendum>) override {
-  }
-  void ChoiceCategoriesButton(int) override {}
-  bool IsArchivePage() const override { return {}; }
-  void OnMoveArchiveSubPages() override {}
-  void SetArchiveMenuFooter(bool) override {}
-  void SetArchiveMenuButton(bool) override {}
-  Task<> FetchPage(ScreenName) override { return Unbuilt(); }
-};
-}  // namespace
-std::shared_ptr<IFooterPresenter> MakeFooterPresenter() { return std::make_shared<NoFooter>(); }
-Task<> OnClickBanner(HomesBanner) { return Unbuilt(); }
-void CheckPopups() { Unbuilt(); }
-}  // namespace korvel::footer
-// ---- end of footer ----

@@ -1,0 +1,48 @@
+import QtQuick
+import Korvel.Platform
+import Korvel.Footer
+
+FooterButtonView {
+    id: tab
+
+    property alias icon: glyph.name
+    property color activeColor: Theme.accentText
+    readonly property color tint: selected ? activeColor : Theme.textMuted
+
+    width: parent.childWidth
+    height: parent.height
+    swallowsDrags: true
+    label: caption
+    markerAlert: alert
+    batchAlert: fresh
+
+    Rectangle { anchors.fill: parent; color: tab.color }
+    PressWash {}
+    Icon {
+        id: glyph
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 12
+        size: 48
+        color: tab.tint
+    }
+    SmallText {
+        id: caption
+        anchors { horizontalCenter: parent.horizontalCenter; top: glyph.bottom }
+        bold: tab.selected
+        color: tab.tint
+    }
+    RedDot {
+        id: alert
+        anchors { right: glyph.left; top: glyph.top; rightMargin: -6 }
+        visible: false
+    }
+    Badge {
+        id: fresh
+        anchors { left: glyph.right; top: glyph.top; leftMargin: -4; topMargin: -2 }
+        visible: false
+        scale: 0.8
+        transformOrigin: Item.TopLeft
+        tone: Theme.danger
+        textKey: "FooterNew"
+    }
+}
