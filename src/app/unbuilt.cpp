@@ -177,4 +177,3 @@ Task<> OpenReminderListDialog() { return Unbuilt(); }
 // ---- end of notices ----
 
 // Leave this line when a block goes: it lets two removals merge.
-

@@ -174,7 +174,8 @@ void BannerUtility::Setup(std::function<void(ScreenName)> goToScreen) { goToScre
 
 Task<> BannerUtility::OnClickBanner(HomesBanner banner) {
   co_await OpenTarget(banner);
-  KPIUtility::ReportKPITransition(KPIUtility::TransitionType::BannerLink, static_cast<int>(banner.type), banner.link_url);
+  KPIUtility::ReportKPITransition(KPIUtility::TransitionType::BannerLink, static_cast<int>(banner.type),
+                                  banner.link_url);
 }
 
 Task<> OnClickBanner(HomesBanner banner) { return BannerUtility::OnClickBanner(std::move(banner)); }

@@ -25,7 +25,8 @@ void ScheduleBannerPresenter::SetView(const Ref<ScheduleBannerView>& view, const
   RegisterClickListener(view->closeButton, this, &ScheduleBannerPresenter::OnClickClose);
 }
 
-void ScheduleBannerPresenter::SetupBanners(const std::vector<HomesBanner>& banners, bool show, bool showBeginnerBanner) {
+void ScheduleBannerPresenter::SetupBanners(const std::vector<HomesBanner>& banners, bool show,
+                                           bool showBeginnerBanner) {
   if (banners.empty() || SettingsStore::GetDaysSinceLastClosedScheduleBanner() < 1) return Rebuild({}, false);
   if (!OnHomeTab || std::ranges::is_permutation(banners, model_.Banners, IsSame)) return;
   model_.showBeginnerBanner = showBeginnerBanner;

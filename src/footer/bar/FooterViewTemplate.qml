@@ -37,6 +37,8 @@ FooterView {
     extensionFooter: menu
     backgroundBlockerOpenedMenu: blocker
     swipeRect: swipe
+    // The menu follows the finger at about half its pace.
+    swipeThresholdToCloseFooterEx: -64
     footerBaseHeight: Theme.barHeight
     archiveFooterBaseHeight: 76
     bookFooterBaseHeight: 76

@@ -30,7 +30,9 @@ class FooterControlsPresenter : public Pinned {
   void Initialized() const { view->Initialized(); }
   void SetFooterHeight(qreal baseHeight, qreal scale) const { view->SetFooterHeight(baseHeight, scale); }
   void RegisterBackButtonClickEvent(Action callback) const { view->RegisterBackButtonClickEvent(std::move(callback)); }
-  void RegisterCloseButtonClickEvent(Action callback) const { view->RegisterCloseButtonClickEvent(std::move(callback)); }
+  void RegisterCloseButtonClickEvent(Action callback) const {
+    view->RegisterCloseButtonClickEvent(std::move(callback));
+  }
 
   Ref<FooterControlsView> view;
 };

@@ -22,8 +22,8 @@ Task<> FooterPresenter::Initialized() {
   BannerUtility::Setup([self = std::weak_ptr(Shared(this))](ScreenName page) {
     if (const auto footer = self.lock()) footer->GoToScreen(page);
   });
-  Api().SetMissionRewardActivateAction([this](bool active) { SetMenuAlert(FooterButtonFeatureType::GamePoint, active); },
-                                       view);
+  Api().SetMissionRewardActivateAction(
+      [this](bool active) { SetMenuAlert(FooterButtonFeatureType::GamePoint, active); }, view);
 
   RegisterPageButtons();
   RegisterClickListener(view->openMenuButton, this, &FooterPresenter::OpenAndCloseMenu);

@@ -31,7 +31,9 @@ class FooterPresenter : public BaseScenePresenter<FooterView>, public IFooterPre
   // The menu. It counts as open until it has finished closing, and ignores requests while it moves.
   bool IsOpenExtensionFooter() const override { return isOpenExtensionFooter_; }
   void CancelAnimationAndCloseMenuAtExtensionFooter() override { CloseMenu(); }
-  void SetMenuAlert(FooterButtonFeatureType type, bool active) const { view->SetMenuButtonLogicalSumAlert(type, active); }
+  void SetMenuAlert(FooterButtonFeatureType type, bool active) const {
+    view->SetMenuButtonLogicalSumAlert(type, active);
+  }
   void SetActiveFooterMenuNewBatch(bool isActive) override { view->SetActiveNewBatch(isActive); }
   void SetActiveFooterExtensionEventBatch(bool isActive) override { extensionFooterPresenter_->isNewEvents = isActive; }
   void SetArchiveMenuButton(bool isActive) override { view->extensionFooter->SetActiveArchiveButton(isActive); }

@@ -34,7 +34,8 @@ void FooterView::SetActiveTessilsNote(bool active) const {
 
 void FooterView::ChangeMenuButtonActive(bool open) {
   openMenuButton->selected = open;
-  openMenuButton->SetAlertActive(!open && std::ranges::any_of(stashMenuAlert_, [](auto alert) { return alert.second; }));
+  openMenuButton->SetAlertActive(!open &&
+                                 std::ranges::any_of(stashMenuAlert_, [](auto alert) { return alert.second; }));
   if (open) {
     SelectTab(ScreenName::None);
   } else {
@@ -48,7 +49,8 @@ void FooterView::SetMenuButtonLogicalSumAlert(FooterButtonFeatureType feature, b
 }
 
 Task<> FooterView::OpenExtensionFooter() {
-  extensionFooterHeight = std::min(extensionFooter->AllButtonsLayoutHeight(), height() - footerBaseHeight * footerScale);
+  extensionFooterHeight =
+      std::min(extensionFooter->AllButtonsLayoutHeight(), height() - footerBaseHeight * footerScale);
   extensionFooter->SetupOpenMenuAllView();
   backgroundBlockerOpenedMenu->setVisible(true);
   swipeRect->clampedTop = false;

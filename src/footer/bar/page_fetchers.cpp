@@ -103,7 +103,8 @@ Task<> FetchBookFavorite() {
 }
 
 Task<> FetchBookAll() {
-  if (const auto shelf = co_await FetchShelf<AllBookRequestData>(BookApiPaths::All)) books::OpenBookAll({.result = shelf});
+  if (const auto shelf = co_await FetchShelf<AllBookRequestData>(BookApiPaths::All))
+    books::OpenBookAll({.result = shelf});
 }
 
 Task<> FetchTessilsNoteTop() {

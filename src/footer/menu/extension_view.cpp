@@ -43,7 +43,8 @@ void FooterExtensionView::Initialized() {
 }
 
 void FooterExtensionView::SetupShortCutButtons(const Models& models) {
-  Build(parentShortCutButtons, {models.begin(), models.begin() + std::min<qsizetype>(std::ssize(models), ShortCutsMaxNum)});
+  Build(parentShortCutButtons,
+        {models.begin(), models.begin() + std::min<qsizetype>(std::ssize(models), ShortCutsMaxNum)});
 }
 
 void FooterExtensionView::SetFooterScale(qreal scale) {
