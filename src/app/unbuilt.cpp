@@ -67,7 +67,6 @@ Task<> TakeOverPushAndNotificationData() { return Unbuilt(); }
 // ---- home ----
 #include "contracts/home.h"
 namespace korvel::home {
-Task<> OpenHome(std::shared_ptr<HomeAddendum>) { return Unbuilt(); }
 Task<> OpenHomeSearch(HomeSearchAddendum) { return Unbuilt(); }
 Task<> OpenNewsCategoryListDialog(std::shared_ptr<NewsCategoryListAddendum>) { return Unbuilt(); }
 Task<> OpenHomePickupWordDialog(HomePickupWordDialogAddendum) { return Unbuilt(); }

@@ -20,6 +20,8 @@ class IHomePresenter {
   virtual Task<> UpdateInfoCount() = 0;
   // Null until the tabs have been fetched.
   virtual std::shared_ptr<CategoriesModel> GetCategoriesModel() const = 0;
+  // Replaces that model, keeping the current tab. The feed and the footer stay as they are.
+  virtual void CreateCategoriesModel(const NewsCategoryGetListResultData& result) = 0;
 };
 
 struct HomeAddendum : IAddendum {

@@ -141,6 +141,8 @@ class HomeChildPresenter : public SingleCellPresenter {
   std::optional<Owner> lease_;
 };
 
+// Marks the first article with that id as read; false when there is none.
+bool MarkBrowsed(const std::vector<std::shared_ptr<HomesArticle>>& articles, int articleId);
 // Fetches and opens an article. `area` is the word that names the tapped block in the usage log.
 Task<bool> OpenFeedArticle(int articleId, const QString& area, bool isRecommend = false, Action closeAction = {});
 

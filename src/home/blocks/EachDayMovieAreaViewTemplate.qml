@@ -1,0 +1,9 @@
+import QtQuick
+import Korvel.Platform
+import Korvel.Home
+
+EachDayMovieAreaView {
+    group: movies
+
+    DateNewMovieGroupViewTemplate { id: movies }
+}

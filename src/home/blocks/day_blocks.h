@@ -1,0 +1,104 @@
+#pragma once
+
+#include "home/feed/home_child.h"
+#include "home/rows/date_group_views.h"
+
+// The blocks of one day's articles and videos, and the one that follows the last day.
+namespace korvel::home {
+
+struct EachDayArticleAreaModel : HomeChildModel {
+  void Initialized(const HomesArticlesRequestData& record);
+
+  DateArticles article;
+};
+
+class EachDayArticleAreaView : public HomeChildView {
+  Q_OBJECT
+  QML_ELEMENT
+  TEMPLATE_FIELD(DayHeadingView, heading)
+  TEMPLATE_FIELD(QQuickItem, rows)
+  TEMPLATE_ROW(ArticleBlockView, articleBlockViewBase)
+
+ public:
+  using HomeChildView::HomeChildView;
+
+  // Reuses the rows of the days shown before.
+  void SetupArticles(const DateArticles& day, ArticleBlockView::OnClick onClickedArticle);
+  void SetBrowseArticle(int articleId);
+
+ private:
+  void AddRow(const std::shared_ptr<HomesArticle>& article, bool isToday);
+
+  std::vector<Ref<ArticleBlockView>> articleBlockList_;
+  ArticleBlockView::OnClick onClickedArticle_;
+};
+
+class EachDayArticleAreaPresenter : public HomeChildPresenter<EachDayArticleAreaView, EachDayArticleAreaModel>,
+                                    public IHomeArticlePresenter {
+ public:
+  // 0 on the home feed, else the tab's id.
+  explicit EachDayArticleAreaPresenter(int categoryId) : categoryId_(categoryId) {}
+
+  void Initialized() override;
+  qreal GetObjectSize() const override;
+  void SetBrowseArticle(int articleId) override;
+
+ private:
+  void OnClickedArticleBlock(const Ref<ArticleBlockView>& row) const;
+
+  int categoryId_;
+};
+
+// A changed page that lacks the day's videos leaves them as they are.
+struct EachDayMovieAreaModel : HomeChildModel {
+  void Initialized(const HomesArticlesRequestData& record);
+
+  std::vector<std::shared_ptr<HomeMovies>> movies;
+  std::vector<HomeMovieChannelMaster> channels;
+};
+
+class EachDayMovieAreaView : public HomeChildView {
+  Q_OBJECT
+  QML_ELEMENT
+  TEMPLATE_FIELD(DateNewMovieGroupView, group)
+};
+
+class EachDayMovieAreaPresenter : public HomeChildPresenter<EachDayMovieAreaView, EachDayMovieAreaModel> {
+ public:
+  void Initialized() override;
+  qreal GetObjectSize() const override;
+
+ private:
+  static void OnClickedMovie(const DateNewMovieBlockModel& block);
+};
+
+struct ScrollTailedAreaModel : HomeChildModel {
+  void Initialized(const HomesArticlesRequestData&) { IsExist = true; }
+
+  // The whole feed has no day.
+  bool IsEmptyArticleData = false;
+};
+
+class ScrollTailedAreaView : public HomeChildView {
+  Q_OBJECT
+  QML_ELEMENT
+  TEMPLATE_FIELD(Label, tailedText)
+  TEMPLATE_FIELD(DefaultButton, tailedButton)
+  VIEW_STATE(bool, isEmpty, false)
+
+ public:
+  using HomeChildView::HomeChildView;
+
+  void SetupHome();
+  void SetupCategory(bool isEmptyArticleData);
+};
+
+class ScrollTailedAreaPresenter : public HomeChildPresenter<ScrollTailedAreaView, ScrollTailedAreaModel> {
+ public:
+  void Initialized() override;
+  qreal GetObjectSize() const override { return IsCategory ? 200 : 400; }
+
+  bool IsCategory = false;
+};
+
+}  // namespace korvel::home

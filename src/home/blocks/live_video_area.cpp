@@ -1,0 +1,96 @@
+#include "home/blocks/live_video_area.h"
+
+#include "app/main_scene_presenter.h"
+#include "contracts/media.h"
+#include "framework/services/url_texture_cache_service.h"
+#include "framework/shared/rows.h"
+#include "home/feed_metrics.h"
+#include "platform/device/wall_clock.h"
+#include "platform/text/text_table.h"
+
+namespace korvel::home {
+
+QString LiveVideoAreaModel::PublishDateAdjustment(const QString& date, DateTime now) {
+  const auto start = DateTime::Parse(date);
+  if (!start) throw HandledError(Format("a live video starts at \"{0}\"", date));
+  const TimeSpan elapsed = std::max(now - *start, TimeSpan());
+  const int days = elapsed.Days();
+  if (days == 0 && elapsed.Hours() == 0) return GetText("MovieUploadMinutes", elapsed.Minutes());
+  if (days == 0) return GetText("MovieUploadHours", elapsed.Hours());
+  if (days <= 7) return GetText("MovieUploadDays", days);
+  if (days < 31) return GetText("MovieUploadWeeks", days / 7);
+  if (days < 365) return GetText("MovieUploadMonths", days / 31);
+  return days / 365 == 1 ? GetText("MovieUploadYear", 1) : date.section(' ', 0, 0);
+}
+
+QString LiveVideoAreaModel::AddOpenSchedule(const QString& date) { return GetText("MovieLive-OpenSchedule-Affix", date); }
+
+QString LiveVideoAreaModel::SetUpTime(const QString& time) {
+  static const QRegularExpression kLeadingZeros("^[0:]+");
+  const QString rest = QString(time).remove(kLeadingZeros);
+  if (rest.isEmpty()) return "--:--";
+  return rest.contains(':') ? rest : "00:" + rest.rightJustified(2, '0');
+}
+
+void LiveVideoAreaModel::Initialized(const HomesArticlesRequestData& page) {
+  for (const auto& sent : page.result.live_movies) {
+    HomeMovies movie = *sent;
+    movie.live_start_time = movie.is_standby ? AddOpenSchedule(movie.live_start_time)
+                                             : PublishDateAdjustment(movie.live_start_time, WallClock::Now());
+    movie.playback_time = SetUpTime(movie.playback_time);
+    liveVideos.Add(movie.movie_id, movie);
+  }
+  for (const auto& channel : page.result.channel_master) channelNames.Add(channel.channel_id, channel.name);
+  IsExist = !liveVideos.empty();
+}
+
+void LiveVideoAreaModel::Reflesh(const HomesArticlesRequestData& page) {
+  for (const auto& movie : page.result.live_movies) {
+    if (auto* known = liveVideos.Find(movie->movie_id)) *known = *movie;
+  }
+  for (const auto& channel : page.result.channel_master) {
+    if (auto* known = channelNames.Find(channel.channel_id)) *known = channel.name;
+  }
+}
+
+void LiveVideoItemAreaView::SetupItem(const HomeMovies& movie, const QString& channelName) {
+  standby = movie.is_standby;
+  statusText->SetTextKey(movie.is_standby ? "MovieLiveStatus-Standby" : "MovieLiveStatus-InLive");
+  ShowPicture(rawImageThumbnail, movie.thumbnail_url);
+  textMovieLength->SetText(movie.playback_time);
+  textMovieTitle->SetText(movie.title);
+  textChannelName->SetText(channelName);
+  textChannelName->setVisible(!channelName.isEmpty());
+  textDate->SetText(movie.live_start_time);
+}
+
+void LiveVideoAreaPresenter::Initialized() {
+  std::vector<HomeMovies> movies;
+  for (const auto& [id, movie] : model.liveVideos) movies.push_back(movie);
+  std::ranges::stable_sort(movies, {}, &HomeMovies::is_standby);
+  FillRows(view->liveGroup, view->rowTemplate, movies, [this](const auto& row, const HomeMovies& movie) {
+    const QString* channelName = model.channelNames.Find(movie.channel_id);
+    row->SetupItem(movie, channelName ? *channelName : QString());
+    RegisterClickListener(row->button, std::bind_front(OpenDialog, movie.movie_id, movie.is_trvp));
+  });
+}
+
+void LiveVideoAreaPresenter::Modify(const HomesArticlesRequestData& page) {
+  model.Reflesh(page);
+  if (HasView()) Initialized();
+}
+
+qreal LiveVideoAreaPresenter::GetObjectSize() const {
+  return FeedMetrics::headingHeight + FeedMetrics::liveItemHeight * std::ssize(model.liveVideos);
+}
+
+void LiveVideoAreaPresenter::OpenDialog(int movieId, bool isPartnerVideo) {
+  const MovieDetailsFormData form{.MovieId = movieId, .ClickArea = Main().GetScreenName("LiveVideoAreaPresenter")};
+  if (isPartnerVideo) {
+    media::FetchAndOpenPartnerMovie(form);
+  } else {
+    media::FetchAndOpenMovie(form);
+  }
+}
+
+}  // namespace korvel::home

@@ -1,0 +1,113 @@
+#include "home/feed/home_opening.h"
+
+#include "api/bodies/kpis.h"
+#include "api/bodies/users.h"
+#include "app/main_scene_presenter.h"
+#include "app/url_scheme_receiver.h"
+#include "contracts/footer.h"
+#include "contracts/mypage.h"
+#include "contracts/notices.h"
+#include "contracts/start.h"
+#include "framework/device/log_utility.h"
+#include "framework/services/popups/info_popup_dialog.h"
+#include "home/feed/new_home_presenter.h"
+
+namespace korvel::home {
+namespace {
+
+// A dialog's close callback, and the wait for it.
+struct Closing {
+  Action Callback() const {
+    return [source = source] { source.SetResult(); };
+  }
+  Task<> Wait(const Owner& owner) const { return Within(owner, source.GetTask()); }
+
+  TaskSource<> source;
+};
+
+bool IsDue(const StartQuestionnaire& questionnaire) { return questionnaire.type >= 1 && questionnaire.type <= 4; }
+
+Task<> RegisterReminders() {
+  const notices::Schedules schedules = notices::LoadSettingedScheduleData();
+  for (const auto& schedule : schedules) {
+    if (schedule->scheduleId != 0) continue;
+    const auto answer = co_await NewHomePresenter::RequestAsync<UsersCommonRemindScheduleRequestData>(
+        ApiPaths::UsersAddRemindSchedule,
+        UsersAddRemindScheduleFormData{schedule->message, schedule->reminderDate, schedule->articleId});
+    schedule->scheduleId = answer.result.schedule->scheduleId;
+    notices::AddScheduleList(schedules);
+  }
+}
+
+}  // namespace
+
+Task<> HomeOpening::InitPushService() {
+  bool handled = false;
+  for (const QString& part : notices::GetPushURL().split("//")) handled |= co_await FollowLinkPart(part);
+  if (handled) co_return;
+  co_await start::TakeOverPushAndNotificationData();
+  PreExecuteForHome();
+}
+
+// A link reads "articleId/123//pushId/abc".
+Task<bool> HomeOpening::FollowLinkPart(QString part) {
+  if (!part.contains('/')) co_return false;
+  const QString value = part.section('/', 1, 1);
+  if (part.startsWith("pushId")) {
+    Api().Request(ApiPaths::KPIsOpenPushNotice, KPIsOpenPushNoticeFormData{.PushId = value});
+    co_return true;
+  }
+  const auto articleId = ParseInt(value);
+  if (!part.startsWith("articleId") || !articleId || !co_await FetchArticleDetails(*articleId)) co_return false;
+  UrlSchemeReceiver::Instance().used();
+  notices::SendTrackEventAtOpenArticle(*articleId);
+  co_return true;
+}
+
+Task<> HomeOpening::InitNotificationService() {
+  co_await RegisterReminders();
+  const auto reminder = notices::GetLastNotification();
+  LogUtility::Log(Format("=== LastNotificationData : NotificationService.Instance.GetLastNotification articleId:{0} ===",
+                         reminder ? ToText(reminder->articleId) : QString()));
+  if (reminder) co_await FetchArticleDetails(reminder->articleId);
+}
+
+Task<bool> HomeOpening::FetchArticleDetails(int articleId) {
+  return OpenFeedArticle(articleId, NewHomePresenter::PushText, false,
+                         [self = Shared(this)] { self->PreExecuteForHome(); });
+}
+
+Task<> HomeOpening::PreExecuteForHome() {
+  if (Main().firstTime || !screen_ || std::exchange(hasChainStarted_, true)) co_return;
+  const auto response = co_await Within(
+      screen_, NewHomePresenter::RequestAsync<StartQuestionnaireRequestData>(ApiPaths::HomesQuestionnaire));
+  co_await ExecuteRankReset(response);
+  co_await ExecuteQuestionnaire(response);
+  co_await ExecuteInfoPopup();
+  footer::CheckPopups();
+}
+
+Task<> HomeOpening::ExecuteRankReset(StartQuestionnaireRequestData response) {
+  if (response.result.before_rank.rank_id < 1) co_return;
+  const Closing closing;
+  co_await mypage::OpenRankResetDialog({.requestData = response, .closeEvent = closing.Callback()});
+  co_await NewHomePresenter::RequestAsync<NoResponseRequestData>(ApiPaths::UsersCheckRankReset);
+  co_await closing.Wait(screen_);
+}
+
+Task<> HomeOpening::ExecuteQuestionnaire(StartQuestionnaireRequestData response) {
+  if (!IsDue(response.result.questionary)) co_return;
+  const Closing closing;
+  co_await start::OpenQuestionnaireDialog({.data = response, .closeEvent = closing.Callback()});
+  co_await closing.Wait(screen_);
+}
+
+Task<> HomeOpening::ExecuteInfoPopup() {
+  for (const InfoPopups& popup : infoPopups_) {
+    const Closing closing;
+    DialogManager::ChangeScreen<InfoPopupDialogPresenter>({.id = popup.id, .closeEvent = closing.Callback()});
+    co_await closing.Wait(screen_);
+  }
+}
+
+}  // namespace korvel::home

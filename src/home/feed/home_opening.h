@@ -1,0 +1,39 @@
+#pragma once
+
+#include "api/records/homes.h"
+#include "api/records/questionnaire.h"
+#include "framework/screens/addendum.h"
+#include "platform/scene/node.h"
+
+namespace korvel::home {
+
+// What one opening of the home screen does besides the feed: the article that a notification leads to, the account's
+// notification settings, and the chain of popups.
+class HomeOpening : public Pinned {
+ public:
+  // The chain ends with `screen`.
+  HomeOpening(const Ref<Node>& screen, std::vector<InfoPopups> infoPopups)
+      : screen_(screen), infoPopups_(std::move(infoPopups)) {}
+
+  // Follows the link of the push notification that opened the app. Without one, it restores the account's notification
+  // settings and starts the chain.
+  Task<> InitPushService();
+  // Registers the reminders that the server does not know, and opens the article of the one that opened the app.
+  Task<> InitNotificationService();
+
+ private:
+  Task<bool> FollowLinkPart(QString part);
+  // The chain starts when the article closes.
+  Task<bool> FetchArticleDetails(int articleId);
+
+  Task<> PreExecuteForHome();
+  Task<> ExecuteRankReset(StartQuestionnaireRequestData response);
+  Task<> ExecuteQuestionnaire(StartQuestionnaireRequestData response);
+  Task<> ExecuteInfoPopup();
+
+  Ref<Node> screen_;
+  std::vector<InfoPopups> infoPopups_;
+  bool hasChainStarted_ = false;
+};
+
+}  // namespace korvel::home
