@@ -39,7 +39,8 @@ void EachDayArticleAreaView::SetBrowseArticle(int articleId) {
 }
 
 void EachDayArticleAreaPresenter::Initialized() {
-  view->SetupArticles(model.article, std::bind_front(&EachDayArticleAreaPresenter::OnClickedArticleBlock, Shared(this)));
+  view->SetupArticles(model.article,
+                      std::bind_front(&EachDayArticleAreaPresenter::OnClickedArticleBlock, Shared(this)));
 }
 
 qreal EachDayArticleAreaPresenter::GetObjectSize() const {
@@ -52,7 +53,8 @@ void EachDayArticleAreaPresenter::SetBrowseArticle(int articleId) {
 
 void EachDayArticleAreaPresenter::OnClickedArticleBlock(const Ref<ArticleBlockView>& row) const {
   BrowsedArticleEvent.Raise(row->Id());
-  OpenFeedArticle(row->Id(), categoryId_ != 0 ? Format("Categories_{0}", categoryId_) : NewHomePresenter::NewArrivalText);
+  OpenFeedArticle(row->Id(),
+                  categoryId_ != 0 ? Format("Categories_{0}", categoryId_) : NewHomePresenter::NewArrivalText);
 }
 
 void EachDayMovieAreaModel::Initialized(const HomesArticlesRequestData& record) {

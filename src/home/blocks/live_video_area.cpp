@@ -23,7 +23,9 @@ QString LiveVideoAreaModel::PublishDateAdjustment(const QString& date, DateTime 
   return days / 365 == 1 ? GetText("MovieUploadYear", 1) : date.section(' ', 0, 0);
 }
 
-QString LiveVideoAreaModel::AddOpenSchedule(const QString& date) { return GetText("MovieLive-OpenSchedule-Affix", date); }
+QString LiveVideoAreaModel::AddOpenSchedule(const QString& date) {
+  return GetText("MovieLive-OpenSchedule-Affix", date);
+}
 
 QString LiveVideoAreaModel::SetUpTime(const QString& time) {
   static const QRegularExpression kLeadingZeros("^[0:]+");

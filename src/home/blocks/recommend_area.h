@@ -25,7 +25,8 @@ class RecommendAreaView : public HomeChildView {
   using HomeChildView::HomeChildView;
 
   // Replaces the cards. A tap passes the card's position.
-  void SetArticles(const std::vector<std::shared_ptr<HomesArticle>>& articles, const std::function<void(int)>& onClicked);
+  void SetArticles(const std::vector<std::shared_ptr<HomesArticle>>& articles,
+                   const std::function<void(int)>& onClicked);
   void SetBrowseArticle(int articleId);
 
  protected:

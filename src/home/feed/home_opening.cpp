@@ -67,8 +67,9 @@ Task<bool> HomeOpening::FollowLinkPart(QString part) {
 Task<> HomeOpening::InitNotificationService() {
   co_await RegisterReminders();
   const auto reminder = notices::GetLastNotification();
-  LogUtility::Log(Format("=== LastNotificationData : NotificationService.Instance.GetLastNotification articleId:{0} ===",
-                         reminder ? ToText(reminder->articleId) : QString()));
+  LogUtility::Log(
+      Format("=== LastNotificationData : NotificationService.Instance.GetLastNotification articleId:{0} ===",
+             reminder ? ToText(reminder->articleId) : QString()));
   if (reminder) co_await FetchArticleDetails(reminder->articleId);
 }
 

@@ -122,8 +122,9 @@ Task<> NewHomePresenter::ShowCurrentCategory() {
     if (categoriesModel_->GetCategory(shownCategoryId_)) categoriesModel_->CurrentCategoryId = shownCategoryId_;
     MarkCurrentCategory();
   });
-  co_await (categoriesModel_->IsCurrentNoCategorized() ? CreateHomeChild()
-                                                       : CreateCategoriesHomeChild(categoriesModel_->CurrentCategoryId));
+  co_await (categoriesModel_->IsCurrentNoCategorized()
+                ? CreateHomeChild()
+                : CreateCategoriesHomeChild(categoriesModel_->CurrentCategoryId));
 }
 
 Task<> NewHomePresenter::RefreshByPull() {
@@ -145,7 +146,8 @@ Task<HomeModel> NewHomePresenter::RequestArticles() {
   co_return HomeModel(co_await RequestAsync<HomesCategroizedNewsRequestData>(
       ApiPaths::CategoryTabsGetArticles,
       HomesGetCategorizedNewsFormData{shownCategoryId_, UnsetIfEmpty(model_.ArticleStart()),
-                                      UnsetIfEmpty(model_.ArticleNextSince()), UnsetIfEmpty(model_.ArticleNextUtil())}));
+                                      UnsetIfEmpty(model_.ArticleNextSince()),
+                                      UnsetIfEmpty(model_.ArticleNextUtil())}));
 }
 
 Task<> NewHomePresenter::PrefetchPage() {
@@ -195,7 +197,9 @@ void NewHomePresenter::CreateCategoriesModel(const NewsCategoryGetListResultData
 }
 
 AsyncAction NewHomePresenter::OnUpdateNewsCategoriesAction() {
-  return [home = std::weak_ptr(Shared(this))] { return home.expired() ? Completed() : home.lock()->SetupCategories(true); };
+  return [home = std::weak_ptr(Shared(this))] {
+    return home.expired() ? Completed() : home.lock()->SetupCategories(true);
+  };
 }
 
 Task<> NewHomePresenter::OnUpdateArticlesForReloadAsync() {

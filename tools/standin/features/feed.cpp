@@ -44,7 +44,8 @@ Json BannerRecord(const Banner& banner, int place, int height) {
 
 void AddDayExtras(const Call& call, const std::string& date, Json& page) {
   const int daysAgo = static_cast<int>((Today() - ParseDate(date + " 00:00:00")) / kDay);
-  if (daysAgo < std::ssize(kDayBanners)) page["banners"].push_back(BannerRecord(kDayBanners[daysAgo], daysAgo + 1, 120));
+  if (daysAgo < std::ssize(kDayBanners))
+    page["banners"].push_back(BannerRecord(kDayBanners[daysAgo], daysAgo + 1, 120));
   if (daysAgo >= std::ssize(kMoviesPerDay) || kMoviesPerDay[daysAgo] == 0) return;
 
   const int earlier = std::accumulate(kMoviesPerDay, kMoviesPerDay + daysAgo, 0);
