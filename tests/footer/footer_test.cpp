@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "footer/menu/extension_view.h"
+#include "footer/popups/popup_utility.h"
+#include "support/fixtures.h"
+
+namespace korvel::footer {
+namespace {
+
+QString TextOf(const std::vector<FooterFeatureButtonModel>& models) {
+  std::vector<FooterButtonFeatureType> features;
+  for (const auto& model : models) features.push_back(model.feature);
+  return MenuOrder::ToText(features);
+}
+
+TEST(MenuOrder, KeepsWhatItCanOfAStoredTextAndLosesNoFeature) {
+  const QString standard = "11,6,22,23,21,13,10,24,8,14,9,7,3";
+  EXPECT_EQ(TextOf(MenuOrder::Default(0).grid), standard);
+  const std::pair<QString, QString> cases[] = {
+      {"", standard},
+      {"999,-1,100,99999999999", standard},
+      {"12", "12," + standard},
+      {"7,7,abc,0,15,3", "7,3,11,6,22,23,21,13,10,24,8,14,9"},
+      {" 9, 8", "9,8,11,6,22,23,21,13,10,24,14,7,3"},
+  };
+  for (const auto& [stored, shown] : cases) EXPECT_EQ(TextOf(MenuOrder::Parse(stored, 0).grid), shown);
+}
+
+TEST(MenuOrder, AnEmptyShortcutUsesUpItsPlaceButAnUnreadableOneDoesNot) {
+  const MenuOrder order = MenuOrder::Parse("0,x,100,6,0,9", 3);
+  EXPECT_EQ(TextOf(order.shortCuts), "6");
+  EXPECT_EQ(order.grid.front().feature, FooterButtonFeatureType::Setting);
+}
+
+TEST(MenuGrid, FitsItsColumnsAndRows) {
+  EXPECT_EQ(MenuGrid::ColumnsFor(767, 128, 32), 4);
+  EXPECT_EQ(MenuGrid::ColumnsFor(768, 128, 32), 5);
+  EXPECT_EQ(MenuGrid::ColumnsFor(100, 128, 32), 1);
+  const MenuGrid grid{.columns = 4, .cellHeight = 100, .rowSpacing = 10};
+  EXPECT_EQ(grid.Height(12), 320);
+  EXPECT_EQ(grid.Height(13), 430);
+}
+
+TEST(MenuGrid, FindsThePlaceOfADrop) {
+  const MenuGrid grid{.columns = 3, .cellHeight = 80, .rowSpacing = 20};
+  const std::vector<QPointF> centres{{50, 50}, {150, 50}, {250, 50}, {50, 150}, {150, 150}};
+  const std::pair<QPointF, int> cases[] = {{{10, -40}, 0}, {{150, 100}, 1}, {{151, 50}, 2}, {{290, 50}, 3},
+                                           {{60, 101}, 4}, {{290, 150}, 5}, {{10, 201}, 5}};
+  for (const auto& [point, index] : cases) EXPECT_EQ(grid.InsertIndex(centres, point), index);
+}
+
+TEST(DuePopups, FollowTheStoredAnswers) {
+  const DateTime now(2025, 6, 2, 12);
+  const auto popup = [](int id, const char* end = "7/1") { return Popups{.id = id, .start = "6/1", .end = end}; };
+  const auto answer = [](const Popups& answered, const QString& time) { return PopupInfo{true, time, answered}; };
+  TempUnavailableJsonList resting{{answer(popup(2), "2025/06/01 12:00:01"), answer(popup(3), "2025/06/01 12:00:00"),
+                                   answer(popup(4), "yesterday"), answer(popup(5, "6/15"), now.ToString())}};
+  const UnavailableJsonList never{{popup(6, "6/15")}};
+
+  std::vector<int> due;
+  const std::vector offered{popup(1), popup(2), popup(3), popup(4), popup(5), popup(6), popup(1)};
+  for (const Popups& each : TakeDuePopups(offered, resting, never, now)) due.push_back(each.id);
+  EXPECT_EQ(due, (std::vector{3, 4, 1, 5}));
+
+  std::vector<int> kept;
+  for (const PopupInfo& each : resting.tempUnavailablePopups) kept.push_back(each.popup.id);
+  EXPECT_EQ(kept, (std::vector{2, 5}));
+}
+
+}  // namespace
+}  // namespace korvel::footer
