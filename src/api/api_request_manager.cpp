@@ -197,14 +197,15 @@ Task<> ApiRequestManager::AskVersion() {
   versionResult_ = record.result;
 }
 
-Task<std::optional<AccountsLoginRequestData>> ApiRequestManager::Login() {
+Task<std::optional<AccountsLoginRequestData>> ApiRequestManager::Login(LoginAs who) {
   const ScopeGuard callersOverlay(EndLoading);
   token.clear();
-  co_return co_await Attempt(AskLogin());
+  co_return co_await Attempt(AskLogin(who));
 }
 
-Task<AccountsLoginRequestData> ApiRequestManager::AskLogin() {
-  const AccountLoginFormData body{.Guid = SettingsStore::Guid(),
+Task<AccountsLoginRequestData> ApiRequestManager::AskLogin(LoginAs who) {
+  const bool isGuest = who == LoginAs::Guest;
+  const AccountLoginFormData body{.Guid = isGuest ? QString() : SettingsStore::Guid(),
                                   .Os = DeviceInfo::PlatformName(),
                                   .OsVersion = DeviceInfo::OperatingSystem(),
                                   .AppVersion = AppVersion(),
@@ -218,7 +219,7 @@ Task<AccountsLoginRequestData> ApiRequestManager::AskLogin() {
   // An answer that lacks its fields reads as a success, and must not cost the user the account.
   if (record.result.access_token.isEmpty()) throw HandledError("the login's answer has no access token");
   token = record.result.access_token;
-  if (!record.result.guid.isEmpty()) SettingsStore::SetAccount(record.result.guid);
+  if (!isGuest && !record.result.guid.isEmpty()) SettingsStore::SetAccount(record.result.guid);
   AppModel().loginCount = record.result.login_count;
   AppModel().TessilsNoteUrl = record.result.tessils_url;
   co_await Succeeds(DownloadLocationMaster(answer.response.Header("loc")));

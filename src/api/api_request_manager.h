@@ -20,6 +20,9 @@ struct RequestOptions {
 // For a further page of a list: no overlay, and no dialog for an HTTP error.
 RequestOptions PagingLoad();
 
+// A guest's login neither sends nor replaces the stored guid.
+enum class LoginAs { StoredAccount, Guest };
+
 // The one road to the API server; `Api()` gives the app's instance.
 class ApiRequestManager : public Pinned {
  public:
@@ -42,7 +45,7 @@ class ApiRequestManager : public Pinned {
   void ResetUrl() { activeSubUrl_ = false; }
   // On success keeps the access token and the account. Gives the answer whatever its `result_status`, or none when
   // the call failed.
-  Task<std::optional<AccountsLoginRequestData>> Login();
+  Task<std::optional<AccountsLoginRequestData>> Login(LoginAs who = LoginAs::StoredAccount);
 
   // From the last successful version check.
   bool UpdateShowAndroid() const { return versionResult_.show_android; }
@@ -102,7 +105,7 @@ class ApiRequestManager : public Pinned {
   bool CheckUpdateResourceVersion(const HttpResponse& response);
   void RunResponseHooks(const Answer& answer);
   Task<> AskVersion();
-  Task<AccountsLoginRequestData> AskLogin();
+  Task<AccountsLoginRequestData> AskLogin(LoginAs who);
 
   bool checkedUrl_ = false;
   bool activeSubUrl_ = false;

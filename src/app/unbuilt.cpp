@@ -41,24 +41,12 @@ void RestartTessilsNote(const Ref<Item>&) { Unbuilt(); }
 #include "contracts/start.h"
 #include "framework/screens/android_back_key.h"
 namespace korvel::start {
-// Logs in as the title screen does, so that other screens can make requests.
-Task<> OpenStart() {
-  co_await Api().Login();
-  AndroidBackKey::LockBackKey = false;
-}
-Task<> OpenStartMaintenance() { return Unbuilt(); }
-Task<> OpenStartAppVersion() { return Unbuilt(); }
-Task<> OpenStartServiceEnded() { return Unbuilt(); }
-void NextTutorialPresenter() { Unbuilt(); }
-Task<> FetchStartRecommendData() { return Unbuilt(); }
-Task<> UpdateUserTermVer() { return Unbuilt(); }
-QStringList GetOpenTitleImageSetName(const std::vector<TitleImageResultData>&) { return Unbuilt<QStringList>(); }
-QString GetStoreURL() { return Unbuilt<QString>(); }
+
 Task<> OpenQuestionnaireDialog(QuestionnaireAddendum) { return Unbuilt(); }
 Task<> OpenUserNameEditDialog(UserNameEditDialogAddendum) { return Unbuilt(); }
 Task<> OpenDeleteAccountConfirmDialog() { return Unbuilt(); }
-Task<bool> LinkAccount(TakeOverOffer) { return Unbuilt<Task<bool>>(); }
-Task<> TakeOverPushAndNotificationData() { return Unbuilt(); }
+Task<bool> LinkAccount(TakeOverOffer, Action) { return Unbuilt<Task<bool>>(); }
+
 }  // namespace korvel::start
 // ---- end of start ----
 

@@ -14,7 +14,7 @@ Task<> OpenStartAppVersion();
 Task<> OpenStartServiceEnded();
 
 // The first run's routing, which the start screens reach through the main presenter.
-void NextTutorialPresenter();
+Task<> NextTutorialPresenter();
 Task<> FetchStartRecommendData();
 Task<> UpdateUserTermVer();
 
@@ -44,8 +44,9 @@ Task<> OpenDeleteAccountConfirmDialog();
 enum class TakeOverOffer { UserData, Confirmation };
 
 // The one account-link flow: the account service's login page, the registration, and the message of its outcome. True
-// once the account is linked, `Account->is_quov_linked` is set and the user has closed that message.
-Task<bool> LinkAccount(TakeOverOffer offer = TakeOverOffer::UserData);
+// once the account is linked, `Account->is_quov_linked` is set and the user has closed that message; cancelled when the
+// user leaves the login. `beforeOffer` runs just before the take-over is offered.
+Task<bool> LinkAccount(TakeOverOffer offer = TakeOverOffer::UserData, Action beforeOffer = {});
 
 // Starts the push service again, and restores the notification settings and the reminders from the server.
 Task<> TakeOverPushAndNotificationData();

@@ -28,6 +28,7 @@ void SafeAreaUtility::SettingSafeArea() {
   // Below a notch the status bar lies beside it, outside the safe area.
   if (area.top() <= 0) area.setTop(StatusBarPresenter::GetStatusBarHeight());
   if (isBottomFit) area.setBottom(Display::Size().height());
+  if (!isFitting) area = QRectF(QPointF(), parentItem()->size());
   setPosition(area.topLeft());
   setSize(area.size());
 }

@@ -24,6 +24,8 @@ class SafeAreaUtility : public Node {
   QML_ELEMENT
   // Reach down to the display's edge.
   TEMPLATE_VALUE(bool, isBottomFit, false)
+  // While false it covers all of its parent.
+  TEMPLATE_VALUE(bool, isFitting, true)
 
  public:
   static constexpr qreal IsPadOrTabletRatio = 1.6;

@@ -44,6 +44,9 @@ std::string JoinTextTables() {
     std::istringstream rows(ReadFile(file).value_or(""));
     for (std::string row; std::getline(rows, row);) {
       if (!row.starts_with(',')) continue;
+      // A text that is the address of one of our pages begins with "{server}".
+      const std::string root = "{server}";
+      if (const size_t at = row.find(root); at != std::string::npos) row.replace(at, root.size(), Url(""));
       const std::string key = row.substr(1, row.find(',', 1) - 1);
       const auto [first, isNew] = firstByKey.try_emplace(key, row, file.filename());
       if (isNew) table += row + '\n';

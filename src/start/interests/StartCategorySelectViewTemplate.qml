@@ -1,0 +1,37 @@
+import QtQuick
+import Korvel.Platform
+import Korvel.Shell
+import Korvel.Start
+
+StartCategorySelectView {
+    progressBar: page.progressBar
+    progressBarSettings { current: 2; max: 3 }
+    sendButton: send
+    skipButton: skip
+    grid: tiles
+    emptyState: noTags
+
+    originCategoryButton: CategoryButton {
+        id: interest
+        width: Math.floor((tiles.width - 2 * tiles.spacing) / 3)
+        height: 240
+        button: tile
+        buttonImage: tile.picture
+        buttonText: tile.label
+
+        PictureTile { id: tile; picked: interest.isClicked }
+    }
+
+    StartPage {
+        id: page
+        titleKey: "StartRecommendSelectTitle"
+        leadKey: "StartRecommendSelectLead"
+        buttons: [
+            PrimaryButton { id: send; textKey: "StartRecommendSelectSend" },
+            SecondaryButton { id: skip; textKey: "StartRecommendSelectSkip" }
+        ]
+
+        Grid { id: tiles; width: parent.childWidth; columns: 3; spacing: Theme.gapSmall }
+        EmptyState { id: noTags; icon: "category"; textKey: "StartRecommendSelectEmpty" }
+    }
+}
