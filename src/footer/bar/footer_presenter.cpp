@@ -188,6 +188,11 @@ std::shared_ptr<home::NewsCategoryListAddendum> FooterPresenter::SetNewsCategory
   return newsCategoryListAddendum_;
 }
 
+void FooterPresenter::ChoiceCategoriesButton(int index) {
+  view->categoriesFooter->SetupChoiceButton(index);
+  scheduleBannerPresenter_->OnHomeTab = index == 0;
+}
+
 void FooterPresenter::OnClickedCategoryButton(int categoryId) const {
   scheduleBannerPresenter_->OnHomeTab = categoryId == home::CategoriesModel::NO_CATEGORY_ID;
   ShowScheduleBannerFor(ScreenName::Home);

@@ -48,7 +48,7 @@ class FooterPresenter : public BaseScenePresenter<FooterView>, public IFooterPre
   // The category bar.
   void SetupCategory(std::shared_ptr<home::CategoriesModel> model,
                      std::shared_ptr<home::NewsCategoryListAddendum> categoryList) override;
-  void ChoiceCategoriesButton(int index) override { view->categoriesFooter->SetupChoiceButton(index); }
+  void ChoiceCategoriesButton(int index) override;
   std::shared_ptr<home::NewsCategoryListAddendum> SetNewsCategoryListAddendumData(
       const NewsCategoryGetListResultData& result) override;
 

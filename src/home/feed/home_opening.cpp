@@ -27,10 +27,24 @@ struct Closing {
 
 bool IsDue(const StartQuestionnaire& questionnaire) { return questionnaire.type >= 1 && questionnaire.type <= 4; }
 
+bool IsUnregistered(const std::shared_ptr<notices::ScheduleData>& schedule) { return schedule->scheduleId == 0; }
+
+// The server's reminders replace the stored ones, but it knows nothing of those that were never registered.
+Task<> RestoreNotifications() {
+  notices::Schedules unregistered;
+  std::ranges::copy_if(notices::LoadSettingedScheduleData(), std::back_inserter(unregistered), IsUnregistered);
+  co_await start::TakeOverPushAndNotificationData();
+  if (unregistered.empty()) co_return;
+  notices::Schedules schedules = notices::LoadSettingedScheduleData();
+  std::erase_if(schedules, IsUnregistered);
+  schedules.insert(schedules.end(), unregistered.begin(), unregistered.end());
+  notices::AddScheduleList(schedules);
+}
+
 Task<> RegisterReminders() {
   const notices::Schedules schedules = notices::LoadSettingedScheduleData();
   for (const auto& schedule : schedules) {
-    if (schedule->scheduleId != 0) continue;
+    if (!IsUnregistered(schedule)) continue;
     const auto answer = co_await NewHomePresenter::RequestAsync<UsersCommonRemindScheduleRequestData>(
         ApiPaths::UsersAddRemindSchedule,
         UsersAddRemindScheduleFormData{schedule->message, schedule->reminderDate, schedule->articleId});
@@ -45,7 +59,7 @@ Task<> HomeOpening::InitPushService() {
   bool handled = false;
   for (const QString& part : notices::GetPushURL().split("//")) handled |= co_await FollowLinkPart(part);
   if (handled) co_return;
-  co_await start::TakeOverPushAndNotificationData();
+  co_await RestoreNotifications();
   PreExecuteForHome();
 }
 
