@@ -30,20 +30,21 @@ TEST(CategoriesModel, KnowsWhichFeedANewListCallsFor) {
       {"tag added", {{1, {10, 11, 12}}, {2, {12}}}, 1},
       {"created in front", {{3, {}}, {1, {10, 11}}, {2, {12}}}, 3},
       {"one lost and one gained", {{1, {10, 11}}, {3, {}}}, std::nullopt}};
-  for (const auto& [name, tabs, expected] : cases) EXPECT_EQ(MakeModel(tabs, 1)->TabToReload(*before), expected) << name;
+  for (const auto& [name, tabs, expected] : cases)
+    EXPECT_EQ(MakeModel(tabs, 1)->TabToReload(*before), expected) << name;
 }
 
 TEST(LiveVideoAreaModel, WordsTheTimeSinceTheStart) {
   TextTable::Get().Load({{"MovieUploadMinutes", "{0}min"},
-                                 {"MovieUploadHours", "{0}h"},
-                                 {"MovieUploadDays", "{0}d"},
-                                 {"MovieUploadWeeks", "{0}w"},
-                                 {"MovieUploadMonths", "{0}m"},
-                                 {"MovieUploadYear", "{0}y"}});
+                         {"MovieUploadHours", "{0}h"},
+                         {"MovieUploadDays", "{0}d"},
+                         {"MovieUploadWeeks", "{0}w"},
+                         {"MovieUploadMonths", "{0}m"},
+                         {"MovieUploadYear", "{0}y"}});
   const ScopeGuard unload([] { TextTable::Get().Load({}); });
   const DateTime start(2023, 1, 1, 12);
   const std::vector<std::pair<double, QString>> hoursLater{
-      {-30, "0min"},   {0.5, "30min"},   {5, "5h"},        {7 * 24, "7d"},          {30 * 24, "4w"},
+      {-30, "0min"},   {0.5, "30min"},    {5, "5h"},        {7 * 24, "7d"},          {30 * 24, "4w"},
       {31 * 24, "1m"}, {364 * 24, "11m"}, {729 * 24, "1y"}, {730 * 24, "2023/01/01"}};
   for (const auto& [hours, text] : hoursLater) {
     EXPECT_EQ(LiveVideoAreaModel::PublishDateAdjustment(start.ToString(), start.AddHours(hours)), text);
@@ -51,8 +52,11 @@ TEST(LiveVideoAreaModel, WordsTheTimeSinceTheStart) {
 }
 
 TEST(LiveVideoAreaModel, ShortensTheLength) {
-  const std::vector<std::pair<QString, QString>> cases{
-      {"01:02:03", "1:02:03"}, {"00:05:30", "5:30"}, {"00:00:45", "00:45"}, {"00:00:05", "00:05"}, {"00:00:00", "--:--"}};
+  const std::vector<std::pair<QString, QString>> cases{{"01:02:03", "1:02:03"},
+                                                       {"00:05:30", "5:30"},
+                                                       {"00:00:45", "00:45"},
+                                                       {"00:00:05", "00:05"},
+                                                       {"00:00:00", "--:--"}};
   for (const auto& [sent, shown] : cases) EXPECT_EQ(LiveVideoAreaModel::SetUpTime(sent), shown);
 }
 
