@@ -29,7 +29,9 @@ Item {
 
         readonly property real footHeight: buttonRow.count > 0 ? Theme.gap + buttonRow.height + dialog.padding : 0
 
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        // On half a pixel, round corners show a seam in the software renderer.
+        y: Math.round((parent.height - height) / 2)
         width: dialog.panelWidth
         height: scroll.height + footHeight
         scale: 0.94 + 0.06 * motion.value
