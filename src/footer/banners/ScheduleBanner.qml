@@ -18,7 +18,6 @@ ScheduleBannerView {
         PressWash { radius: Theme.radius }
     }
 
-    Panel { anchors { fill: parent; margins: -Theme.hairline } color: Theme.bar }
     BaseSnapScrollView {
         id: snap
         anchors.fill: parent

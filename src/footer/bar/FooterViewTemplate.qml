@@ -44,18 +44,22 @@ FooterView {
     bookFooterBaseHeight: 76
     categoryFooterBaseHeight: 76
 
-    // It floats over the foot of the feed.
-    Item {
+    // It lies over the foot of the feed.
+    InputBlocker {
         id: bannerSlot
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        anchors.bottomMargin: bars.height * view.footerScale + Theme.gapTiny
+        anchors { bottom: parent.bottom; bottomMargin: bars.height * view.footerScale }
         visible: false
-        width: view.width - 2 * Theme.gapSmall
-        height: 112
-        scale: view.footerScale
-        transformOrigin: Item.Bottom
+        width: view.width
+        height: (banner.height + 2 * Theme.gapTiny) * view.footerScale
 
-        ScheduleBanner { id: banner; anchors.fill: parent }
+        Rectangle { anchors.fill: parent; color: Theme.bar }
+        ScheduleBanner {
+            id: banner
+            anchors.centerIn: parent
+            width: view.width - 2 * Theme.gapSmall
+            height: 112
+            scale: view.footerScale
+        }
     }
     Button {
         id: blocker

@@ -27,8 +27,11 @@ constexpr int kArchivePickups = 10;
 bool isNowBookScene() { return MainScenePresenter::GetSceneName(Main().screenName) == "Book"; }
 
 // A tab has made its page the current screen already, and the strip's mask covers the wait. The opened screen ends the
-// overlay, so the caller dismisses the guard once it has its answer.
+// overlay.
 ScopeGuard OverlayUnlessOn(ScreenName page) { return Main().screenName == page ? ScopeGuard() : ForceLoading(); }
+
+// For a screen whose start may fail before it has ended the overlay.
+Task<> HoldWhile([[maybe_unused]] ScopeGuard overlay, Task<> opening) { co_await opening; }
 
 Task<> FetchHomeData() {
   if (!AppModel().HomesArticles()) {
@@ -59,11 +62,11 @@ Task<ArchiveAddendum> FetchPickups(ArchivesTopFormData form) {
 Task<> FetchArchiveTop() {
   ScopeGuard overlay = OverlayUnlessOn(ScreenName::Archive);
   const auto addendum = std::make_shared<ArchiveAddendum>(co_await FetchPickups({.IsTop = true}));
-  overlay.Dismiss();
   if (isNowBookScene()) {
+    overlay.Dismiss();
     Main().ChangeScene(ScreenName::Archive, addendum);
   } else {
-    archive::OpenArchive(addendum);
+    HoldWhile(std::move(overlay), archive::OpenArchive(addendum));
   }
 }
 
