@@ -6,8 +6,6 @@ FooterButtonView {
     id: tab
 
     property alias icon: glyph.name
-    property color activeColor: Theme.accentText
-    readonly property color tint: selected ? activeColor : Theme.textMuted
 
     width: parent.childWidth
     height: parent.height
@@ -23,13 +21,13 @@ FooterButtonView {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 12
         size: 48
-        color: tab.tint
+        color: tab.textColor
     }
     SmallText {
         id: caption
         anchors { horizontalCenter: parent.horizontalCenter; top: glyph.bottom }
         bold: tab.selected
-        color: tab.tint
+        color: tab.textColor
     }
     RedDot {
         id: alert

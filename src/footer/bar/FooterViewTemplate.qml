@@ -156,12 +156,7 @@ FooterView {
                         FooterTab { id: movie; icon: "ondemand_video" }
                         FooterTab { id: archive; icon: "collections_bookmark" }
                         FooterTab { id: note; icon: "auto_stories"; visible: false }
-                        FooterTab {
-                            id: menuTab
-                            icon: selected ? "close" : "apps"
-                            color: selected ? Theme.ink : "transparent"
-                            activeColor: Theme.text
-                        }
+                        FooterTab { id: menuTab; icon: selected ? "close" : "apps" }
                     }
                     Item {
                         id: backBar

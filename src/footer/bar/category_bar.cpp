@@ -22,6 +22,10 @@ Ref<FooterCategoriesButtonView> FooterCategoriesView::AddCategories(const QStrin
   return button;
 }
 
+void FooterCategoriesView::SetupChiledScroll(const Ref<FooterCategoriesButtonView>& button) {
+  SetupChoiceButton(static_cast<int>(std::ranges::find(buttonViewList_, button) - buttonViewList_.begin()));
+}
+
 void FooterCategoriesView::SetupChoiceButton(int index) {
   if (index < 0 || index >= std::ssize(buttonViewList_)) return;
   for (const auto& button : buttonViewList_) button->SetChoice(button == buttonViewList_[index]);

@@ -29,7 +29,8 @@ class FooterCategoriesView : public Node {
  public:
   void DeleteButtons();
   Ref<FooterCategoriesButtonView> AddCategories(const QString& name);
-  // Selects a tab and scrolls to it. Nothing when there is no such tab.
+  // Both select a tab and scroll to it. Nothing when there is no such tab.
+  void SetupChiledScroll(const Ref<FooterCategoriesButtonView>& button);
   void SetupChoiceButton(int index);
   // From 0 at the left end to 1 at the right, once new tabs have been laid out.
   Task<> SetScrollPosition(qreal position);

@@ -172,10 +172,10 @@ void FooterPresenter::SetupCategory(std::shared_ptr<home::CategoriesModel> model
 }
 
 void FooterPresenter::SetupCategoriesButton(const home::CategoriesModel& model) {
-  for (int index = 0; const auto& category : model.Categories) {
+  for (const auto& category : model.Categories) {
     const auto button = view->categoriesFooter->AddCategories(category.Name);
     RegisterClickListener(button, this, &FooterPresenter::OnClickedCategoryButton, category.Id);
-    RegisterClickListener(button, this, &FooterPresenter::ChoiceCategoriesButton, index++);
+    RegisterClickListener(button, view->categoriesFooter.Get(), &FooterCategoriesView::SetupChiledScroll, button);
     button->SetChoice(category.Id == model.CurrentCategoryId);
   }
   OnClickedCategoryButtonFunc_ = model.OnClickedCategoryButtonFunc;

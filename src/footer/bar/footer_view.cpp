@@ -1,8 +1,33 @@
 #include "footer/bar/footer_view.h"
 
 #include "app/main_scene_presenter.h"
+#include "platform/ui/design/theme.h"
 
 namespace korvel::footer {
+
+namespace {
+
+const QColor ActiveBackGroudColor = Theme::bar;
+const QColor ActiveTextColor = Theme::accentText;
+const QColor UnActiveBackGroudColor = Theme::bar;
+const QColor UnActiveTextColor = Theme::textMuted;
+// The open menu's button runs into the menu below it.
+const QColor ActiveMenuBackGroudColor = Theme::ink;
+const QColor ActiveMenuTextColor = Theme::text;
+
+void Select(const Ref<FooterButtonView>& tab, bool selected, const QColor& background = ActiveBackGroudColor,
+            const QColor& text = ActiveTextColor) {
+  if (!tab) return;
+  tab->selected = selected;
+  tab->ChangeColor(selected ? background : UnActiveBackGroudColor, selected ? text : UnActiveTextColor);
+}
+
+}  // namespace
+
+void FooterButtonView::ChangeColor(const QColor& background, const QColor& text) {
+  color = background;
+  textColor = text;
+}
 
 void FooterView::Initialized() {
   homeButton->Initialized("FooterHome");
@@ -33,7 +58,7 @@ void FooterView::SetActiveTessilsNote(bool active) const {
 }
 
 void FooterView::ChangeMenuButtonActive(bool open) {
-  openMenuButton->selected = open;
+  Select(openMenuButton, open, ActiveMenuBackGroudColor, ActiveMenuTextColor);
   openMenuButton->SetAlertActive(!open &&
                                  std::ranges::any_of(stashMenuAlert_, [](auto alert) { return alert.second; }));
   if (open) {
@@ -69,10 +94,12 @@ Task<> FooterView::CloseExtensionFooter() {
 }
 
 void FooterView::SelectTab(ScreenName screen) const {
-  homeButton->selected = screen == ScreenName::Home;
-  movieButton->selected = screen == ScreenName::MovieList;
-  if (bookButton) bookButton->selected = IsBookType(screen);
-  archiveButton->selected = IsArchiveType(screen);
+  Select(homeButton, screen == ScreenName::Home);
+  Select(movieButton, screen == ScreenName::MovieList);
+  Select(bookButton, IsBookType(screen));
+  Select(archiveButton, IsArchiveType(screen));
+  // The note page hides the whole bar.
+  Select(tessilButton, false);
 }
 
 Task<> FooterView::MoveMenu(qreal openness) {

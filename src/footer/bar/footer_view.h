@@ -14,9 +14,11 @@ class FooterButtonView : public LabelButton {
   QML_ELEMENT
   TEMPLATE_FIELD(QQuickItem, markerAlert)
   TEMPLATE_FIELD(QQuickItem, batchAlert)
+  VIEW_STATE(QColor, textColor, {})
 
  public:
   void Initialized(const QString& key) const { label->SetTextKey(key); }
+  void ChangeColor(const QColor& background, const QColor& text);
   void SetAlertActive(bool active) const { markerAlert->setVisible(active); }
   void SetNewBatchActive(bool active) const { batchAlert->setVisible(active); }
 };
