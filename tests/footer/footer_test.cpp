@@ -1,8 +1,13 @@
+#include "contracts/footer.h"
+
 #include <gtest/gtest.h>
 
+#include "api/settings_store.h"
+#include "app/main_scene_model.h"
 #include "footer/menu/extension_view.h"
+#include "footer/popups/popup_dialog.h"
 #include "footer/popups/popup_utility.h"
-#include "support/fixtures.h"
+#include "support/shell_fixture.h"
 
 namespace korvel::footer {
 namespace {
@@ -65,6 +70,32 @@ TEST(DuePopups, FollowTheStoredAnswers) {
   std::vector<int> kept;
   for (const PopupInfo& each : resting.tempUnavailablePopups) kept.push_back(each.popup.id);
   EXPECT_EQ(kept, (std::vector{2, 5}));
+}
+
+using PopupChain = ShellTest;
+
+TEST_F(PopupChain, ShowsEachOnceThroughFurtherChecksAndUnreadableLists) {
+  SettingsStore::SetNextDayPopups("{");
+  SettingsStore::SetNeverAgainPopups("[1, 2]");
+  const auto check = [] {
+    const auto feed = std::make_shared<HomesArticlesRequestData>();
+    feed->result.pop_ups = {{.id = 1}, {.id = 2}};
+    AppModel().SetHomesArticles(feed);
+    CheckPopups();
+    Settle();
+    return Children<PopUpDialogView>(&DialogManager::Instance());
+  };
+  check();
+  // One that is cleared away unanswered comes back.
+  DialogManager::ClearDialogs();
+  Settle();
+  for (int answered = 0; answered < 2; ++answered) {
+    check();
+    const auto open = check();
+    ASSERT_EQ(open.size(), 1U);
+    Tap(open.front()->closeButton);
+  }
+  EXPECT_TRUE(check().empty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "app/main_scene_presenter.h"
+#include "contracts/home.h"
 #include "drive/samples.h"
 #include "footer/bar/footer_controls.h"
 #include "footer/popups/popup_dialog.h"
+#include "home/categories_model.h"
 
 namespace korvel::drive {
 namespace {
@@ -24,8 +26,17 @@ void ShowControls() {
   controls->RegisterCloseButtonClickEvent([view] { Destroy(view); });
 }
 
+void ShowManyCategories() {
+  NewsCategoryGetListResultData tabs;
+  for (const char* name : {"プラモデル", "イベントとキャンペーンの最新情報", "ゲーム", "アニメ", "グッズ", "ラジオ"}) {
+    tabs.category_tabs.push_back({.tab_id = static_cast<int>(tabs.category_tabs.size()) + 1, .name = name});
+  }
+  Main().SetupFooterCategory(std::make_shared<home::CategoriesModel>(tabs),
+                             Main().SetNewsCategoryListAddendumData(tabs));
+}
+
 const Samples kSamples{
-    {"FooterView", [] { Main().ChangeActiveFooter(ScreenName::Home); }},
+    {"FooterView", ShowManyCategories},
     {"FooterControlsView", ShowControls},
     {"PopUpDialogView", [] { return OpenPopup("pictures/poster/4/720x900.jpg", OnClickType::OpenHome); }},
     {"PopUpDialogView/bare", [] { return OpenPopup({}, static_cast<OnClickType>(-1)); }},
