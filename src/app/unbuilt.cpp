@@ -131,9 +131,11 @@ void SetRankUpEffectData(const ClearMissionsRequestData&) { Unbuilt(); }
 // ---- checkin ----
 #include "contracts/checkin.h"
 namespace korvel::checkin {
-Task<> OpenSouvenirCheckInNotificationPopup() { return Unbuilt(); }
-Task<> OpenSouvenirCheckInTopDialog(AsyncAction) { return Unbuilt(); }
-Task<> OpenSouvenirCheckInLogsDialog(AsyncAction) { return Unbuilt(); }
+Task<> OpenAllSouvenirDialog(SouvenirAddendum) { return Unbuilt(); }
+Task<> OpenSouvenirMemoryDialog(Ref<Item>) { return Unbuilt(); }
+Task<> OpenSouvenirCheckInPresentDialog(Ref<Item>) { return Unbuilt(); }
+Task<> OpenSouvenirFriendListDialog(Souvenirs, Ref<Item>) { return Unbuilt(); }
+Task<> OpenSouvenirCheckInLogsDialog(AsyncAction, Ref<Item>) { return Unbuilt(); }
 Task<> OpenToolLinksDialog() { return Unbuilt(); }
 Task<> OpenProductCalendarDialog(ProductCalendarAddendum) { return Unbuilt(); }
 }  // namespace korvel::checkin

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "api/records/check_ins.h"
 #include "api/records/tools.h"
 #include "framework/screens/addendum.h"
+#include "platform/scene/ref.h"
 #include "platform/text/ordered_map.h"
 
 // Check-ins, souvenirs and tools. An opener without an addendum fetches what its dialog needs first, and fails without
@@ -24,7 +26,29 @@ OrderedMap<QString, std::vector<int>> GetHitTagDictionary(float latitude, float 
 Task<> OpenSouvenirCheckInNotificationPopup();
 // `onBackAction` is awaited by the dialog's back button.
 Task<> OpenSouvenirCheckInTopDialog(AsyncAction onBackAction = {});
-Task<> OpenSouvenirCheckInLogsDialog(AsyncAction onBackAction = {});
+
+// In the dialogs that the check-in top leads to, `topTransform` is the one dialog that their close button leaves open.
+
+struct SouvenirAddendum : IAddendum {
+  static constexpr int LimitedAreaID = 10;
+
+  // One of the two holds the spots of the first page.
+  SouvenirCheckInAreaDetailRequestData souvenirAreaResult;
+  SouvenirCheckInLimitedAreaDetailRequestData limitedAreaResult;
+  std::vector<CheckInAreas> areas;
+  int selectedAreaID = 0;
+  bool existLimitedArea = false;
+  // Runs when the dialog closes.
+  Action onReloadCallback;
+  Ref<Item> topTransform;
+};
+Task<> OpenAllSouvenirDialog(SouvenirAddendum addendum);
+Task<> OpenSouvenirMemoryDialog(Ref<Item> topTransform);
+Task<> OpenSouvenirCheckInPresentDialog(Ref<Item> topTransform);
+// Lets the user choose the friend who is to get `souvenir`.
+Task<> OpenSouvenirFriendListDialog(Souvenirs souvenir, Ref<Item> topTransform);
+Task<> OpenSouvenirCheckInLogsDialog(AsyncAction onBackAction = {}, Ref<Item> topTransform = nullptr);
+
 Task<> OpenToolLinksDialog();
 
 struct ProductCalendarAddendum : IAddendum {

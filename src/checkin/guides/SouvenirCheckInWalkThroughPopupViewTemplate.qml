@@ -1,0 +1,10 @@
+import QtQuick
+import Korvel.Platform
+import Korvel.Shell
+import Korvel.Checkin
+
+SouvenirCheckInWalkThroughPopupView {
+    closeButton: panel.closeButton
+
+    WalkThroughPanel { id: panel; key: "SouvenirWalkThrough-CheckIn"; icons: ["map", "place", "card_giftcard"] }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Korvel.Platform
+import Korvel.Shell
+import Korvel.Checkin
+
+ToolCheckinTutorialDialogView {
+    closeButton: panel.closeButton
+
+    WalkThroughPanel { id: panel; key: "ToolCheckinTutorial"; icons: ["my_location", "directions_walk", "stars"] }
+}
