@@ -23,17 +23,6 @@ T Unbuilt(std::source_location caller = std::source_location::current()) {
 
 }  // namespace
 
-// ---- media ----
-#include "contracts/media.h"
-namespace korvel::media {
-Task<> OpenMoviePlayerDialog(MoviePlayerDialogAddendum) { return Unbuilt(); }
-Task<MovieListAddendum> FetchMovieTop(int) { return Unbuilt<Task<MovieListAddendum>>(); }
-Task<> OpenMovieList(std::shared_ptr<MovieListAddendum>) { return Unbuilt(); }
-Task<> OpenTessilsNote(std::shared_ptr<TessilsNoteAddendum>) { return Unbuilt(); }
-void RestartTessilsNote(const Ref<Item>&) { Unbuilt(); }
-}  // namespace korvel::media
-// ---- end of media ----
-
 // Leave this line when a block goes: it lets two removals merge.
 
 // ---- start ----

@@ -196,6 +196,8 @@ void Device::Set(const QString& key, const QString& value) {
 
 bool Device::IsIsolated() const { return state_->options.isolated; }
 
+QString Device::DataDirectory() const { return state_->options.dataDirectory; }
+
 const QStringList& Device::Record() const { return state_->record; }
 
 bool Device::Saw(const QString& text) const { return !state_->record.filter(text).isEmpty(); }

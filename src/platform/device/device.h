@@ -29,6 +29,8 @@ class Device {
   static Device& Instance();
 
   bool IsIsolated() const;
+  // Where the app may keep files of its own.
+  QString DataDirectory() const;
 
   // Throws an `Error` that names the key when it or its value is bad. Keys marked * last across restarts; those
   // marked + last until the app has read them, so they can be what starts it.

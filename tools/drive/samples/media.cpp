@@ -1,6 +1,10 @@
 #include "../samples.h"
+#include "api/api_request_manager.h"
 #include "app/main_scene_model.h"
+#include "app/main_scene_presenter.h"
 #include "media/browsers/browser_dialogs.h"
+#include "media/movie_list/movie_rows.h"
+#include "media/video/video_controls.h"
 #include "platform/device/configuration.h"
 
 namespace korvel::drive {
@@ -26,7 +30,25 @@ Task<> OpenGroupSite() {
   return DialogManager::ChangeScreen<CommonWebViewDialogPresenter>({.url = At("/web/guide")});
 }
 
+Task<> OpenNativePlayer(int id) {
+  const auto answer = co_await Api().Request<MovieDetailsRequestData>(ApiPaths::MovieDetails, MovieForm(id));
+  co_await OpenMoviePlayerDialog({.movieDetail = answer.result.movie, .channelMasters = answer.result.channel_master});
+}
+
+Task<> OpenCategoryBlock() {
+  const MovieListResultData page = (co_await FetchMovieTop(0)).reqData.result;
+  GetTemplate<MovieCategoryView>()
+      .Instantiate(Main().GetRootCanvasTransform())
+      ->SetUpView(page.movies, [](const MovieInList&, const auto& setViewed) { setViewed(true); }, page.channel_master);
+}
+
 const Samples kSamples{
+    {"MovieListView", [] { return Main().TryMoveToPage(ScreenName::MovieList); }},
+    {"MovieCategoryView", OpenCategoryBlock},
+    {"TessilsNoteView", [] { return Main().TryMoveToPage(ScreenName::TessilsNote); }},
+    {"MoviePlayerDialogView", [] { return OpenNativePlayer(2); }},
+    {"MoviePlayerDialogView/unavailable", [] { return OpenNativePlayer(9); }},
+    {"DemoYTCustomVideoLibrary", [] { return DialogManager::Load<DemoYTCustomVideoLibrary>(); }},
     {"WebViewDialogView", [] { return OpenWebViewDialog({.url = At("/web/guide")}); }},
     {"WebViewDialogView/anchor", [] { return OpenWebViewDialog({.url = At("/web/guide#work1#work4")}); }},
     {"WebViewDialogView/footerless",

@@ -97,7 +97,7 @@ a{color:inherit;text-decoration:none}
 
 std::string Player(int id, const std::string& controls = "") {
   return Fill(R"(<!DOCTYPE html><meta charset="utf-8"><div id="player">
-<video controls playsinline preload="none" poster="{}" src="{}"></video>{}</div>)",
+<video controls playsinline poster="{}" src="{}"></video>{}</div>)",
               Thumbnail(id), Url(kStream), controls);
 }
 

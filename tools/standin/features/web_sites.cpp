@@ -44,8 +44,6 @@ const Feature kGuide([] {
 const Feature kNote([] {
   Route("/web/note/", NoteTop);
   Page("/web/note/diary", "制作日誌", Hero(513) + Fill("<p>{}</p><p>{}</p>", Paragraph(13), Paragraph(14)));
-  Amend("/homes/getArticles2",
-        [](Call&, Json& result) { result["tessils_url"] = Setting("note") ? Url("/web/note/") : ""; });
   Amend("*", [](Call& call, Json&) {
     const bool isNew = !Contains(call.Mine("checked_marks"), kNoteMark);
     call.envelope["new_flags"].push_back({{"id", kNoteMark}, {"is_new", isNew}});
