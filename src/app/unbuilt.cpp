@@ -41,15 +41,6 @@ Task<bool> LinkAccount(TakeOverOffer, Action) { return Unbuilt<Task<bool>>(); }
 
 // Leave this line when a block goes: it lets two removals merge.
 
-// ---- home ----
-#include "contracts/home.h"
-namespace korvel::home {
-Task<> OpenHomeSearch(HomeSearchAddendum) { return Unbuilt(); }
-Task<> OpenNewsCategoryListDialog(std::shared_ptr<NewsCategoryListAddendum>) { return Unbuilt(); }
-Task<> OpenHomePickupWordDialog(HomePickupWordDialogAddendum) { return Unbuilt(); }
-Task<> OpenHomeArticlesRankingDialog() { return Unbuilt(); }
-}  // namespace korvel::home
-// ---- end of home ----
 
 // Leave this line when a block goes: it lets two removals merge.
 

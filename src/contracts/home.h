@@ -40,6 +40,10 @@ Task<> OpenHomeSearch(HomeSearchAddendum addendum);
 
 // Shared by the home screen, the footer and the dialog.
 struct NewsCategoryListAddendum : IAddendum {
+  int CreatedTabNum() const { return static_cast<int>(result.category_tabs.size()); }
+  int CreateTabLimit() const { return result.tab_max; }
+  int SelectableMaxTagLimit() const { return result.tag_max; }
+
   NewsCategoryGetListResultData result;
   // The home screen's refresh of its tabs.
   AsyncAction onUpdateNewsCategories;
@@ -55,6 +59,10 @@ struct HomePickupWordDialogAddendum : IAddendum {
 };
 Task<> OpenHomePickupWordDialog(HomePickupWordDialogAddendum addendum);
 
-Task<> OpenHomeArticlesRankingDialog();
+struct HomeArticlesRankingDialogAddendum : IAddendum {
+  // Hears the id of each article that is opened from the dialog.
+  std::function<void(int)> OnClickedArticle;
+};
+Task<> OpenHomeArticlesRankingDialog(HomeArticlesRankingDialogAddendum addendum = {});
 
 }  // namespace korvel::home

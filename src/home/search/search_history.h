@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+// The words that the user has searched for, kept on the device. Words are compared exactly.
+namespace korvel::home::SearchHistory {
+
+inline constexpr int MAX_HISTORY_ITEMS = 30;
+
+// The newest first.
+QStringList Words();
+// A word that is there already keeps its place. One with a comma is not kept, since commas separate the stored words.
+void SaveWord(const QString& word);
+// Makes a stored word the newest.
+void MoveToNewest(const QString& word);
+void Clear();
+
+}  // namespace korvel::home::SearchHistory
