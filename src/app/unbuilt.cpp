@@ -41,7 +41,6 @@ Task<bool> LinkAccount(TakeOverOffer, Action) { return Unbuilt<Task<bool>>(); }
 
 // Leave this line when a block goes: it lets two removals merge.
 
-
 // Leave this line when a block goes: it lets two removals merge.
 
 // ---- articles ----

@@ -35,9 +35,10 @@ void HomeArticlePreviewListDialogView::SetUpView(const HomeArticlePreviewListAdd
   for (int index = 1; index <= kLastShownIndex && index < std::ssize(addendum.articles); ++index) {
     if (addendum.articles[index]) shown.push_back(index);
   }
-  FillRows(scrollViewListPreviews, cardTemplate, shown, [&](const Ref<HomeArticlePreviewListItemView>& card, int index) {
-    card->SetUpView(*addendum.articles[index], std::bind_front(clickObserver, index));
-  });
+  FillRows(scrollViewListPreviews, cardTemplate, shown,
+           [&](const Ref<HomeArticlePreviewListItemView>& card, int index) {
+             card->SetUpView(*addendum.articles[index], std::bind_front(clickObserver, index));
+           });
 
   pageCount = scrollSnapRect->maxPage = static_cast<int>(shown.size());
   scrollSnapRect->page = std::max(0, std::min<int>(addendum.selectedIndex, pageCount) - 1);

@@ -79,7 +79,8 @@ Task<> HomeArticlesRankingDialogPresenter::PullScrollAction() {
   const auto result = (co_await pager_.Next(view->scrollRect, fetch)).result;
   model_.AddArticles(result.articles);
   model_.SetNextPage();
-  AddItems(result.articles, (std::clamp(result.page, 1, HomeArticlesRankingModel::RankingMaxPage) - 1) * articlesMaxNum);
+  AddItems(result.articles,
+           (std::clamp(result.page, 1, HomeArticlesRankingModel::RankingMaxPage) - 1) * articlesMaxNum);
 }
 
 Task<> HomeArticlesRankingDialogPresenter::OnClickedOkButton() {

@@ -19,7 +19,8 @@ void HomeArticlesRankingItemView::Setup(const HomesArticle& article, int ranking
 
   rankingText->SetText(ToText(ranking + 1));
   const int last = static_cast<int>(rankingBackgroundImages.size()) - 1;
-  for (int index = 0; index <= last; ++index) rankingBackgroundImages[index]->setVisible(index == std::min(ranking, last));
+  for (int index = 0; index <= last; ++index)
+    rankingBackgroundImages[index]->setVisible(index == std::min(ranking, last));
 }
 
 void HomeArticlesRankingItemPresenter::SetupArticlePresenter(const Ref<HomeArticlesRankingItemView>& view,

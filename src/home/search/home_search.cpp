@@ -96,7 +96,8 @@ Task<> HomeSearchPresenter::Initialized() {
   view->SearchFromHistoryEvent.Subscribe(this, &Self::SearchFromHistory);
   view->AddSearchWordEvent.Subscribe(this, &Self::AddSearchWord);
   view->OnClickedArticleEvent.Subscribe(this, &Self::OpenArticle);
-  view->scrollSearchResults->ScrolledToThresholdEvent.Subscribe(this, [this] { LoadNextPage(view->scrollSearchResults); });
+  view->scrollSearchResults->ScrolledToThresholdEvent.Subscribe(this,
+                                                                [this] { LoadNextPage(view->scrollSearchResults); });
   RegisterClickListener(view->deleteHistoryButton, this, &Self::DeleteHistory);
   ShowHistory();
   view->inputTextSearch->Focus();

@@ -94,7 +94,8 @@ Tag::Ptr NewsCategoryTagsListModel::GetViewModelByIndex(int index) const {
 }
 
 int NewsCategoryTagsListModel::GetViewModelIndexByTagId(int tagId) const {
-  const auto found = std::ranges::find_if(rows_, [=](const auto& row) { return !row->IsHeader && row->TagId == tagId; });
+  const auto found =
+      std::ranges::find_if(rows_, [=](const auto& row) { return !row->IsHeader && row->TagId == tagId; });
   return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
 }
 

@@ -15,7 +15,8 @@ namespace {
 using namespace home;
 
 Task<> OpenTabList() {
-  DialogManager::ChangeScreen<NewsCategoryListDialogPresenter>(co_await NewsCategoryListDialogPresenter::FetchDataAsync());
+  DialogManager::ChangeScreen<NewsCategoryListDialogPresenter>(
+      co_await NewsCategoryListDialogPresenter::FetchDataAsync());
 }
 
 Task<> OpenTagSelection() {
@@ -34,7 +35,8 @@ Task<> OpenCreateTab() {
 // With a word, the tab is first made from that.
 Task<> OpenEditTab(QString word) {
   if (!word.isEmpty()) {
-    co_await Api().Request<NewsCategoryGetListRequestData>(ApiPaths::CategoryAddSearchWord, AddSearchWordFormData{word});
+    co_await Api().Request<NewsCategoryGetListRequestData>(ApiPaths::CategoryAddSearchWord,
+                                                           AddSearchWordFormData{word});
   }
   const auto list = (co_await NewsCategoryListDialogPresenter::FetchDataAsync()).result;
   DialogManager::ChangeScreen<NewsCategoryEditTabDialogPresenter>(
@@ -42,7 +44,7 @@ Task<> OpenEditTab(QString word) {
 }
 
 Task<HomesArticlesResultData> FetchFeed() {
-  co_return (co_await Api().Request<HomesArticlesRequestData>(ApiPaths::HomesGetArticles)).result;
+  co_return (co_await Api().Request<HomesArticlesRequestData>(ApiPaths::HomesGetArticlesByDate)).result;
 }
 
 Task<> OpenMovieList() {
@@ -54,7 +56,8 @@ Task<> OpenMovieList() {
 Task<> OpenPreviews() {
   HomeArticlePreviewListAddendum addendum{.selectedIndex = 3};
   const auto feed = co_await FetchFeed();
-  for (const auto& day : feed.articles.date_articles) std::ranges::copy(day.articles, std::back_inserter(addendum.articles));
+  for (const auto& day : feed.articles.date_articles)
+    std::ranges::copy(day.articles, std::back_inserter(addendum.articles));
   DialogManager::ChangeScreen<HomeArticlePreviewListDialogPresenter>(addendum);
 }
 
@@ -69,7 +72,8 @@ const Samples kSamples{
     {"HomeArticlesRankingDialogView", [] { return OpenHomeArticlesRankingDialog(); }},
     {"HomeSearchView", [] { return OpenHomeSearch({}); }},
     {"HomePickupWordDialogView", [] { return OpenHomePickupWordDialog({.wordId = 3, .tabTitle = "🎪 イベント特集"}); }},
-    {"HomePickupWordDialogView/empty", [] { return OpenHomePickupWordDialog({.wordId = 34, .tabTitle = "ラジオ特集"}); }},
+    {"HomePickupWordDialogView/empty",
+     [] { return OpenHomePickupWordDialog({.wordId = 34, .tabTitle = "ラジオ特集"}); }},
     {"DateNewMovieListDialogView", OpenMovieList},
     {"DateNewMovieListDialogView/empty", [] { return OpenDateNewMovieListDialog({}); }},
     {"HomeArticlePreviewListDialogView", OpenPreviews},

@@ -140,7 +140,8 @@ Json Search(Call& call) {
     }
     days.push_back(day);
   }
-  return {{"articles", {{"date_articles", days}}}, {"start", call.Text("start", DateText(Now()))}, {"next_date", nextDate}};
+  return {
+      {"articles", {{"date_articles", days}}}, {"start", call.Text("start", DateText(Now()))}, {"next_date", nextDate}};
 }
 
 Json Ranking(Call& call) {
