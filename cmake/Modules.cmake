@@ -57,9 +57,10 @@ function(korvel_module name)
   add_library(${target} STATIC ${sources})
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
   # moc's step knows only the files that it has seen, so it would overlook a new header.
-  set(source_list ${PROJECT_BINARY_DIR}/${target}_sources.txt)
-  file(CONFIGURE OUTPUT ${source_list} CONTENT "${sources}")
-  set_target_properties(${target} PROPERTIES AUTOGEN_TARGET_DEPENDS ${source_list})
+  if(NOT sources STREQUAL "${${target}_KNOWN_SOURCES}")
+    set(${target}_KNOWN_SOURCES "${sources}" CACHE INTERNAL "")
+    file(REMOVE ${PROJECT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
   korvel_common_setup(${target})
   qt_add_qml_module(${target} URI Korvel.${name} VERSION 1.0 RESOURCE_PREFIX /qml
     OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Korvel/${name}
