@@ -15,6 +15,7 @@
 #include "home/blocks/live_video_area.h"
 #include "home/blocks/pickup_article_area.h"
 #include "home/blocks/recommend_area.h"
+#include "home/blocks/topic_news_area.h"
 #include "home/feed/home_opening.h"
 #include "platform/text/text_table.h"
 
@@ -76,7 +77,7 @@ Task<> NewHomePresenter::CreateHomeChild(std::shared_ptr<HomesArticlesRequestDat
 
   co_await ShowFeed(turn, kHomeTab, HomeModel(*requestData),
                     {std::make_shared<RecommendAreaPresenter>(), std::make_shared<PickupBannerAreaPresenter>(),
-                     std::make_shared<PickupArticleAreaPresenter>(), std::make_shared<LiveVideoAreaPresenter>()});
+                     std::make_shared<PickupArticleAreaPresenter>(), std::make_shared<LiveVideoAreaPresenter>(), std::make_shared<TopicNewsAreaPresenter>()});
 }
 
 Task<> NewHomePresenter::CreateCategoriesHomeChild(int categoryId) {

@@ -1,0 +1,39 @@
+#include "home/blocks/topic_news_area.h"
+
+#include "contracts/home.h"
+#include "framework/shared/rows.h"
+#include "home/feed_metrics.h"
+
+namespace korvel::home {
+
+void TopicNewsAreaPresenter::Initialized() {
+  SetTap(view->moreViewButton, [self = Shared(this)] {
+    OpenHomeArticlesRankingDialog({.OnClickedArticle = std::bind_front(&TopicNewsAreaPresenter::OnClickedArticle, self)});
+  });
+  ClearRows(view->listGroup);
+  rankingArticlesPresenterList_.clear();
+  for (int rank = 0; rank < RowCount(); ++rank) {
+    const Rankings& article = *model.rankings[rank];
+    if (RowOf(article.article_id)) continue;
+    const auto row = rankingArticlesPresenterList_.emplace_back(std::make_shared<HomeArticlesRankingItemPresenter>());
+    row->SetupArticlePresenter(view->itemView.Instantiate(view->listGroup), article, rank);
+    row->OnClickedArticleEvent.Subscribe(this, &TopicNewsAreaPresenter::OnClickedArticle);
+  }
+}
+
+qreal TopicNewsAreaPresenter::GetObjectSize() const {
+  return FeedMetrics::headingHeight + FeedMetrics::rankingItemHeight * RowCount();
+}
+
+void TopicNewsAreaPresenter::SetBrowseArticle(int id) {
+  MarkBrowsed(model.rankings, id);
+  if (const auto row = RowOf(id)) row->SetVisitedStyle(true);
+}
+
+std::shared_ptr<HomeArticlesRankingItemPresenter> TopicNewsAreaPresenter::RowOf(int articleId) const {
+  const auto found =
+      std::ranges::find(rankingArticlesPresenterList_, articleId, &HomeArticlesRankingItemPresenter::ArticleId);
+  return found == rankingArticlesPresenterList_.end() ? nullptr : *found;
+}
+
+}  // namespace korvel::home

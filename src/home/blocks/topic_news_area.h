@@ -1,0 +1,35 @@
+#pragma once
+
+#include "home/blocks/topic_news_area_model.h"
+#include "home/ranking/ranking_item.h"
+
+// The top of the article ranking.
+namespace korvel::home {
+
+class TopicNewsAreaView : public HomeChildView {
+  Q_OBJECT
+  QML_ELEMENT
+  TEMPLATE_ROW(HomeArticlesRankingItemView, itemView)
+  TEMPLATE_FIELD(QQuickItem, listGroup)
+  TEMPLATE_FIELD(DefaultButton, moreViewButton)
+};
+
+class TopicNewsAreaPresenter : public HomeChildPresenter<TopicNewsAreaView, TopicNewsAreaModel>,
+                               public IHomeArticlePresenter {
+ public:
+  static constexpr int MaxRankingArticlesNum = 5;
+
+  void Initialized() override;
+  qreal GetObjectSize() const override;
+  void SetBrowseArticle(int id) override;
+
+ private:
+  int RowCount() const { return std::min(static_cast<int>(model.rankings.size()), MaxRankingArticlesNum); }
+  std::shared_ptr<HomeArticlesRankingItemPresenter> RowOf(int articleId) const;
+  void OnClickedArticle(int articleId) const { BrowsedArticleEvent.Raise(articleId); }
+
+
+  std::vector<std::shared_ptr<HomeArticlesRankingItemPresenter>> rankingArticlesPresenterList_;
+};
+
+}  // namespace korvel::home
