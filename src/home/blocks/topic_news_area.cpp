@@ -8,7 +8,8 @@ namespace korvel::home {
 
 void TopicNewsAreaPresenter::Initialized() {
   SetTap(view->moreViewButton, [self = Shared(this)] {
-    OpenHomeArticlesRankingDialog({.OnClickedArticle = std::bind_front(&TopicNewsAreaPresenter::OnClickedArticle, self)});
+    OpenHomeArticlesRankingDialog(
+        {.OnClickedArticle = std::bind_front(&TopicNewsAreaPresenter::OnClickedArticle, self)});
   });
   ClearRows(view->listGroup);
   rankingArticlesPresenterList_.clear();

@@ -28,7 +28,6 @@ class TopicNewsAreaPresenter : public HomeChildPresenter<TopicNewsAreaView, Topi
   std::shared_ptr<HomeArticlesRankingItemPresenter> RowOf(int articleId) const;
   void OnClickedArticle(int articleId) const { BrowsedArticleEvent.Raise(articleId); }
 
-
   std::vector<std::shared_ptr<HomeArticlesRankingItemPresenter>> rankingArticlesPresenterList_;
 };
 

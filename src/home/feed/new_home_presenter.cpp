@@ -77,7 +77,8 @@ Task<> NewHomePresenter::CreateHomeChild(std::shared_ptr<HomesArticlesRequestDat
 
   co_await ShowFeed(turn, kHomeTab, HomeModel(*requestData),
                     {std::make_shared<RecommendAreaPresenter>(), std::make_shared<PickupBannerAreaPresenter>(),
-                     std::make_shared<PickupArticleAreaPresenter>(), std::make_shared<LiveVideoAreaPresenter>(), std::make_shared<TopicNewsAreaPresenter>()});
+                     std::make_shared<PickupArticleAreaPresenter>(), std::make_shared<LiveVideoAreaPresenter>(),
+                     std::make_shared<TopicNewsAreaPresenter>()});
 }
 
 Task<> NewHomePresenter::CreateCategoriesHomeChild(int categoryId) {
