@@ -25,20 +25,6 @@ T Unbuilt(std::source_location caller = std::source_location::current()) {
 
 // Leave this line when a block goes: it lets two removals merge.
 
-// ---- start ----
-#include "api/api_request_manager.h"
-#include "contracts/start.h"
-#include "framework/screens/android_back_key.h"
-namespace korvel::start {
-
-Task<> OpenQuestionnaireDialog(QuestionnaireAddendum) { return Unbuilt(); }
-Task<> OpenUserNameEditDialog(UserNameEditDialogAddendum) { return Unbuilt(); }
-Task<> OpenDeleteAccountConfirmDialog() { return Unbuilt(); }
-Task<bool> LinkAccount(TakeOverOffer, Action) { return Unbuilt<Task<bool>>(); }
-
-}  // namespace korvel::start
-// ---- end of start ----
-
 // Leave this line when a block goes: it lets two removals merge.
 
 // Leave this line when a block goes: it lets two removals merge.

@@ -7,6 +7,7 @@
 #include "framework/services/loading/loading_service.h"
 #include "start/agreement/start_agreement.h"
 #include "start/interests/start_category_select.h"
+#include "start/introduction/start_birthday_input.h"
 #include "start/loading/start_loading.h"
 
 namespace korvel::start {
@@ -50,6 +51,8 @@ Task<> NextTutorialPresenter() {
     case StartCategorySelect:
       Main().firstTime = true;
       return Main().ChangeScreen<StartLoadingPresenter>();
+    case StartOpening:
+      return Account().is_birthday_entered ? OpenTerms() : Main().ChangeScreen<StartBirthdayInputPresenter>();
     case StartBirthdayInput:
       return OpenTerms();
     case StartLoading:

@@ -46,7 +46,7 @@ Item {
 
             Emblem { id: emblem; visible: icon !== "" }
             DisplayText { id: heading; visible: text !== ""; fontSize: 42; horizontalAlignment: Text.AlignHCenter }
-            BodyText { id: lead; visible: text !== ""; color: Theme.textSecondary; horizontalAlignment: Text.AlignHCenter }
+            BodyText { id: lead; visible: text !== ""; height: implicitHeight + Theme.gapSmall; color: Theme.textSecondary; horizontalAlignment: Text.AlignHCenter }
         }
     }
     Stack {

@@ -15,7 +15,7 @@ struct Interest {
 const Interest kInterests[] = {
     {"アニメ", Art::Portrait, 1}, {"プラモデル", Art::Mecha, 2}, {"ゲーム", Art::Space, 3},
     {"イベント", Art::City, 4},   {"フィギュア", Art::Mecha, 7}, {"コミック", Art::Portrait, 6},
-    {"音楽", Art::Portrait, 8},   {"グッズ", Art::Landscape, 5}, {"映画", Art::Space, 10}};
+    {"音楽", Art::Portrait, 8},   {"グッズ", Art::Landscape, 5}, {"映画", Art::City, 13}};
 
 Json InterestTags(Call&) {
   const auto tag = [](int id, const std::string& word) -> Json {

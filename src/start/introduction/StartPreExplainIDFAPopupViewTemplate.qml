@@ -1,0 +1,22 @@
+import QtQuick
+import Korvel.Platform
+import Korvel.Shell
+import Korvel.Start
+
+StartPreExplainIDFAPopupView {
+    progressBar: page.progressBar
+    progressBarSettings { current: 2; max: 3 }
+    detailButton: detail
+    nextButton: next
+
+    StartPage {
+        id: page
+        icon: "privacy_tip"
+        titleKey: "StartIDFATitle"
+        leadKey: "StartIDFARecommend"
+        buttons: [
+            PrimaryButton { id: next; textKey: "StartIDFANextButton" },
+            TextButton { id: detail; textKey: "StartIDFADetailButton" }
+        ]
+    }
+}
