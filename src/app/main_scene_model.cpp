@@ -52,14 +52,4 @@ QColor MainSceneModel::GetBackGroundColor() const {
   return color.isValid() ? color : Theme::ground;
 }
 
-void MainSceneModel::Drafts::Save(int id, const QString& text) {
-  texts_[id] = text;
-  if (std::ssize(texts_) > SaveCommentMAX) texts_.Remove(int{texts_.begin()->first});
-}
-
-QString MainSceneModel::Drafts::Get(int id) const {
-  const QString* text = texts_.Find(id);
-  return text ? *text : QString();
-}
-
 }  // namespace korvel::app

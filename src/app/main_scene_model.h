@@ -42,8 +42,9 @@ class MainSceneModel : public Pinned {
   QString GetArticleComment(int id) const { return articleComments_.Get(id); }
   void SaveReplyComment(int id, const QString& text) { articleReplies_.Save(id, text); }
   QString GetReplyComment(int id) const { return articleReplies_.Get(id); }
-  void SaveManagementReply(int id, const QString& text) { managementReplies_.Save(id, text); }
-  QString GetManagementReply(int id) const { return managementReplies_.Get(id); }
+  // The key is the thread's id and its reply count.
+  void SaveManagementReply(std::pair<int, int> key, const QString& text) { managementReplies_.Save(key, text); }
+  QString GetManagementReply(std::pair<int, int> key) const { return managementReplies_.Get(key); }
 
   // Both are null before login, and are edited in place.
   std::shared_ptr<UserModel> User;
@@ -61,23 +62,30 @@ class MainSceneModel : public Pinned {
   OrderedMap<QString, QString> groupSites;
 
  private:
+  template <class Key>
   class Drafts {
    public:
-    void Save(int id, const QString& text);
-    QString Get(int id) const;
+    void Save(Key key, const QString& text) {
+      texts_[key] = text;
+      if (std::ssize(texts_) > SaveCommentMAX) texts_.Remove(Key{texts_.begin()->first});
+    }
+    QString Get(Key key) const {
+      const QString* text = texts_.Find(key);
+      return text ? *text : QString();
+    }
 
    private:
-    OrderedMap<int, QString> texts_;
+    OrderedMap<Key, QString> texts_;
   };
 
   const QString* FindGroupSite(const QString& url) const;
 
   std::shared_ptr<HomesArticlesRequestData> homesArticles_;
   QStringList titleImageDateSet_;
-  Drafts bookComments_;
-  Drafts articleComments_;
-  Drafts articleReplies_;
-  Drafts managementReplies_;
+  Drafts<int> bookComments_;
+  Drafts<int> articleComments_;
+  Drafts<int> articleReplies_;
+  Drafts<std::pair<int, int>> managementReplies_;
 };
 
 }  // namespace korvel::app

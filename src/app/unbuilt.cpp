@@ -118,16 +118,5 @@ Task<> OpenEventsInfoDialog(EventsInfoAddendum) { return Unbuilt(); }
 
 // Leave this line when a block goes: it lets two removals merge.
 
-// ---- notices ----
-#include "contracts/notices.h"
-namespace korvel::notices {
-void AdjustGetInfosResult(HomesGetInfosResultData&) { Unbuilt(); }
-Task<> OpenAnnouncementListDialog(AnnouncementListAddendum) { return Unbuilt(); }
-Task<> OpenAnnouncementDialog(AnnouncementAddendum) { return Unbuilt(); }
-Task<> OpenManagementChatDialog(ManagementChatAddendum) { return Unbuilt(); }
-Task<> OpenReminderDialog(ReminderDialogAddendum) { return Unbuilt(); }
-Task<> OpenReminderListDialog() { return Unbuilt(); }
-}  // namespace korvel::notices
-// ---- end of notices ----
 
 // Leave this line when a block goes: it lets two removals merge.

@@ -45,6 +45,8 @@ struct ReminderDialogAddendum : IAddendum {
 Task<> OpenReminderDialog(ReminderDialogAddendum addendum);
 // Fetches the reminded tags and opens the list.
 Task<> OpenReminderListDialog();
+// Fetches the push topics and opens their switches.
+Task<> OpenNoticeDialog();
 
 // A reminder as the device stores it. The field names are the stored keys.
 struct ScheduleData {

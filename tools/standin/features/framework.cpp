@@ -75,21 +75,6 @@ const Feature kInfoPopup([] {
   Amend("/homes/getArticles2", [](Call&, Json& result) {
     if (const Json& id = Setting("info_popup"); id != 0) result["info_pop_ups"] = Json::array({{{"id", id}}});
   });
-  Api("/homes/getThread", [](Call& call) -> Json {
-    const std::string title = "プレゼント当選のお知らせ";
-    const std::string text = "キャンペーンへのご応募ありがとうございました。抽選の結果、ご当選となりました。";
-    const std::string sent = DateText(Today() - 6 * kHour);
-    return {{"mail",
-             {{"id", call.Int("thread_id")},
-              {"name", "運営チーム"},
-              {"title", title},
-              {"body", text},
-              {"created", sent},
-              {"sent_admin_time", sent}}},
-            {"body", Layout(title, "<div class=\"card\"><p>" + text + "</p></div>")},
-            {"page", call.Int("page")},
-            {"max", 1}};
-  });
 });
 
 }  // namespace

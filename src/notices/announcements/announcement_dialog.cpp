@@ -1,0 +1,54 @@
+#include "notices/announcements/announcement_dialog.h"
+
+#include "framework/device/log_utility.h"
+#include "framework/device/url_parameter_utility.h"
+#include "framework/shared/open_outside.h"
+#include "notices/announcements/announcement_utility.h"
+
+namespace korvel::notices {
+
+void ServerPageDialogView::Initialized() {
+  parentWebView->OnMessage.Subscribe(this, [this](const QString& text, const QString&) { OnClickElementInWebView(text); });
+  parentWebView->OnHooked.Subscribe(this, &ServerPageDialogView::OnClickElementInWebView);
+}
+
+void ServerPageDialogView::InitHTML(const QString& html) {
+  LogUtility::Print(this, "InitHTML", "Starting to load HTML.");
+  html_ = html;
+  parentWebView->LoadHtml(html, {.reveal = WebView::Reveal::WhenStarted, .hookPattern = ".*"});
+}
+
+void ServerPageDialogView::RestoreHTML() {
+  const Ref<WebView> webView = parentWebView->CurrentWebView();
+  if (!webView || IsDying(webView)) InitHTML(html_);
+}
+
+void ServerPageDialogView::OnClickElementInWebView(const QString& message) const {
+  LogUtility::Print(this, "OnClickElementInWebView", "Message: " + message);
+  if (UrlParameterUtility::IsValidURL(message)) ConfirmOpenOutside(UrlParameterUtility::SetParameter(message));
+}
+
+Task<> AnnouncementDialogPresenter::Initialized() {
+  if (!HasAddendum()) co_return;
+  view->InitHTML(addendum->announcementData.body + addendum->announcementData.css);
+  view->footer->SetActiveCloseButton(addendum->closeButtonEnable);
+  if (!addendum->closeButtonEnable) view->footer->ForeverIgnoreActiveCloseButton();
+  view->footer->OnClickBackButton(this, &AnnouncementDialogPresenter::OnFooterBackAction);
+  view->footer->OnClickCloseButton([] {
+    DialogManager::ClearDialogs();
+    AnnouncementUtility::UpdateInfoCount();
+  });
+}
+
+Task<> AnnouncementDialogPresenter::OnFooterBackAction() {
+  ScopeGuard close([this] { view->Close(); });
+  co_await Invoke(addendum->onBackAction);
+  if (view->parentWebView->GoBack()) co_return close.Dismiss();
+  co_await AnnouncementUtility::UpdateInfoCount();
+}
+
+Task<> OpenAnnouncementDialog(AnnouncementAddendum addendum) {
+  return DialogManager::ChangeScreen<AnnouncementDialogPresenter>(std::move(addendum));
+}
+
+}  // namespace korvel::notices
