@@ -118,5 +118,4 @@ Task<> OpenEventsInfoDialog(EventsInfoAddendum) { return Unbuilt(); }
 
 // Leave this line when a block goes: it lets two removals merge.
 
-
 // Leave this line when a block goes: it lets two removals merge.

@@ -8,7 +8,8 @@
 namespace korvel::notices {
 
 void ServerPageDialogView::Initialized() {
-  parentWebView->OnMessage.Subscribe(this, [this](const QString& text, const QString&) { OnClickElementInWebView(text); });
+  parentWebView->OnMessage.Subscribe(this,
+                                     [this](const QString& text, const QString&) { OnClickElementInWebView(text); });
   parentWebView->OnHooked.Subscribe(this, &ServerPageDialogView::OnClickElementInWebView);
 }
 

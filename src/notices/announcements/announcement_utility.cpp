@@ -114,7 +114,8 @@ void AdjustGetTypeInfosResult(HomesGetTypeInfosRequestData& response, Announceme
   if (category != RelatedServices) return;
   SetCategory(response.result, category);
   for (const auto& row : response.result) {
-    if (Type{row->type} == Type::OpenExternalBrowser && UrlParameterUtility::IsValidURL(row->body)) row->url = row->body;
+    if (Type{row->type} == Type::OpenExternalBrowser && UrlParameterUtility::IsValidURL(row->body))
+      row->url = row->body;
   }
 }
 
@@ -135,8 +136,8 @@ Task<Announcements> FetchPage(AnnouncementCategories category, int page) {
     co_return answer.result.mails;
   }
   if (category == PersonalNotifications) {
-    auto answer =
-        co_await Accepted(Api().Request<HomesGetMailsRequestData>(ApiPaths::HomesGetMails, HomesGetMailsFormData{page}));
+    auto answer = co_await Accepted(
+        Api().Request<HomesGetMailsRequestData>(ApiPaths::HomesGetMails, HomesGetMailsFormData{page}));
     AdjustGetMailsResult(answer.result);
     co_return answer.result.mails;
   }

@@ -75,8 +75,9 @@ void ManagementChatDialogPresenter::ShowPage(const QString& html) {
 
 Task<> ManagementChatDialogPresenter::TurnPage(int step) {
   const ScopeGuard restore([this] { view->RestoreHTML(); });
-  const auto thread = co_await pager_.GoTo(
-      pager_.Page() + step, [this](int page) { return AnnouncementUtility::FetchThread(addendum->ChatData.mail.id, page); });
+  const auto thread = co_await pager_.GoTo(pager_.Page() + step, [this](int page) {
+    return AnnouncementUtility::FetchThread(addendum->ChatData.mail.id, page);
+  });
   ShowPage(thread.body);
 }
 

@@ -16,8 +16,8 @@ void PostTagState(ApiPaths path, int tagId, bool isOn) {
 
 }  // namespace
 
-void NoticeDialogOptionView::Initialized(RecommendCategories category, const QString& noticeLabel,
-                                         const QString& key, std::function<void(bool)> onChangeActive) {
+void NoticeDialogOptionView::Initialized(RecommendCategories category, const QString& noticeLabel, const QString& key,
+                                         std::function<void(bool)> onChangeActive) {
   changeActiveButton->label->SetText(TextTable::Get().Find(noticeLabel).value_or(noticeLabel));
   changeActiveButton->SetIsOnWithoutNotify(SettingsStore::isOnNoticeOption(category, key));
   changeActiveButton->OnValueChanged.Subscribe(this, std::move(onChangeActive));

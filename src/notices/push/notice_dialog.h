@@ -17,7 +17,7 @@ class NoticeDialogOptionView : public Node {
 
  public:
   void Initialized(RecommendCategories category, const QString& noticeLabel, const QString& key,
- std::function<void(bool isOn)> onChangeActive);
+                   std::function<void(bool isOn)> onChangeActive);
 };
 
 // A switch for each of a list of tags.

@@ -40,7 +40,10 @@ Task<> OpenNativeChat() {
   view->SetUpHeader(thread);
   view->SetUpReplies(
       {{.body = "全画面にすると止まります。", .created = thread.created, .name = AppModel().Account->user->pseudonym},
-       {.body = "ありがとうございます。調査いたします。", .is_new = true, .created = thread.created, .name = thread.name}});
+       {.body = "ありがとうございます。調査いたします。",
+        .is_new = true,
+        .created = thread.created,
+        .name = thread.name}});
 }
 
 Task<> OpenReply() {

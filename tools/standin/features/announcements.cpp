@@ -33,8 +33,12 @@ Json Info(int id) { return {{"id", id}, {"title", Pick(kInfos, id - 1).first}, {
 Json Mail(int id) {
   const Json& user = OtherUsers()[id % 5];
   const Json kinds[] = {
-      {{"type", 0}, {"title", "公式ストアで予約受付が始まりました"}, {"url", Fill("https://{}/items/{}", kStoreHost, id)}},
-      {{"type", 10002}, {"title", Fill("{}さんにフォローされました", user["name"])}, {"display_id", user["display_id"]}},
+      {{"type", 0},
+       {"title", "公式ストアで予約受付が始まりました"},
+       {"url", Fill("https://{}/items/{}", kStoreHost, id)}},
+      {{"type", 10002},
+       {"title", Fill("{}さんにフォローされました", user["name"])},
+       {"display_id", user["display_id"]}},
       {{"type", 10003}, {"title", "フレンドからおみやげが届きました"}},
       {{"type", 2}, {"title", Fill("『{}』の新着動画を公開しました", Work(id).text)}},
       {{"type", 5}, {"title", Fill("{}でチェックインできるようになりました", Place(id).text)}},
@@ -44,7 +48,8 @@ Json Mail(int id) {
       {{"type", 0}, {"title", "アンケートご協力のお願い"}, {"url", Url("/web/announcements/detail")}}};
   Json mail = Pick(kinds, id - 1);
   if (id == 10) mail.update({{"title", "春のセールは終了しました"}, {"url", "coming soon"}});
-  if (id == 11) mail.update({{"title", "コメントに返信がありました"}, {"display_id", OtherUsers().back()["display_id"]}});
+  if (id == 11)
+    mail.update({{"title", "コメントに返信がありました"}, {"display_id", OtherUsers().back()["display_id"]}});
   mail.update({{"id", id}, {"created", Created(id)}});
   return mail;
 }
@@ -58,9 +63,11 @@ struct Topic {
 
 const Topic kTopics[] = {
     {"プレゼント当選のお知らせ",
-     "キャンペーンへのご応募ありがとうございました。抽選の結果、ご当選となりました。お受け取りのご希望を、このメッセージへの"
+     "キャンペーンへのご応募ありがとうございました。抽選の結果、ご当選となりました。お受け取りのご希望を、このメッセー"
+     "ジへの"
      "返信でお知らせください。"},
-    {"動画の再生についてのお問い合わせ", "お問い合わせありがとうございます。再生が止まるときの状況を教えてください。", 12},
+    {"動画の再生についてのお問い合わせ", "お問い合わせありがとうございます。再生が止まるときの状況を教えてください。",
+     12},
     {"ポイントの付与が完了しました", "反映が遅れていたポイントを付与しました。通帳をご確認ください。", 2, true},
     {"イベントのご来場について", "当日は開演の30分前までに、受付でチケット画面をご提示ください。", 2},
     {"ご要望ありがとうございます", "お寄せいただいたご意見は、今後の改善の参考にいたします。"},
@@ -68,8 +75,9 @@ const Topic kTopics[] = {
     {"コルヴェルユポへようこそ", "ご登録ありがとうございます。ご不明な点は、このメッセージへの返信でお尋ねください。"}};
 
 // The user's and the operator's, in turn.
-const std::string kReplies[] = {"ご連絡ありがとうございます。確認してみます。", "お手数をおかけします。何かあればお知らせください。",
-                                "教えていただいた手順を試してみました。", "ご確認ありがとうございます。担当者に申し伝えます。"};
+const std::string kReplies[] = {
+    "ご連絡ありがとうございます。確認してみます。", "お手数をおかけします。何かあればお知らせください。",
+    "教えていただいた手順を試してみました。", "ご確認ありがとうございます。担当者に申し伝えます。"};
 
 Json Thread(int id) {
   const Topic& topic = Pick(kTopics, id - 1);
@@ -108,8 +116,8 @@ const Kind kMailList{"mails", Mail, 3};
 const Kind kThreadList{"threads", Thread, 1};
 
 Json AllLists(Call& call) {
-  return {{"appInfos", kInfoList.Page(call, 1)}, {"appInfoNum", kInfoList.Count()},
-          {"mails", kMailList.Page(call, 1)},    {"mailNum", kMailList.Count()},
+  return {{"appInfos", kInfoList.Page(call, 1)},  {"appInfoNum", kInfoList.Count()},
+          {"mails", kMailList.Page(call, 1)},     {"mailNum", kMailList.Count()},
           {"threads", kThreadList.Page(call, 1)}, {"threadNum", kThreadList.Count()}};
 }
 
@@ -211,7 +219,8 @@ const Feature kAnnouncements([] {
   Api("/homes/getThreads", [](Call& call) -> Json { return {{"mails", kThreadList.Page(call, call.Int("page"))}}; });
   Api("/homes/getThread", ThreadPage);
   Api("/homes/sendResponse", SendResponse);
-  Page("/web/announcements/detail", "コルヴェルユポからのご案内", "<div class=\"card\"><p>" + Paragraph(1) + "</p></div>");
+  Page("/web/announcements/detail", "コルヴェルユポからのご案内",
+       "<div class=\"card\"><p>" + Paragraph(1) + "</p></div>");
 });
 
 }  // namespace
