@@ -27,6 +27,9 @@ class CheckLocationService : public Pinned, public TaggedSceneSingleton<CheckLoc
   void StartGeoArea() { startGeoAreaFlag_ = true; }
   void StopGeoArea();
   bool StartGeoAreaFlag() const { return startGeoAreaFlag_; }
+  // Tell the listeners of a crossing that was noticed elsewhere; the set stays as it is.
+  void OnGeoAreaAt() const { OnChangeGeoAreaTag.Raise(); }
+  void OnGeoAreaLeft() const { OnChangeGeoAreaTag.Raise(); }
 
   const HitSet& Tags() const { return tagDictionary_; }
   std::vector<QString> TagNames() const;

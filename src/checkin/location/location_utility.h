@@ -19,6 +19,7 @@ class LocationUtility {
   // location service stopped.
   static Task<> CheckPermission();
   static LocationState State() { return locationState_; }
+  static bool IsLocationStop() { return State() == LocationState::STOP; }
   static bool IsLocation() { return State() == LocationState::GET; }
   static bool IsLocationTimeOut() { return State() == LocationState::TIMEOUT; }
   static bool IsDisableByUser() { return State() == LocationState::DISABLE_BY_USER; }

@@ -10,7 +10,7 @@ Item {
     property bool known: true
     property bool earned: false
     readonly property alias picture: image
-    readonly property real radius: size / 7
+    readonly property real radius: Math.round(size / 7)
     readonly property Gradient rainbow: Gradient {
         GradientStop { position: 0; color: "#FF6B8B" }
         GradientStop { position: 0.25; color: "#FFC857" }
@@ -30,7 +30,7 @@ Item {
         gradient: frame.earned ? frame.rainbow : null
     }
     Rectangle {
-        anchors { fill: parent; margins: Math.max(3, frame.size / 40) }
+        anchors { fill: parent; margins: Math.max(3, Math.round(frame.size / 40)) }
         radius: frame.radius - anchors.margins
         color: Theme.bar
     }

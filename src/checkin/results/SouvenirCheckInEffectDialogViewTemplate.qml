@@ -35,7 +35,8 @@ SouvenirCheckInEffectDialogView {
         }
     }
     Stack {
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.round((parent.height - height) / 2)
         width: Theme.dialogWidth
         spacing: Theme.gapSmall
 
@@ -48,7 +49,7 @@ SouvenirCheckInEffectDialogView {
         Item {
             id: stage
             width: parent.width
-            height: Math.min(640, view.height - 500)
+            height: Math.min(640, Math.round(view.height) - 540)
 
             Repeater {
                 model: 3
@@ -82,7 +83,7 @@ SouvenirCheckInEffectDialogView {
             SouvenirFrame {
                 id: souvenir
                 anchors.centerIn: parent
-                size: stage.height * 0.56
+                size: 2 * Math.round(stage.height * 0.28)
                 earned: true
                 scale: 1.15 * view.phase(0.15, 0.55) - 0.15 * view.phase(0.55, 0.8)
                 rotation: -25 * (1 - view.phase(0.15, 0.6))

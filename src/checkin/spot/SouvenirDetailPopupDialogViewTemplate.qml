@@ -86,7 +86,7 @@ SouvenirDetailPopupDialogView {
         BaseSnapScrollView {
             id: pages
             width: parent.width
-            height: Math.min(view.showsCheckIn ? 900 : 760, view.height - 320)
+            height: Math.min(view.showsCheckIn ? 900 : 760, Math.round(view.height) - 320)
 
             Row {
                 TabPage {
@@ -98,7 +98,7 @@ SouvenirDetailPopupDialogView {
                         CheckInHelpLink { id: help; visible: view.showsCheckIn && !view.isUnderMaintenance }
                     ]
 
-                    Thumbnail { id: picture; height: pages.height * 0.35; icon: "place"; radius: Theme.radius }
+                    Thumbnail { id: picture; height: Math.max(140, Math.min(320, pages.height - 540)); icon: "place"; radius: Theme.radius }
                     TitleText { id: name }
                     EvenRow {
                         OutlineButton {
