@@ -32,11 +32,7 @@ T Unbuilt(std::source_location caller = std::source_location::current()) {
 // ---- articles ----
 #include "contracts/articles.h"
 namespace korvel::articles {
-Task<> OpenArticle(std::shared_ptr<HomeArticleWebDetailsAddendum>) { return Unbuilt(); }
-Task<bool> FetchAndOpenArticle(HomesGetArticleDetailsFormData, HomeArticleWebDetailsAddendum) {
-  return Unbuilt<Task<bool>>();
-}
-Task<bool> OpenUserComments(QString, AsyncAction) { return Unbuilt<Task<bool>>(); }
+Task<bool> OpenUserComments(QString, AsyncAction, std::optional<int>) { return Unbuilt<Task<bool>>(); }
 Task<> OpenFriendListDialog() { return Unbuilt(); }
 }  // namespace korvel::articles
 // ---- end of articles ----

@@ -25,8 +25,10 @@ Task<> OpenArticle(std::shared_ptr<HomeArticleWebDetailsAddendum> addendum);
 Task<bool> FetchAndOpenArticle(HomesGetArticleDetailsFormData form, HomeArticleWebDetailsAddendum addendum = {});
 
 // Fetches and opens a user's activity page; an empty id means the own one. `onBackAction` is awaited by its back
-// button. False when that account is withdrawn, which the user has then been told.
-Task<bool> OpenUserComments(QString displayId = {}, AsyncAction onBackAction = {});
+// button, which with `returnArticleId` also opens that article again. False when that account is withdrawn, which the
+// user has then been told.
+Task<bool> OpenUserComments(QString displayId = {}, AsyncAction onBackAction = {},
+                            std::optional<int> returnArticleId = {});
 
 // Fetches the followed users and opens the friend lists.
 Task<> OpenFriendListDialog();

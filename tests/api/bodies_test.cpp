@@ -30,7 +30,7 @@ TEST(Bodies, SendTheirSectionsInOrderAndLeaveOutWhatIsOptional) {
       {SouvenirCheckInsExecuteFormData{5, {"a", "b"}, 9},
        "checkin_id=5 geo_area_tag_names[0]=a geo_area_tag_names[1]=b geo_area_id=9"},
       {TutorialsRecommendFormData{}, ""},
-      {HomesSubmitAnswersFormData{4, {"x", "y"}}, "article_id=4 a1=x a2=y"},
+      {HomesSubmitAnswersFormData{4, {"x", "", "y"}}, "article_id=4 a1=x a2= a3=y"},
       {KPIsSetImpressionLogsFormData{{"0", "1"}, {"t", "u"}, {"7", "8"}, {"2", "3"}},
        "articles_nums[0]=0 times[0]=t article_ids[0]=7 types[0]=2 "
        "articles_nums[1]=1 times[1]=u article_ids[1]=8 types[1]=3"},
@@ -51,7 +51,7 @@ TEST(Bodies, SendTheirSectionsInOrderAndLeaveOutWhatIsOptional) {
 
 TEST(Bodies, FailOnAnEmptyValueThatMustBeSent) {
   const IFormData bodies[] = {FriendsFollowFormData{}, HomesGetCategorizedNewsFormData{.Start = ""},
-                              FriendsCancelFormData{{"a", ""}}, HomesSubmitAnswersFormData{1, {""}}};
+                              FriendsCancelFormData{{"a", ""}}};
   for (const IFormData& body : bodies) EXPECT_THROW(body.GetFormData(), HandledError);
 }
 

@@ -28,13 +28,13 @@ struct HomesDisableFavoritesFormData {
   FormSections GetFormData() const { return Form({{"article_ids", ArticleIds}}); }
 };
 
-// The answers go out as "a1", "a2" and so on.
+// The answers go out as "a1", "a2" and so on; a blank one keeps its place.
 struct HomesSubmitAnswersFormData {
   int ArticleId = 0;
   std::vector<QString> Answers;
   FormSections GetFormData() const {
     FormSections sections = Form({{"article_id", ArticleId}});
-    for (const QString& answer : Answers) sections.push_back(TextSection(Format("a{0}", sections.size()), answer));
+    for (const QString& answer : Answers) sections.emplace_back(Format("a{0}", sections.size()), answer);
     return sections;
   }
 };

@@ -7,6 +7,7 @@ DialogFooter {
     id: bar
 
     default property alias contents: middle.data
+    property alias closeIcon: close.icon
 
     component BarButton: DefaultButton {
         property alias icon: glyph.name

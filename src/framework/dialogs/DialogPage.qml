@@ -14,6 +14,9 @@ import Korvel.Shell
 PageFrame {
     // What stands still between the body and the bar, such as a submit button.
     property alias aboveFooter: above.data
+    // What stands between the back and close buttons.
+    property alias inFooter: bar.contents
+    property alias closeIcon: bar.closeIcon
     readonly property alias footerBar: bar
 
     footer: [

@@ -67,7 +67,11 @@ void DialogBaseView::Enter() {
 void DialogBaseView::Close(bool noAnimation) {
   if (std::exchange(isClosing_, true)) return;
   // Neither the back key nor a finger may act on the dialog again while it fades.
-  if (PushedBackKey()) BackKeyStack().RemoveList(PushedBackKey());
+  if (PushedBackKey()) {
+    // Its entry may lie beneath that of a dialog which it has just opened.
+    BackKeyStack().RemoveAllUnder(this);
+    BackKeyStack().RemoveList(PushedBackKey());
+  }
   AddBlocker(*this);
 
   const auto states = animator.As<Animator>();
