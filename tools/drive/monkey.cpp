@@ -89,7 +89,7 @@ class Monkey {
 
   void Type() {
     if (!TapAny<InputField>()) return;
-    TypeOverFocused(Any<QString>({"", "コーヴェル", "<b>{0}</b>&\"", "😀", "-1", QString(300, u'あ')}));
+    TypeOverFocused(Any<QString>({"", "コルヴェル", "<b>{0}</b>&\"", "😀", "-1", QString(300, u'あ')}));
   }
 
   void Minimise() {

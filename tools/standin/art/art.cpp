@@ -103,7 +103,7 @@ void PaintBanner(const Canvas& canvas) {
 }
 
 void PaintComic(const Canvas& canvas) {
-  static const char* const kLines[] = {"行くぞ、\nコーヴェル！", "あの光は…\nまさか！", "ここは\n任せて！",
+  static const char* const kLines[] = {"行くぞ、\nコルヴェル！", "あの光は…\nまさか！", "ここは\n任せて！",
                                        "必ず\n帰ってくる。", "出力、\n限界です！"};
   Dice dice(canvas.seed, 8);
   QPainter& painter = canvas.painter;
