@@ -14,6 +14,7 @@ StartOrvixAgreementView {
 
     StartPage {
         id: page
+        isFull: true
         icon: "verified_user"
         titleKey: "StartOrvixAgreementTitle"
         leadKey: "StartOrvixAgreementSubtitle"

@@ -1,11 +1,16 @@
 import QtQuick
 import Korvel.Platform
-import Korvel.Shell
-import Korvel.Start
 
-// The app's own key visual: sunrise over a planet.
-Picture {
+// The app's own key visual: sunrise over a planet. A shorter screen loses sky, so the planet stays behind its foot.
+Item {
     anchors.fill: parent
-    source: "start/dawn.jpg"
-    fillMode: Picture.Crop
+    clip: true
+
+    Picture {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Math.max(parent.height, width / aspect)
+        source: "start/dawn.jpg"
+        fillMode: Picture.Crop
+    }
 }

@@ -14,6 +14,9 @@ Item {
     property alias tone: emblem.tone
     property alias titleKey: heading.textKey
     property alias leadKey: lead.textKey
+    // A page with much to show goes without its emblem on a short screen.
+    property bool isFull: false
+    readonly property bool isShort: height < 1150
     readonly property alias titleLabel: heading
     readonly property alias leadLabel: lead
     readonly property alias progressBar: steps
@@ -44,7 +47,7 @@ Item {
             bottomPadding: Theme.gapSmall
             spacing: Theme.gap
 
-            Emblem { id: emblem; visible: icon !== "" }
+            Emblem { id: emblem; visible: icon !== "" && !(page.isShort && page.isFull) }
             DisplayText { id: heading; visible: text !== ""; fontSize: 42; horizontalAlignment: Text.AlignHCenter }
             BodyText { id: lead; visible: text !== ""; height: implicitHeight + Theme.gapSmall; color: Theme.textSecondary; horizontalAlignment: Text.AlignHCenter }
         }

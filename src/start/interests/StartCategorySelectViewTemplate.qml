@@ -14,7 +14,7 @@ StartCategorySelectView {
     originCategoryButton: CategoryButton {
         id: interest
         width: Math.floor((tiles.width - 2 * tiles.spacing) / 3)
-        height: 240
+        height: page.isShort ? 156 : 240
         button: tile
         buttonImage: tile.picture
         buttonText: tile.label

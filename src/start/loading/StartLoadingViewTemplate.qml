@@ -19,9 +19,9 @@ StartLoadingView {
         height: Math.max(root.height, root.Window.height * root.width / root.Window.width)
 
         DawnBackdrop {}
-        AppLogo { y: parent.height * 0.17 }
+        AppLogo { y: parent.height * 0.5 - 440 }
         Stack {
-            y: parent.height * 0.42
+            y: parent.height * 0.5 - 150
             padding: Theme.gapLarge
 
             DisplayText {

@@ -18,8 +18,9 @@ StartQuestionnaireDialogView {
     freeAreaInputField: freeText
 
     DialogPanel {
-        panelWidth: 686
-        padding: Theme.margin
+        id: dialog
+        panelWidth: 690
+        padding: 30
         buttons: [
             SecondaryButton { id: skip },
             PrimaryButton { id: send; textKey: "QuestionnaireButtonTextSend" }
@@ -63,7 +64,7 @@ StartQuestionnaireDialogView {
             choiceTemplate: StartQuestionnaireChoiceText {
                 id: textChoice
                 width: rows.width
-                height: Math.max(80, caption.height + Theme.margin)
+                height: caption.height + Theme.margin
                 button: row
                 textContent: caption
 
@@ -92,7 +93,12 @@ StartQuestionnaireDialogView {
             Stack {
                 id: texts
 
-                Thumbnail { id: banner; height: width / (hasImage ? Math.max(aspect, 1.5) : 3); radius: Theme.radius }
+                Thumbnail {
+                    id: banner
+                    height: Math.min(width / (hasImage ? aspect : 3), dialog.height * 0.16)
+                    fillMode: Picture.Fit
+                    radius: Theme.radius
+                }
                 Stack { id: rows; spacing: Theme.gapTiny }
             }
         }
@@ -103,6 +109,6 @@ StartQuestionnaireDialogView {
             FieldLabel { id: freeCaption }
             TextArea { id: freeText; height: 130; counter: false }
         }
-        Notice { id: bonus; icon: "stars"; tone: Theme.bonus }
+        Notice { id: bonus; icon: "stars"; tone: Theme.warning }
     }
 }

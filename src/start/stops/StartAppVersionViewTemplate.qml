@@ -11,6 +11,7 @@ StartAppVersionView {
     faqButton: support.faqButton
 
     StartPage {
+        isFull: true
         icon: "system_update"
         titleKey: "StartAppVersionTitle"
         leadKey: "StartAppVersionDescription"

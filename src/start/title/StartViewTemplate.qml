@@ -51,7 +51,7 @@ StartView {
         id: logoVisual
         visible: false
 
-        AppLogo { y: parent.height * 0.27 + 28 * (1 - titleScene.shown) }
+        AppLogo { y: parent.height * 0.5 - 300 + 28 * (1 - titleScene.shown) }
     }
     SafeAreaUtility {
         id: safeArea
