@@ -69,8 +69,8 @@ TEST(SearchHistory, KeepsTheThirtyNewestWordsOnce) {
   SettingsStore::Open(folder.filePath("settings"));
   for (const char* word : {"a", "b", "a", "c,d", "A"}) SearchHistory::SaveWord(word);
   EXPECT_EQ(SettingsStore::GetHomeArticleSearchHistory(), "a,b,A");
-  SearchHistory::MoveToNewest("a");
-  SearchHistory::MoveToNewest("z");
+  SearchHistory::RemoveWord("a");
+  SearchHistory::RemoveWord("z");
   EXPECT_EQ(SettingsStore::GetHomeArticleSearchHistory(), "b,A,a");
 
   QStringList overgrown;

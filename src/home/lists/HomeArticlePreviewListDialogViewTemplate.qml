@@ -20,7 +20,7 @@ HomeArticlePreviewListDialogView {
         height: pages.height
 
         Panel {
-            x: (pages.width - width) / 2
+            anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - Theme.gap
             height: parent.height
             radius: Theme.radiusLarge
@@ -59,7 +59,7 @@ HomeArticlePreviewListDialogView {
                 height: Math.min(800, view.height - 240)
                 pageSize: 624
 
-                Row { id: cards }
+                Row { id: cards; x: (pages.width - pages.pageSize) / 2 }
                 EmptyState { visible: view.pageCount === 0; icon: "article"; textKey: "HomePickupWordEmpty" }
             }
             PageDots { anchors.horizontalCenter: parent.horizontalCenter; count: view.pageCount; current: pages.page }

@@ -123,7 +123,7 @@ void HomeSearchPresenter::Search(const QString& word) {
 void HomeSearchPresenter::SearchFromHistory(const QString& word) {
   view->inputTextSearch->SetText(word);
   Search(word);
-  SearchHistory::MoveToNewest(word);
+  SearchHistory::RemoveWord(word);
 }
 
 Task<> HomeSearchPresenter::LoadFirstPage(QString word) {

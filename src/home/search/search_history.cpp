@@ -27,7 +27,7 @@ void SaveWord(const QString& word) {
   Store(QStringList(word) + words.mid(0, MAX_HISTORY_ITEMS - 1));
 }
 
-void MoveToNewest(const QString& word) {
+void RemoveWord(const QString& word) {
   if (QStringList words = Words(); words.removeOne(word)) Store(QStringList(word) + words);
 }
 

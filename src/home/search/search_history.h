@@ -11,8 +11,8 @@ inline constexpr int MAX_HISTORY_ITEMS = 30;
 QStringList Words();
 // A word that is there already keeps its place. One with a comma is not kept, since commas separate the stored words.
 void SaveWord(const QString& word);
-// Makes a stored word the newest.
-void MoveToNewest(const QString& word);
+// Takes a stored word out of its place and makes it the newest.
+void RemoveWord(const QString& word);
 void Clear();
 
 }  // namespace korvel::home::SearchHistory

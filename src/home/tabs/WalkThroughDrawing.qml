@@ -30,6 +30,8 @@ Panel {
     }
 
     color: Theme.well
+    // Turned, the software renderer draws its round shapes without seams.
+    rotation: 0.001
 
     Stack {
         padding: Theme.gap
