@@ -27,10 +27,8 @@ QString RowsOf(const NewsCategoryTagsListModel& model) {
 
 TEST(TagCatalogue, LeavesOutEmptySectionsAndTagsShownAbove) {
   using Ids = std::vector<int>;
-  const std::vector<std::tuple<Ids, Ids, Ids, QString>> cases{{{}, {}, {}, ""},
-                                                              {{}, {}, {1, 2, 1}, "-12"},
-                                                              {{3}, {}, {1, 2, 3}, "P3-12"},
-                                                              {{2}, {2, 1}, {1, 2}, "P2H21"}};
+  const std::vector<std::tuple<Ids, Ids, Ids, QString>> cases{
+      {{}, {}, {}, ""}, {{}, {}, {1, 2, 1}, "-12"}, {{3}, {}, {1, 2, 3}, "P3-12"}, {{2}, {2, 1}, {1, 2}, "P2H21"}};
   for (const auto& [pickUps, populars, classics, rows] : cases) {
     NewsCategoryTagsListModel model;
     model.SetModelData({.pickups = Records(pickUps), .populars = Records(populars), .classics = Records(classics)}, 0);

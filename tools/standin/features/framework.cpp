@@ -38,7 +38,9 @@ const Fields kSupportPages{{"video", "映像作品のお問い合わせ"},
 // Help page 0 has no pictures, page 2 has one, and every other has all.
 Json HelpImages(Call& call) {
   const int page = call.Int("page_id");
-  const int count = page == 0 || Setting("help_pictures") == false ? 0 : page == 2 ? 1 : static_cast<int>(kHelpCaptions.size());
+  const int count = page == 0 || Setting("help_pictures") == false ? 0
+                    : page == 2                                    ? 1
+                                                                   : static_cast<int>(kHelpCaptions.size());
   return {{"images", Generate(count, [page](int number) {
              return PicturePath({Art::Guide, page + number, 640, 800, kHelpCaptions[number - 1]});
            })}};
