@@ -16,6 +16,7 @@ ArticleCommentMenuDialogView {
             icon: "block"
             textKey: "ArticleCommentMenuDialogUserBlock"
             textColor: Theme.dangerText
+            borderColor: Theme.danger
         }
         OutlineButton {
             id: report

@@ -9,6 +9,7 @@ UserBlockConfirmDialogView {
     backKeyButton: cancel
 
     DialogPanel {
+        titleKey: "ArticleCommentUserBlockConfirmTitle"
         buttons: [
             SecondaryButton { id: cancel; textKey: "DialogCancel" },
             PrimaryButton {
@@ -22,6 +23,7 @@ UserBlockConfirmDialogView {
         BodyText {
             textKey: view.offersBlock ? "ArticleCommentUserBlockConfirmBlockMessage"
                                       : "ArticleCommentUserBlockConfirmUnblockMessage"
+            color: Theme.textSecondary
             horizontalAlignment: Text.AlignHCenter
         }
     }

@@ -213,7 +213,7 @@ Json Write(Call& call) {
 
 Json ReportTerms(Call&) {
   static const char* const kReasons[] = {"誹謗中傷・いやがらせ", "宣伝・迷惑行為", "個人情報の掲載", "その他"};
-  return {{"term", "利用規約に反するコメントを運営にお知らせください。通報したことが相手に伝わることはありません。"},
+  return {{"term", "利用規約に反するコメントを運営にお知らせください。通報は相手には伝わりません。"},
           {"types",
            Generate(std::size(kReasons), [](int id) -> Json { return {{"id", id}, {"name", kReasons[id - 1]}}; })}};
 }
