@@ -18,7 +18,7 @@ const Name kTopics[] = {{"アニメ", "あにめ"},
                         {"キャンペーン", "きゃんぺーん"},
                         {"コミック", "こみっく"},
                         {"フィギュア", "ふぃぎゅあ"},
-                        {"KORVEL", "こーゔぇる"}};
+                        {"KORVEL", "こるゔぇる"}};
 // The topic of each headline, as an index into `kTopics`.
 constexpr int kTopicOfHeadline[] = {0, 1, 2, 3, 4, 5, 6, 7, 2, 1, 8, 0, 2, 9, 11, 10, 2};
 constexpr int kWorkCount = 8;
