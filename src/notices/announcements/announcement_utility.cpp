@@ -20,13 +20,18 @@ namespace {
 using enum AnnouncementCategories;
 using Type = AnnouncementActionTypes;
 
-QString CategoryText(AnnouncementCategories category, const QString& suffix) {
-  static const std::map<AnnouncementCategories, QString> keys{
-      {Important, "HomeAnnouncementCategoryImportant"},
-      {RelatedServices, "HomeAnnouncementCategoryService"},
-      {ManagementThreads, "HomeAnnouncementCategoryManagement"},
-      {PersonalNotifications, "HomeAnnouncementCategoryPersonal"}};
-  return keys.contains(category) ? GetText(keys.at(category) + suffix) : QString();
+struct CategoryKeys {
+  const char* label;
+  const char* empty;
+};
+
+QString CategoryText(AnnouncementCategories category, const char* CategoryKeys::*key) {
+  static const std::map<AnnouncementCategories, CategoryKeys> keys{
+      {Important, {"HomeAnnouncementCategoryImportant", "HomeAnnouncementCategoryImportantEmpty"}},
+      {RelatedServices, {"HomeAnnouncementCategoryService", "HomeAnnouncementCategoryServiceEmpty"}},
+      {ManagementThreads, {"HomeAnnouncementCategoryManagement", "HomeAnnouncementCategoryManagementEmpty"}},
+      {PersonalNotifications, {"HomeAnnouncementCategoryPersonal", "HomeAnnouncementCategoryPersonalEmpty"}}};
+  return keys.contains(category) ? GetText(keys.at(category).*key) : QString();
 }
 
 void SetCategory(const Announcements& rows, AnnouncementCategories category) {
@@ -106,8 +111,8 @@ void AdjustGetInfosResult(HomesGetInfosResultData& result) {
 
 namespace AnnouncementUtility {
 
-QString GetCategoryLabel(AnnouncementCategories category) { return CategoryText(category, {}); }
-QString GetEmptyLabelFromCategory(AnnouncementCategories category) { return CategoryText(category, "Empty"); }
+QString GetCategoryLabel(AnnouncementCategories category) { return CategoryText(category, &CategoryKeys::label); }
+QString GetEmptyLabelFromCategory(AnnouncementCategories category) { return CategoryText(category, &CategoryKeys::empty); }
 
 void AdjustGetTypeInfosResult(HomesGetTypeInfosRequestData& response, AnnouncementCategories category) {
   if (category == Important) SetType(response.result, Type::OpenWebView);

@@ -20,7 +20,7 @@ ReminderDialogView {
     DialogPage {
         titleKey: "ReminderDialogTitle"
         actions: HelpIconButton { id: help }
-        aboveFooter: ListRow { id: link; color: Theme.panel; divider: false; icon: "alarm"; textKey: "ReminderLinkButtonLabel" }
+        footerBar.contents: TextButton { id: link; icon: "alarm"; textKey: "ReminderLinkButtonLabel" }
 
         Item {
             id: article
@@ -50,7 +50,7 @@ ReminderDialogView {
                 CaptionText { textKey: "ReminderScheduleDescription" }
                 FieldLabel { id: limit }
                 ScheduleFieldsTemplate { id: inputs; messageLimit: 30; dateLabelKey: "ReminderScheduleDateTimeLabel" }
-                Gap { size: Theme.gapSmall }
+                Gap { size: Theme.gapTiny }
                 PrimaryButton { id: add; icon: "alarm_add"; textKey: "ReminderAddLabel" }
             }
             PagedStack {

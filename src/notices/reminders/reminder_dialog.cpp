@@ -19,13 +19,22 @@ Task<> OpenMessagePopupDialog(const QString& titleKey) {
   return DialogManager::ChangeScreen<ReminderResultPopupDialogPresneter>({.title = GetText(titleKey)});
 }
 
-int NextNotificationNum(const Schedules& schedules) {
-  int highest = 0;
-  for (const auto& schedule : schedules) highest = std::max(highest, schedule->notificationNum);
-  return highest + 1;
+}  // namespace
+
+void ReminderDialogModel::Add(ScheduleData schedule) {
+  Load();
+  schedule.notificationNum = SetNextNotificationNum();
+  scheduleList_.push_back(std::make_shared<ScheduleData>(schedule));
+  AddScheduleList(scheduleList_);
 }
 
-}  // namespace
+int ReminderDialogModel::SetNextNotificationNum() {
+  if (scheduleList_.empty()) nextNotificationNum_ = 1;
+  for (const auto& schedule : scheduleList_) {
+    nextNotificationNum_ = std::max(nextNotificationNum_, schedule->notificationNum + 1);
+  }
+  return nextNotificationNum_++;
+}
 
 void ReminderDialogView::Initialized() {
   ReminderTabsView::Initialized();
@@ -56,7 +65,7 @@ Task<> ReminderDialogPresneter::Initialized() {
   RegisterClickListener(view->linkButton, [view = view] { OpenReminderListOver(view); });
   RegisterClickListener(view->addScheduleButton, this, &ReminderDialogPresneter::SetScheduleReminder);
   view->footer->OnClickBackButton(this, &ReminderDialogPresneter::OnClickBackButton);
-  LoadSettingedScheduleData();
+  model_.Load();
   OpenSettingsPopupDialog();
   co_return;
 }
@@ -83,13 +92,9 @@ Task<> ReminderDialogPresneter::SetScheduleReminder() {
       ApiPaths::UsersAddRemindSchedule,
       UsersAddRemindScheduleFormData{
           .Message = message, .ReminderDate = moment.ToString(), .ArticleId = addendum->articleId}));
-  const auto added = std::make_shared<ScheduleData>(ScheduleData::From(*answer.result.schedule));
-  if (!DateTime::Parse(added->reminderDate)) co_return co_await ShowError({}, GetText("CommonErrorMessage"));
-
-  Schedules schedules = LoadSettingedScheduleData();
-  added->notificationNum = NextNotificationNum(schedules);
-  schedules.push_back(added);
-  AddScheduleList(schedules);
+  const auto added = ScheduleData::From(*answer.result.schedule);
+  if (!DateTime::Parse(added.reminderDate)) co_return co_await ShowError({}, GetText("CommonErrorMessage"));
+  model_.Add(added);
   co_await OpenMessagePopupDialog("ReminderScheduleSetSuccess");
 }
 

@@ -26,6 +26,20 @@ class ReminderDialogView : public ReminderTabsView {
   DateTime GetInputDateTime() const { return fields->Moment(); }
 };
 
+// The stored reminders, and the number that the next one's notification shows.
+class ReminderDialogModel {
+ public:
+  void Load() { scheduleList_ = LoadSettingedScheduleData(); }
+  // Numbers the reminder, stores it beside the others and schedules them all.
+  void Add(ScheduleData schedule);
+
+ private:
+  int SetNextNotificationNum();
+
+  Schedules scheduleList_;
+  int nextNotificationNum_ = 1;
+};
+
 // Sets a reminder on an article, and switches the reminders of its tags.
 class ReminderDialogPresneter : public DialogBasePresenter<ReminderDialogView, ReminderDialogAddendum> {
  public:
@@ -36,6 +50,7 @@ class ReminderDialogPresneter : public DialogBasePresenter<ReminderDialogView, R
   Task<> SetScheduleReminder();
   Task<> OnClickBackButton();
 
+  ReminderDialogModel model_;
   OneAtATime adding_;
 };
 

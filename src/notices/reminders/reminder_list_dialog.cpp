@@ -62,6 +62,12 @@ void ReminderTabsView::Initialized() {
   footer->OnClickCloseButton(this, &DialogBaseView::CloseAll);
 }
 
+void ReminderListDialogModel::Store(const std::shared_ptr<ScheduleData>& schedule, bool isOn) {
+  std::erase(scheduleList, schedule);
+  if (isOn) scheduleList.push_back(schedule);
+  AddScheduleList(scheduleList);
+}
+
 Task<ReminderListDialogAddendum> ReminderListDialogPresneter::FetchReminderData() {
   const auto answer = co_await Accepted(Api().Request<UsersGetRemindTagsRequestData>(ApiPaths::UsersGetRemindTags));
   co_return {.tags = answer.result.remind_tags};
@@ -72,8 +78,8 @@ Task<> ReminderListDialogPresneter::Initialized() {
   view->scheduleLabel->SetText(
       GetText("ReminderListScheduleTitleDescription", ScheduleOptionView::scheduleMessageLengthLimit));
   view->tags->SetByCategoriesButton(addendum->tags, ApiPaths::UsersSetRemindTag);
-  scheduleList_ = LoadSettingedScheduleData();
-  FillRows(view->scheduleListParent, view->baseScheduleView, scheduleList_,
+  model_.scheduleList = LoadSettingedScheduleData();
+  FillRows(view->scheduleListParent, view->baseScheduleView, model_.scheduleList,
            std::bind_front(&ReminderListDialogPresneter::SetScheduleItem, this), view->scheduleNoText);
   co_return;
 }
@@ -97,7 +103,7 @@ Task<> ReminderListDialogPresneter::OnClickedScheduleChangeActive(Ref<ScheduleOp
       UsersEnabledRemindScheduleFormData{.ScheduleId = schedule->scheduleId, .IsOn = isOn}));
   undo.Dismiss();
   schedule->enabled = isOn;
-  Store(schedule, isOn);
+  model_.Store(schedule, isOn);
   if (isOn && hasWaitingEdits) co_await OnChangeScheduleData(row, schedule, edited);
 }
 
@@ -111,13 +117,7 @@ Task<> ReminderListDialogPresneter::OnChangeScheduleData(Ref<ScheduleOptionView>
   schedule->message = edited.message;
   schedule->reminderDate = edited.reminderDate;
   // The row may have been switched off while the edit was on its way.
-  Store(schedule, std::ranges::count(scheduleList_, schedule) > 0);
-}
-
-void ReminderListDialogPresneter::Store(const Schedule& schedule, bool isOn) {
-  std::erase(scheduleList_, schedule);
-  if (isOn) scheduleList_.push_back(schedule);
-  AddScheduleList(scheduleList_);
+  model_.Store(schedule, model_.IsOn(schedule));
 }
 
 Task<> OpenReminderListDialog() {

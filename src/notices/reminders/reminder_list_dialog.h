@@ -75,6 +75,15 @@ class ReminderListDialogView : public ReminderTabsView {
   TEMPLATE_FIELD(QQuickItem, scheduleNoText)
 };
 
+// The reminders that are switched on. Each change stores them and schedules them anew.
+struct ReminderListDialogModel {
+  // Moves the reminder to the end of the list, or takes it out.
+  void Store(const std::shared_ptr<ScheduleData>& schedule, bool isOn);
+  bool IsOn(const std::shared_ptr<ScheduleData>& schedule) const { return std::ranges::count(scheduleList, schedule) > 0; }
+
+  Schedules scheduleList;
+};
+
 // The reminders that the device has stored, and the tags that the user is reminded of.
 class ReminderListDialogPresneter : public DialogBasePresenter<ReminderListDialogView, ReminderListDialogAddendum> {
  public:
@@ -88,10 +97,8 @@ class ReminderListDialogPresneter : public DialogBasePresenter<ReminderListDialo
   void SetScheduleItem(const Ref<ScheduleOptionView>& row, const Schedule& schedule);
   Task<> OnClickedScheduleChangeActive(Ref<ScheduleOptionView> row, Schedule schedule, bool isOn);
   Task<> OnChangeScheduleData(Ref<ScheduleOptionView> row, Schedule schedule, ScheduleData edited);
-  // Moves the reminder to the end of the stored list, or takes it out.
-  void Store(const Schedule& schedule, bool isOn);
 
-  Schedules scheduleList_;
+  ReminderListDialogModel model_;
 };
 
 // Opens the list from a dialog that stays open beneath it.
