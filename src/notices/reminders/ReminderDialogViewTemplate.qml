@@ -20,7 +20,7 @@ ReminderDialogView {
     DialogPage {
         titleKey: "ReminderDialogTitle"
         actions: HelpIconButton { id: help }
-        footerBar.contents: TextButton { id: link; icon: "alarm"; textKey: "ReminderLinkButtonLabel" }
+        inFooter: TextButton { id: link; icon: "alarm"; textKey: "ReminderLinkButtonLabel" }
 
         Item {
             id: article

@@ -1,4 +1,5 @@
 #include "api/api_request_manager.h"
+#include "api/bodies/homes.h"
 #include "api/bodies/users.h"
 #include "app/main_scene_model.h"
 #include "drive/samples.h"
@@ -53,13 +54,14 @@ Task<> OpenReply() {
 }
 
 Task<> OpenReminder() {
-  const auto tag = [](int id, const char* word) {
-    return std::make_shared<RecommendTagData>(id, word, Format("remind/{0}", id));
-  };
-  return OpenReminderDialog({.tags = {tag(1, "アニメ"), tag(3, "イベント")},
-                             .title = "シリーズ最新作の先行上映会が決定！ キャストによるトークショーも同時開催",
-                             .publishedDate = "2025/06/02",
-                             .articleId = kArticleId});
+  const auto answer = co_await Api().Request<HomesArticleDetailsRequestData>(
+      ApiPaths::HomesGetArticleDetails, HomesGetArticleDetailsFormData{.ArticleId = kArticleId, .ClickArea = "Home"});
+  const HomesArticleDetails& article = *answer.result.article;
+  co_await OpenReminderDialog({.tags = article.tag_details,
+                               .title = article.title,
+                               .thumbnailUrl = article.thumbnail_url,
+                               .publishedDate = article.published_date,
+                               .articleId = kArticleId});
 }
 
 Task<> OpenFilledReminderList() {
