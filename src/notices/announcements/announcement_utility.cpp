@@ -25,7 +25,7 @@ struct CategoryKeys {
   const char* empty;
 };
 
-QString CategoryText(AnnouncementCategories category, const char* CategoryKeys::*key) {
+QString CategoryText(AnnouncementCategories category, const char* CategoryKeys::* key) {
   static const std::map<AnnouncementCategories, CategoryKeys> keys{
       {Important, {"HomeAnnouncementCategoryImportant", "HomeAnnouncementCategoryImportantEmpty"}},
       {RelatedServices, {"HomeAnnouncementCategoryService", "HomeAnnouncementCategoryServiceEmpty"}},
@@ -112,7 +112,9 @@ void AdjustGetInfosResult(HomesGetInfosResultData& result) {
 namespace AnnouncementUtility {
 
 QString GetCategoryLabel(AnnouncementCategories category) { return CategoryText(category, &CategoryKeys::label); }
-QString GetEmptyLabelFromCategory(AnnouncementCategories category) { return CategoryText(category, &CategoryKeys::empty); }
+QString GetEmptyLabelFromCategory(AnnouncementCategories category) {
+  return CategoryText(category, &CategoryKeys::empty);
+}
 
 void AdjustGetTypeInfosResult(HomesGetTypeInfosRequestData& response, AnnouncementCategories category) {
   if (category == Important) SetType(response.result, Type::OpenWebView);

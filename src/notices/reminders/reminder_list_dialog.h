@@ -79,7 +79,9 @@ class ReminderListDialogView : public ReminderTabsView {
 struct ReminderListDialogModel {
   // Moves the reminder to the end of the list, or takes it out.
   void Store(const std::shared_ptr<ScheduleData>& schedule, bool isOn);
-  bool IsOn(const std::shared_ptr<ScheduleData>& schedule) const { return std::ranges::count(scheduleList, schedule) > 0; }
+  bool IsOn(const std::shared_ptr<ScheduleData>& schedule) const {
+    return std::ranges::count(scheduleList, schedule) > 0;
+  }
 
   Schedules scheduleList;
 };
