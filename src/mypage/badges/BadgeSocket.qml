@@ -1,0 +1,28 @@
+import QtQuick
+import Korvel.Platform
+import Korvel.Shell
+import Korvel.Mypage
+
+// A round place for a badge, with a word in it while its `picture` is hidden.
+Rectangle {
+    property real size: 144
+    readonly property alias picture: image
+    readonly property alias label: word
+
+    width: size
+    height: size
+    radius: size / 2
+    color: Theme.well
+
+    SmallText {
+        id: word
+        anchors.centerIn: parent
+        visible: !image.visible
+        textKey: "EditBadgeLabel-BadgeState-Nothing"
+    }
+    Picture {
+        id: image
+        anchors.fill: parent
+        visible: false
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Korvel.Platform
+import Korvel.Shell
+import Korvel.Mypage
+
+MyPageUserInfoView {
+    // More rows for the card.
+    default property alias extras: more.data
+
+    width: parent?.childWidth ?? parent?.width
+    implicitHeight: card.height
+    rankIcon: rank
+    userAward: award
+    userName: name
+    badgeImage: badge.picture
+    emptyBadge: badge.label
+    nowEXP: experience.now
+    nextEXPLabel: experience.nextLabel
+    nextEXP: experience.next
+    expSlider: experience.slider
+
+    data: Card {
+        id: card
+        padding: Theme.margin
+        spacing: Theme.gap
+
+        Item {
+            width: parent.childWidth
+            height: rank.height
+
+            Picture { id: rank; width: 112; height: 112 }
+            Stack {
+                x: rank.width + Theme.gap
+                width: badge.x - x - Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 0
+
+                CaptionText { id: award; shrinkToFit: true }
+                TitleText { id: name; shrinkToFit: true }
+            }
+            BadgeSocket { id: badge; anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: 96 }
+        }
+        ExperienceBar { id: experience }
+        Stack { id: more }
+    }
+}
