@@ -51,14 +51,5 @@ TEST(LiveVideoAreaModel, WordsTheTimeSinceTheStart) {
   }
 }
 
-TEST(LiveVideoAreaModel, ShortensTheLength) {
-  const std::vector<std::pair<QString, QString>> cases{{"01:02:03", "1:02:03"},
-                                                       {"00:05:30", "5:30"},
-                                                       {"00:00:45", "00:45"},
-                                                       {"00:00:05", "00:05"},
-                                                       {"00:00:00", "--:--"}};
-  for (const auto& [sent, shown] : cases) EXPECT_EQ(LiveVideoAreaModel::SetUpTime(sent), shown);
-}
-
 }  // namespace
 }  // namespace korvel::home

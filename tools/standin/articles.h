@@ -9,6 +9,8 @@ namespace korvel::standin {
 // `Headline`, `Paragraph` and picture.
 inline constexpr int kFirstArticleId = 101;
 inline constexpr int kArticleCount = 60;
+// The top of the ranking.
+inline const std::vector<int> kMostRead{104, 102, 113, 107, 121, 109, 127, 134};
 bool IsArticle(int id);
 // The request's "article_id". One that names no article is refused with code 100.
 int ArticleId(const Call& call);

@@ -5,6 +5,7 @@
 #include "framework/services/url_texture_cache_service.h"
 #include "framework/shared/rows.h"
 #include "home/feed_metrics.h"
+#include "media/movie_list/movie_texts.h"
 #include "platform/device/wall_clock.h"
 #include "platform/text/text_table.h"
 
@@ -27,19 +28,12 @@ QString LiveVideoAreaModel::AddOpenSchedule(const QString& date) {
   return GetText("MovieLive-OpenSchedule-Affix", date);
 }
 
-QString LiveVideoAreaModel::SetUpTime(const QString& time) {
-  static const QRegularExpression kLeadingZeros("^[0:]+");
-  const QString rest = QString(time).remove(kLeadingZeros);
-  if (rest.isEmpty()) return "--:--";
-  return rest.contains(':') ? rest : "00:" + rest.rightJustified(2, '0');
-}
-
 void LiveVideoAreaModel::Initialized(const HomesArticlesRequestData& page) {
   for (const auto& sent : page.result.live_movies) {
     HomeMovies movie = *sent;
     movie.live_start_time = movie.is_standby ? AddOpenSchedule(movie.live_start_time)
                                              : PublishDateAdjustment(movie.live_start_time, WallClock::Now());
-    movie.playback_time = SetUpTime(movie.playback_time);
+    movie.playback_time = media::SetUpTime(movie.playback_time);
     liveVideos.Add(movie.movie_id, movie);
   }
   for (const auto& channel : page.result.channel_master) channelNames.Add(channel.channel_id, channel.name);

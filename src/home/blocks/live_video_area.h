@@ -12,8 +12,6 @@ struct LiveVideoAreaModel : HomeChildModel {
   // "3時間前". Throws a `HandledError` for a text that is no moment.
   static QString PublishDateAdjustment(const QString& date, DateTime now);
   static QString AddOpenSchedule(const QString& date);
-  // "00:05:30" becomes "5:30".
-  static QString SetUpTime(const QString& time);
 
   void Initialized(const HomesArticlesRequestData& page);
   // Replaces the videos and channels that it has, as they were sent, and takes no new ones.

@@ -13,8 +13,6 @@ const std::vector<int> kPickUpTags{13, 2, 14};
 const std::vector<int> kPopularTags{1, 2, 3, 6};
 // The categories of the ranking are tags too; no article has the last.
 const std::vector<int> kRankingTags{1, 2, 3, 6, 7, 34};
-// The lead of the combined ranking, as the feed shows it.
-const std::vector<int> kMostRead{104, 102, 113, 107, 121, 109, 127, 134};
 
 const Json& Tag(int id) {
   const Json* tag = FindBy(ArticleTags(), "tag_id", id);

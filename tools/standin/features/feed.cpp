@@ -26,7 +26,6 @@ const Banner kDayBanners[] = {{201, "2", "プラモデル特集"},
 // Article 102 is in the carousel, in the ranking and in its day.
 const std::vector<int> kRecommended{102, 101, 104, 111, 122};
 const std::vector<int> kCampaigns{103, 110, 115};
-const std::vector<int> kRanking{104, 102, 113, 107, 121, 109, 127, 134};
 
 // How many of the movies, from the newest on, belong to each day.
 constexpr int kMoviesPerDay[] = {2, 0, 5, 0, 1};
@@ -60,7 +59,7 @@ void AddDayExtras(const Call& call, const std::string& date, Json& page) {
 void AddFeatures(const Call& call, Json& page) {
   page["articles"].update({{"top", Articles(call, kRecommended)},
                            {"campaigns", Articles(call, kCampaigns)},
-                           {"rankings", Articles(call, kRanking)}});
+                           {"rankings", Articles(call, kMostRead)}});
   page["pickup_banners"] = Json::array({BannerRecord(kPickupBanner, 0, 70)});
   page["live_movies"] = LiveMovies(call);
   if (Setting("bad_live_time")) page["live_movies"][0]["live_start_time"] = "まもなく";
