@@ -84,6 +84,11 @@ void Session::WaitFor(const std::function<QString()>& problem) {
 void Session::SaveScreenshot(const QString& path) {
   LayoutNow(&WholeWindow());
   QDir().mkpath(QFileInfo(path).path());
+  // The software renderer leaves seams between the pieces of an upright rounded rectangle, but draws a turned one
+  // whole.
+  Item& content = *Scene::Instance().Window().contentItem();
+  content.setRotation(0.001);
+  const ScopeGuard upright([&] { content.setRotation(0); });
   if (!Scene::Instance().Window().grabWindow().save(path, "png")) throw Error("cannot write " + path);
 }
 

@@ -30,8 +30,6 @@ Panel {
     }
 
     color: Theme.well
-    // Turned, the software renderer draws its round shapes without seams.
-    rotation: 0.001
 
     Stack {
         padding: Theme.gap

@@ -28,8 +28,6 @@ LabelButton {
     Rectangle {
         anchors.fill: parent
         radius: button.radius
-        // The software renderer leaves seams between the pieces of an upright rectangle, but draws a turned one whole.
-        rotation: 0.001
         color: button.dimmed && button.color.a > 0 ? Theme.alpha(Theme.text, 0.05) : button.color
         border.width: button.borderColor.a > 0 ? Theme.hairline : 0
         border.color: button.dimmed ? Theme.divider : button.borderColor
