@@ -46,10 +46,7 @@ void YTVideoPlayerController::OnCreated() {
   using Self = YTVideoPlayerController;
   loader->statusSubscriber.Subscribe(this, &Self::OnLoaderStatusChange);
   scrubber->OnScrub.Subscribe(this, &Self::OnScrub);
-  player->OnEndReached.Subscribe(this, [this] {
-    ShowTime();
-    ShowMiddleButton(buttonReplay);
-  });
+  player->OnEndReached.Subscribe(this, [this] { ShowMiddleButton(buttonReplay); });
   player->OnError.Subscribe(this, [this](const QString&) { ShowOverlay(overlayError); });
   Scene::Instance().OnPause.Subscribe(this, [this](bool paused) {
     if (paused) PlayOrPause(true);
@@ -61,9 +58,7 @@ void YTVideoPlayerController::OnCreated() {
   buttonReplay->OnClick.Subscribe(this, &Self::Replay);
   buttonVolume->OnClick.Subscribe(this, [this] { sliderVolume->setVisible(!sliderVolume->isVisible()); });
   sliderVolume->OnValueChanged.Subscribe(this, [this](qreal volume) { player->SetVolume(volume); });
-  EachFrame([this] {
-    if (player->IsPlaying()) ShowTime();
-  });
+  EachFrame([this] { ShowTime(); });
   OnLoaderStatusChange(loader->GetLoadStatus());
 }
 
@@ -121,7 +116,6 @@ void YTVideoPlayerController::OnControlTouch() {
 // A seek in a video that stands still stays silent.
 void YTVideoPlayerController::OnScrub() {
   sliderVolume->setVisible(false);
-  ShowTime();
   if (middleButton_ != buttonReplay && middleButton_ != buttonResume) return;
   player->SetVolume(0);
   ShowMiddleButton(buttonResume);

@@ -2,6 +2,7 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -9,6 +10,7 @@
 #include "platform/device/device.h"
 #include "platform/device/opener.h"
 #include "platform/device/system_services.h"
+#include "platform/net/http.h"
 #include "platform/web/expected_warnings.h"
 
 namespace korvel::platform {
@@ -50,6 +52,8 @@ class VideoPlayer::Playback : public QObject {
     sink_.disconnect(this);
   }
 
+  Owner Span() const { return lifetime_; }
+
   void ExpectFrame() {
     if (player.error() != QMediaPlayer::NoError) return;
     work_ = FrameClock::Instance().BeginWork();
@@ -85,6 +89,10 @@ class VideoPlayer::Playback : public QObject {
   QVideoSink sink_;
 
  public:
+  // The file that plays in place of a stream, if any.
+  std::unique_ptr<QTemporaryFile> copy;
+  // Where to go once that file is ready.
+  std::optional<double> pendingSeek;
   std::optional<QAudioOutput> audio;
   QMediaPlayer player;
   bool ended = false;
@@ -134,6 +142,7 @@ bool VideoPlayer::IsPlaying() const {
 
 double VideoPlayer::Time() const {
   if (!playback_) return 0;
+  if (playback_->pendingSeek) return *playback_->pendingSeek;
   return playback_->ended ? Length() : static_cast<double>(playback_->player.position()) / 1000;
 }
 
@@ -146,9 +155,42 @@ void VideoPlayer::Seek(double seconds) {
   const qint64 position = qRound64(std::max(std::min(seconds, Length() - kLastFrameSeconds), 0.0) * 1000);
   playback_->ended = false;
   if (!IsPlaying()) playback_->player.pause();
-  if (position == playback_->player.position()) return;
-  playback_->ExpectFrame();
+  if (playback_->pendingSeek) {
+    playback_->pendingSeek = seconds;
+    return;
+  }
+  const qint64 before = playback_->player.position();
+  if (position == before) return;
   playback_->player.setPosition(position);
+  const qint64 after = playback_->player.position();
+  const bool wasIgnored = std::abs(after - before) < std::abs(after - position);
+  if (wasIgnored && !playback_->player.source().isLocalFile()) {
+    SeekInCopy(seconds);
+  } else {
+    playback_->ExpectFrame();
+  }
+}
+
+// Qt cannot seek in every kind of stream (WebM, for one), but it can in a file.
+Task<> VideoPlayer::SeekInCopy(double seconds) {
+  const Owner span = playback_->Span();
+  Playback& playback = *playback_;
+  playback.pendingSeek = seconds;
+  const HttpResponse response =
+      co_await Within(span, SendHttp({playback.player.source().toString(QUrl::FullyEncoded)}));
+  auto file = std::make_unique<QTemporaryFile>();
+  if (!response.Succeeded() || !file->open() || file->write(response.body) != response.body.size() || !file->flush()) {
+    playback.pendingSeek.reset();
+    co_return;
+  }
+
+  const bool wasPlaying = IsPlaying();
+  playback.copy = std::move(file);
+  playback.player.setSource(QUrl::fromLocalFile(playback.copy->fileName()));
+  playback.ExpectFrame();
+  wasPlaying ? playback.player.play() : playback.player.pause();
+  co_await WaitUntil(span, [&] { return Length() > 0 && playback.player.isSeekable(); });
+  Seek(*std::exchange(playback.pendingSeek, std::nullopt));
 }
 
 void VideoPlayer::SetVolume(double volume) {

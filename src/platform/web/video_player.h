@@ -26,7 +26,7 @@ class VideoPlayer : public Node {
   // In seconds. The length is 0 until the video is open; at the end the time equals it.
   double Time() const;
   double Length() const;
-  // Shows that moment, and stays paused unless it was playing.
+  // Shows that moment, and stays paused unless it was playing. A stream that cannot seek is downloaded first.
   void Seek(double seconds);
 
   // From 0 to 1.
@@ -37,6 +37,8 @@ class VideoPlayer : public Node {
 
  private:
   class Playback;
+
+  Task<> SeekInCopy(double seconds);
 
   double volume_ = 1;
   std::unique_ptr<Playback> playback_;
