@@ -28,7 +28,7 @@ std::string Glossary() {
 }
 
 Reply NoteTop(Call& call) {
-  return Html(Layout("テシルズノート", Hero(512) + Fill(R"(<p>{}</p>
+  return Html(Layout("テシルスノート", Hero(512) + Fill(R"(<p>{}</p>
 <div class="list"><a id="diary" href="/web/note/diary">制作日誌を読む</a></div><p id="agent" class="note">{}</p>)",
                                                         Paragraph(12), Escape(call.Header("user-agent")))));
 }
