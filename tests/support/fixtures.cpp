@@ -6,6 +6,8 @@
 #include <QQmlEngine>
 #include <QTimer>
 
+#include "platform/web/expected_warnings.h"
+
 namespace korvel {
 namespace {
 
@@ -41,7 +43,7 @@ bool StepUntil(const std::function<bool()>& condition) {
 LogCapture::LogCapture()
     : outer_(std::exchange(capture, this)),
       previous_(qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        const bool isNoise = type == QtDebugMsg || type == QtInfoMsg || message.contains("XDG_RUNTIME_DIR");
+        const bool isNoise = type == QtDebugMsg || type == QtInfoMsg || IsHarmlessRemark(message);
         if (type == QtFatalMsg) fprintf(stderr, "%s\n", qUtf8Printable(message));
         if (!isNoise) capture->messages << message;
       })) {}

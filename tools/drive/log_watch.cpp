@@ -1,6 +1,6 @@
 #include "drive/log_watch.h"
 
-#include "platform/base.h"
+#include "platform/web/expected_warnings.h"
 
 namespace korvel::drive {
 namespace {
@@ -15,7 +15,7 @@ LogWatch::LogWatch(bool verbose) : verbose_(verbose) {
   current = this;
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) fprintf(stderr, "%s\n", qUtf8Printable(message));
-    current->Record(message, type != QtDebugMsg && type != QtInfoMsg);
+    current->Record(message, type != QtDebugMsg && type != QtInfoMsg && !IsHarmlessRemark(message));
   });
 }
 

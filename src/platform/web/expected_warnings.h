@@ -1,20 +1,24 @@
 #pragma once
 
 #include <QMutex>
-#include <QStringList>
 #include <algorithm>
 
 #include "platform/base.h"
 
 namespace korvel::platform {
 
-// While it lives, messages that contain one of `fragments` are dropped: Qt's remarks on itself, which tell of no fault.
-// They do not nest.
+// Qt's remarks on itself, which tell of no fault. The web engine makes one from a thread of its own, at any time.
+inline bool IsHarmlessRemark(const QString& message) {
+  static constexpr const char* kFragments[] = {"You should not use it as a QML type", "No suitable graphics backend",
+                                               "Using CPU conversion", "XDG_RUNTIME_DIR"};
+  return std::ranges::any_of(kFragments, [&](const char* fragment) { return message.contains(fragment); });
+}
+
+// Keeps harmless remarks out of the log while it lives. They do not nest.
 class ExpectedWarnings {
  public:
-  explicit ExpectedWarnings(QStringList fragments) {
+  ExpectedWarnings() {
     const QMutexLocker lock(&mutex_);
-    fragments_ = std::move(fragments);
     outer_ = qInstallMessageHandler(Filter);
   }
   ExpectedWarnings(const ExpectedWarnings&) = delete;
@@ -24,13 +28,10 @@ class ExpectedWarnings {
   // Any thread may log.
   static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const QMutexLocker lock(&mutex_);
-    if (std::ranges::none_of(fragments_, [&](const QString& fragment) { return message.contains(fragment); })) {
-      outer_(type, context, message);
-    }
+    if (!IsHarmlessRemark(message)) outer_(type, context, message);
   }
 
   static inline QMutex mutex_;
-  static inline QStringList fragments_;
   static inline QtMessageHandler outer_ = nullptr;
 };
 

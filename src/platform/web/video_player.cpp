@@ -20,7 +20,7 @@ namespace {
 constexpr int kPatienceMs = 10'000;
 
 QImage ToImage(const QVideoFrame& frame) {
-  const ExpectedWarnings withoutGpu({"Using CPU conversion"});
+  const ExpectedWarnings withoutGpu;
   return frame.toImage();
 }
 

@@ -111,7 +111,7 @@ WebPage::~WebPage() {
 }
 
 void WebPage::CreateSurface() {
-  const ExpectedWarnings atStart({"You should not use it as a QML type", "No suitable graphics backend"});
+  const ExpectedWarnings atStart;
   QQmlComponent component(&Scene::Instance().Engine(), QUrl("qrc:/qml/Korvel/Platform/WebSurface.qml"));
   if (!component.isReady()) throw Error(component.errorString());
   const QString script = QString(kPageScript).arg(JavaScriptString(secret_), JavaScriptString(options_.userAgent));
