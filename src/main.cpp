@@ -31,6 +31,8 @@ ApplicationOptions ReadOptions() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The log is for diagnosis; QT_LOGGING_RULES turns it back on.
+  QLoggingCategory::setFilterRules("*.debug=false\n*.info=false");
   Application::Prepare();
   const QGuiApplication gui(argc, argv);
   try {
