@@ -29,14 +29,6 @@ T Unbuilt(std::source_location caller = std::source_location::current()) {
 
 // Leave this line when a block goes: it lets two removals merge.
 
-// ---- articles ----
-#include "contracts/articles.h"
-namespace korvel::articles {
-Task<bool> OpenUserComments(QString, AsyncAction, std::optional<int>) { return Unbuilt<Task<bool>>(); }
-Task<> OpenFriendListDialog() { return Unbuilt(); }
-}  // namespace korvel::articles
-// ---- end of articles ----
-
 // Leave this line when a block goes: it lets two removals merge.
 
 // ---- archive ----

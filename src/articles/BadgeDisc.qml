@@ -2,17 +2,16 @@ import QtQuick
 import Korvel.Platform
 
 // A user's badge or rank picture on its round ground.
-Rectangle {
+Picture {
     property real size: 88
-    readonly property alias picture: image
 
     width: size
     height: size
-    radius: size / 2
-    color: Theme.well
 
-    Picture {
-        id: image
+    Rectangle {
+        z: -1
         anchors.fill: parent
+        radius: width / 2
+        color: Theme.well
     }
 }

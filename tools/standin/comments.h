@@ -15,6 +15,8 @@ inline constexpr int kClosedArticle = 118;
 inline constexpr int kStyleOnlyArticle = 121;
 inline constexpr int kExternalArticle = 122;
 
+inline constexpr int kParentsPerPage = 8;
+
 // An article's comments and replies as the app's records, oldest first, without those of users whom the caller has
 // blocked. A reply's "comment_id" is its parent's id, else 0. A deleted comment stays only while it has replies.
 Json CommentsOn(const Call& call, int articleId);

@@ -15,6 +15,9 @@ Json Badge(int id);
 // {"id", "name", "ruby"}
 Json Award(int id);
 
+// The records, each with a "master_badge_id", of the badges of the request's "display_id", or else of the caller.
+Json EarnedBadges(Call& call);
+
 // Neither changes what the caller owns already.
 void GrantBadge(Call& call, int id);
 void GrantAward(Call& call, int id);

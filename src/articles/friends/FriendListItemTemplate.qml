@@ -6,7 +6,7 @@ FriendListItem {
     id: row
 
     button: area
-    badgeIcon: disc.picture
+    badgeIcon: disc
     buttonFollowerCancel: remove
     width: parent?.childWidth ?? parent?.width
     height: 144

@@ -78,6 +78,7 @@ Task<bool> AskYesNo(Question question) {
   if (!question.yes.isEmpty()) view->SetYesButtonText(question.yes);
   if (!question.no.isEmpty()) view->SetNoButtonText(question.no);
   if (question.highlight) view->SetButtonsGroupMoreHighlightColors();
+  if (question.vertical) view->SetVerticalButtonsGroup();
 
   const auto isYes = std::make_shared<bool>(false);
   view->OnClickYesButtonEvent.Subscribe(view, [view, isYes] {

@@ -18,6 +18,8 @@ struct Question {
   QString no;
   // Colours the two answers more strongly.
   bool highlight = false;
+  // Stacks them, for long labels.
+  bool vertical = false;
 };
 
 // `if (co_await AskYesNo({.content = text})) ...`. The back key and a tap beside the dialog answer no.

@@ -122,7 +122,10 @@ Json AllArticles(const Call& call, const std::function<bool(const Json&)>& accep
 
 Json& ReadArticles(const Call& call) { return call.Mine("read_articles"); }
 Json& LikedArticles(const Call& call) { return call.Mine("liked_articles"); }
-Json& BookmarkedArticles(const Call& call) { return call.Mine("bookmarked_articles"); }
+Json& BookmarkedArticles(const Call& call) {
+  const auto sample = [](int number) -> Json { return kFirstArticleId + kArticleCount - 2 * number; };
+  return call.Mine("bookmarked_articles", Generate(Setting("sample_bookmarks"), sample));
+}
 
 void MarkRead(Call& call, int id) {
   if (!Contains(ReadArticles(call), id)) ReadArticles(call).push_back(id);

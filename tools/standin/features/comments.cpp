@@ -7,7 +7,6 @@
 namespace korvel::standin {
 namespace {
 
-constexpr int kParentsPerPage = 8;
 constexpr int kRepliesPerPage = 5;
 constexpr int kEmbeddedReplies = 3;
 constexpr int kShortestComment = 3;

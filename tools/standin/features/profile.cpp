@@ -196,6 +196,8 @@ const Feature kSupport([] {
 
 }  // namespace
 
+Json EarnedBadges(Call& call) { return BadgesOf(call); }
+
 Json Badge(int id) {
   return {{"id", id},
           {"name", Machine(id).text + "バッジ"},
