@@ -54,6 +54,8 @@ class MainSceneModel : public Pinned {
   QString TessilsNoteUrl;
   // Shown in place of `TessilsNoteUrl` when the note page next opens.
   QString TessilsNoteForceUrl;
+  // Since the last login.
+  bool hasAskedForRankReset = false;
   bool canOpenPopup = true;
   QString AdvertisingId;
   bool TrackingEnabled = false;

@@ -65,17 +65,11 @@ Task<> OpenBookComment(BookCommentAddendum) { return Unbuilt(); }
 // ---- mypage ----
 #include "contracts/mypage.h"
 namespace korvel::mypage {
-Task<> OpenMyPageGamePoint(int) { return Unbuilt(); }
 Task<> OpenMyPageSetting(Action) { return Unbuilt(); }
 Task<> OpenMyPagePassbook() { return Unbuilt(); }
 Task<> OpenMyPageProfile() { return Unbuilt(); }
 Task<> OpenMyPageHelp() { return Unbuilt(); }
 Task<> OpenRequestDialog() { return Unbuilt(); }
-Task<> OpenBeginnerDialog() { return Unbuilt(); }
-Task<> OpenAchievementListDialog(Action) { return Unbuilt(); }
-Task<bool> OpenAchievementOthersListDialog(QString, QString, bool) { return Unbuilt<Task<bool>>(); }
-Task<> OpenRankResetDialog(RankResetAddendum) { return Unbuilt(); }
-void SetRankUpEffectData(const ClearMissionsRequestData&) { Unbuilt(); }
 }  // namespace korvel::mypage
 // ---- end of mypage ----
 

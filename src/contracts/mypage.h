@@ -33,5 +33,7 @@ Task<> OpenRankResetDialog(RankResetAddendum addendum);
 
 // Notes a cleared mission's change of rank, for the rank-up effect that is shown later.
 void SetRankUpEffectData(const ClearMissionsRequestData& clearMission);
+// Forgets all such changes, for another account or a rank that was reset.
+void ClearRankUpEffectData();
 
 }  // namespace korvel::mypage

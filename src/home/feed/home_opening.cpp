@@ -2,6 +2,7 @@
 
 #include "api/bodies/kpis.h"
 #include "api/bodies/users.h"
+#include "app/main_scene_model.h"
 #include "app/main_scene_presenter.h"
 #include "app/url_scheme_receiver.h"
 #include "contracts/footer.h"
@@ -103,7 +104,10 @@ Task<> HomeOpening::PreExecuteForHome() {
 }
 
 Task<> HomeOpening::ExecuteRankReset(StartQuestionnaireRequestData response) {
+  const bool hasAskedBefore = std::exchange(AppModel().hasAskedForRankReset, true);
   if (response.result.before_rank.rank_id < 1) co_return;
+  // A reset that the first answer reports came before the login, so the rank-ups since then are real.
+  if (hasAskedBefore) mypage::ClearRankUpEffectData();
   const Closing closing;
   co_await mypage::OpenRankResetDialog({.requestData = response, .closeEvent = closing.Callback()});
   co_await NewHomePresenter::RequestAsync<NoResponseRequestData>(ApiPaths::UsersCheckRankReset);

@@ -54,11 +54,16 @@ MyPageBadgeListChildView {
         anchors { top: summary.bottom; bottom: parent.bottom; bottomMargin: view.isOthers ? 0 : bar.height }
         width: parent.width
 
-        ScrollStack {
+        ChildScrollRect {
             id: scroller
+            anchors.fill: parent
 
-            Grid { id: grid; width: parent.childWidth; columns: 4; spacing: Theme.gapSmall }
-            EmptyState { id: empty; visible: false; icon: "military_tech"; textKey: "EditBadgeLabel-ListIsEmpty" }
+            Stack {
+                padding: Theme.margin
+
+                Grid { id: grid; width: parent.childWidth; columns: 4; spacing: Theme.gapSmall }
+                EmptyState { id: empty; visible: false; icon: "military_tech"; textKey: "EditBadgeLabel-ListIsEmpty" }
+            }
         }
     }
     Rectangle {

@@ -5,6 +5,7 @@
 #include "app/main_scene_model.h"
 #include "app/main_scene_presenter.h"
 #include "contracts/checkin.h"
+#include "contracts/mypage.h"
 #include "framework/device/log_utility.h"
 #include "framework/dialogs/common_dialogs.h"
 #include "framework/screens/android_back_key.h"
@@ -101,6 +102,8 @@ Task<> StartPresenter::StartTutorial() {
 }
 
 Task<bool> StartPresenter::StartLogin() {
+  mypage::ClearRankUpEffectData();
+  AppModel().hasAskedForRankReset = false;
   const auto login = co_await Api().Login();
   AndroidBackKey::LockBackKey = false;
   if (!login) throw HandledError("the login failed");

@@ -33,6 +33,8 @@ StandIn StandIn::Start(const QString& dataDir) {
   StandIn standIn(address);
   standIn.output_ = std::make_unique<Channel>(std::move(ours));
   standIn.process_ = std::move(process);
+  // The award banner would cover what a journey wants to tap next; one that is about the banner turns this on.
+  standIn.Control("set", {{"key", "mission_news"}, {"value", "false"}});
   return standIn;
 }
 

@@ -1,0 +1,166 @@
+#include "mypage/achievements/achievement_log_presenters.h"
+
+#include "api/api_request_manager.h"
+#include "api/bodies/users.h"
+#include "app/main_scene_model.h"
+#include "contracts/mypage.h"
+#include "mypage/find_by.h"
+
+namespace korvel::mypage {
+namespace {
+
+constexpr int kWithdrawn = ApiResultStatus::WITHDRAWAL_OTHER_ACCOUNT;
+
+Task<UsersGetAchievementLogsRequestData> RequestLogs(IFormData body = {}) {
+  return Api().Request<UsersGetAchievementLogsRequestData>(ApiPaths::UsersGetAchievementLogs, std::move(body));
+}
+
+}  // namespace
+
+Task<> OpenAchievementListDialog(Action onUpdate) {
+  auto addendum = co_await AchievementListDialogPresenter::FetchAchievementListAsync();
+  addendum.onUpdate = std::move(onUpdate);
+  co_await DialogManager::ChangeScreen<AchievementListDialogPresenter>(std::move(addendum));
+}
+
+Task<bool> OpenAchievementOthersListDialog(QString displayId, QString userName, bool isOpenActivity) {
+  auto addendum = co_await AchievementOthersListDialogPresenter::FetchAchievementListAsync(displayId);
+  if (!addendum) co_return false;
+  addendum->isOpenActivity = isOpenActivity;
+  addendum->displayId = displayId;
+  addendum->userName = userName;
+  co_await DialogManager::ChangeScreen<AchievementOthersListDialogPresenter>(std::move(*addendum));
+  co_return true;
+}
+
+void AchievementListModel::SetModelData(const UsersGetAchievementLogsResultData& result) {
+  if (!fetchedPages.insert(result.page).second) return;
+  missions.insert(missions.end(), result.missions.begin(), result.missions.end());
+  groups.insert(groups.end(), result.groups.begin(), result.groups.end());
+  AchievedNum = result.clear_mission_num;
+}
+
+std::shared_ptr<Mission> AchievementListModel::GetDataById(int missionId) const {
+  const auto* mission = FindBy(missions, &Mission::mission_id, missionId);
+  return mission ? *mission : nullptr;
+}
+
+const MissionGroup* AchievementListModel::GetGroupInfoByMission(const Mission& mission) const {
+  return FindBy(groups, &MissionGroup::id, mission.group_id);
+}
+
+Task<AchievementListAddendum> AchievementListDialogPresenter::FetchAchievementListAsync() {
+  const auto answer = co_await Accepted(RequestLogs());
+  co_return AchievementListAddendum{.result = answer.result};
+}
+
+Task<> AchievementListDialogPresenter::Initialized() {
+  using Self = AchievementListDialogPresenter;
+  const auto list = view->pages->achievedList;
+  list->OnUpdateItemEvent.Subscribe(this, &Self::FillRow);
+  if (!IsPrivate()) list->OnReachedThresholdEvent.Subscribe(this, &Self::OnPagingAchievedList);
+  view->OnClickedTabBadgesListEvent.Subscribe(this, &Self::FetchBadgeListAsync);
+  view->helpButton->Initialized(HelpType::MyPageHelp);
+  badges_->SetView(view->pages->childListView);
+
+  pager_.Reset(std::max(addendum->result.page, 1), addendum->result.max);
+  Show(addendum->result);
+  list->Initialized();
+  co_return;
+}
+
+QString AchievementListDialogPresenter::UserName() const {
+  const UserModel& user = *AppModel().User;
+  return user.name.isEmpty() ? user.pseudonym : user.name;
+}
+
+Task<UsersGetAchievementLogsRequestData> AchievementListDialogPresenter::FetchPage(int page) const {
+  return RequestLogs(UsersGetAchievementLogsFormData{.Page = page});
+}
+
+Task<MyPageBadgeSelectAddendum> AchievementListDialogPresenter::FetchBadges() const {
+  auto badges = co_await MyPageBadgeListChildPresenter::FetchBadgeListAsync();
+  badges.onUpdate = addendum->onUpdate;
+  co_return badges;
+}
+
+void AchievementListDialogPresenter::Show(const UsersGetAchievementLogsResultData& result) {
+  model_.SetModelData(result);
+  view->SetUpView(UserName(), model_.AchievedNum, static_cast<int>(model_.missions.size()), IsPrivate());
+}
+
+void AchievementListDialogPresenter::FillRow(int index, const Ref<DynamicScrollItem>& item) {
+  const auto row = item.As<AchievementAchievedListItem>();
+  const Mission& mission = *model_.missions.at(index);
+  row->SetUpView(mission, model_.GetGroupInfoByMission(mission), addendum->isOthers);
+  row->OnClickedButtonEvent.Clear();
+  row->OnClickedButtonEvent.Subscribe(this, &AchievementListDialogPresenter::OpenAchieveDetailPopup);
+}
+
+void AchievementListDialogPresenter::OnPagingAchievedList() {
+  if (pager_.HasMore() && !pager_.Busy()) LoadNextPage();
+}
+
+Task<> AchievementListDialogPresenter::LoadNextPage() {
+  UsersGetAchievementLogsRequestData answer;
+  try {
+    answer = co_await pager_.Next(view->pages->achievedList->scrollRect, [this](int page) { return FetchPage(page); });
+  } catch (const Refused& refusal) {
+    if (refusal.status == kWithdrawn) pager_.Finish();
+    throw;
+  }
+  // Rows have shifted between the pages, so the log starts over.
+  if (pager_.LastPageMoved(answer.result.max)) {
+    pager_.Reset();
+    co_return co_await LoadNextPage();
+  }
+  if (pager_.Page() == 1) model_ = {};
+  pager_.SetLastPage(answer.result.max);
+  Show(answer.result);
+}
+
+Task<> AchievementListDialogPresenter::FetchBadgeListAsync() {
+  if (badges_->IsInitialized()) co_return;
+  const auto turn = badgeLoad_.Enter();
+  ScopeGuard leaveEmptyPage([this] { view->ShowAchievedList(); });
+  badges_->Initialized(co_await FetchBadges());
+  leaveEmptyPage.Dismiss();
+}
+
+void AchievementListDialogPresenter::OpenAchieveDetailPopup(int achieveId) {
+  const auto mission = model_.GetDataById(achieveId);
+  if (!mission) return;
+  const MissionGroup* group = model_.GetGroupInfoByMission(*mission);
+  DialogManager::ChangeScreen<AchievementAchieveDetailPopupPresenter>(
+      {.mission = mission,
+       .groupInfo = group ? GroupInfo(*group) : GroupInfo(),
+       .equippedBadge = AppModel().User->master_badge_id,
+       .isOthers = addendum->isOthers,
+       .onUpdateBadge = [self = Shared(this)] { self->OnUpdateBadge(); },
+       .quovBonusPoint = addendum->result.bonus_point});
+}
+
+void AchievementListDialogPresenter::OnUpdateBadge() {
+  badges_->UpdateModel(AppModel().User->master_badge_id);
+  Invoke(addendum->onUpdate);
+}
+
+Task<std::optional<AchievementListAddendum>> AchievementOthersListDialogPresenter::FetchAchievementListAsync(
+    QString displayId) {
+  const auto answer = co_await RequestLogs(UsersGetSpecifiedAchievementLogsFormData{.DisplayId = displayId});
+  if (answer.result_status == kWithdrawn) co_return std::nullopt;
+  RequireAccepted(answer.result_status);
+  co_return AchievementListAddendum{.result = answer.result, .isOthers = true};
+}
+
+Task<UsersGetAchievementLogsRequestData> AchievementOthersListDialogPresenter::FetchPage(int page) const {
+  return RequestLogs(UsersGetSpecifiedAchievementLogsFormData{.Page = page, .DisplayId = addendum->displayId});
+}
+
+Task<MyPageBadgeSelectAddendum> AchievementOthersListDialogPresenter::FetchBadges() const {
+  auto badges = co_await MyPageBadgeListChildPresenter::FetchSpecifiedUsersBadgeListAsync(addendum->displayId);
+  RequireAccepted(badges ? 0 : kWithdrawn);
+  co_return std::move(*badges);
+}
+
+}  // namespace korvel::mypage

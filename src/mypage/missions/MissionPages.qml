@@ -1,0 +1,58 @@
+import QtQuick
+import Korvel.Platform
+import Korvel.Shell
+import Korvel.Mypage
+
+// The user's card over tabs that stick to the top, and under them the `MissionList`s that are its children.
+YupoScrollRect {
+    id: body
+
+    default property alias pages: strip.data
+    property alias showsUser: userBlock.visible
+    property alias shortcuts: shortcutRow.data
+    property alias tabs: tabRow.tabs
+    // What stands between the tabs and the pages.
+    property alias notes: noteStack.data
+    readonly property alias userInfo: user
+    readonly property alias nowPoint: points
+    readonly property alias tabsHome: home
+    readonly property alias pager: snap
+
+    anchors.fill: parent
+
+    contentData: [
+        Stack {
+            spacing: 0
+
+            Stack {
+                id: userBlock
+                padding: Theme.margin
+                topPadding: Theme.gap
+                bottomPadding: Theme.gap
+
+                MyPageUserInfoViewTemplate {
+                    id: user
+
+                    CaptionText { id: points; shrinkToFit: true }
+                    EvenRow { id: shortcutRow; spacing: Theme.gapSmall }
+                }
+            }
+            Item { id: home; width: body.width; height: tabRow.height }
+            Stack { id: noteStack; spacing: 0 }
+            BaseSnapScrollView {
+                id: snap
+                width: body.width
+                // Even a short page lets the tabs reach the top.
+                height: Math.max(strip.height, body.height - tabRow.height - noteStack.height)
+                parentScrollRect: body
+
+                Row {
+                    id: strip
+
+                    readonly property real pageWidth: snap.width
+                }
+            }
+        },
+        TabRow { id: tabRow; y: Math.max(home.y, body.offset.y) }
+    ]
+}
