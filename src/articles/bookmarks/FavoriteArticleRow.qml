@@ -17,10 +17,10 @@ CommentsFavoriteArticleDynamicScrollItem {
     }
     IconButton {
         id: mark
-        anchors { right: parent.right; rightMargin: Theme.gapTiny; bottom: parent.bottom; bottomMargin: -6 }
+        anchors { right: parent.right; rightMargin: Theme.gapTiny; bottom: parent.bottom; bottomMargin: -10 }
         size: 84
         icon: selected ? "bookmark" : "bookmark_border"
-        iconSize: 46
+        iconSize: 42
         iconColor: Theme.textSecondary
         selected: row.isFavorite
     }

@@ -32,8 +32,7 @@ FriendWalkThroughPopupView {
             id: picture
             width: parent.childWidth
             height: 260
-            fillMode: Picture.Crop
-            radius: Theme.radius
+            fillMode: Picture.Fit
 
             Panel {
                 anchors.fill: parent

@@ -6,6 +6,7 @@
 #include "articles/friends/friend_search_dialogs.h"
 #include "contracts/articles.h"
 #include "framework/scroll/header_operation.h"
+#include "framework/scroll/scroll_view_utility.h"
 #include "framework/shared/tabs.h"
 #include "platform/text/text_table.h"
 
@@ -109,6 +110,7 @@ void FriendListDialogPresenter::ShowLists() const {
 
 Task<> FriendListDialogPresenter::Reload(Tab tab) {
   models_[tab].Clear();
+  ScrollViewUtility::ScrollToTop(view->List(tab)->scrollRect);
   ShowLists();
   Store(tab, co_await pagers_[tab].Reload(std::bind_front(FetchPage, tab == FOLLOWER_LIST)));
 }
