@@ -48,18 +48,6 @@ Task<> OpenAnimeListDialog() { return Unbuilt(); }
 
 // Leave this line when a block goes: it lets two removals merge.
 
-// ---- books ----
-#include "contracts/books.h"
-namespace korvel::books {
-Task<> OpenBookTop(BookTopAddendum) { return Unbuilt(); }
-Task<> OpenBookHistory(BookHistoryAddendum) { return Unbuilt(); }
-Task<> OpenBookFavorite(BookFavoriteAddendum) { return Unbuilt(); }
-Task<> OpenBookAll(BookAllAddendum) { return Unbuilt(); }
-Task<> OpenTitleDetail(std::shared_ptr<BookDetailAddendum>) { return Unbuilt(); }
-Task<> OpenBookComment(BookCommentAddendum) { return Unbuilt(); }
-}  // namespace korvel::books
-// ---- end of books ----
-
 // Leave this line when a block goes: it lets two removals merge.
 
 // ---- mypage ----

@@ -62,14 +62,16 @@ Task<HttpResponse> BookApiRequestManager::BookDelete(const QString& uri, const H
   return SendHttp({Merge(uri, queryParameters), HttpMethod::Delete});
 }
 
-Task<std::optional<QJsonValue>> BookApiRequestManager::CheckReply(HttpResponse response, TransrateType transrateType) {
-  if (response.status == 200) {
+Task<BookReply> BookApiRequestManager::CheckReply(HttpResponse response, TransrateType transrateType) {
+  if (response.status == 200 && response.Succeeded()) {
     const bool isEmpty = response.body == "null" || (transrateType == TransrateType::Delete && response.body.isEmpty());
-    if (isEmpty) co_return std::nullopt;
-    if (const auto json = ParseJson(response.body)) co_return json;
+    if (isEmpty) co_return {};
+    if (const auto json = ParseJson(response.body)) co_return {.json = json};
   }
-  co_await ShowError(GetText("CommonNetworkErrorMessage"), Format("通信エラー\nエラーコード：{0}", response.status));
-  co_return std::nullopt;
+  co_await ShowError(GetText("CommonNetworkErrorMessage"),
+                     response.status == 200 ? GetText("CommonErrorMessage")
+                                            : Format("通信エラー\nエラーコード：{0}", response.status));
+  co_return {.failed = true};
 }
 
 }  // namespace korvel::books

@@ -31,14 +31,29 @@ struct BookApiPath {
   static QString GetName(BookApiPaths path);
 };
 
+// A checked answer of the book server.
+struct BookReply {
+  // The user has been told.
+  bool failed = false;
+  // None for a failure, and for a success that carries no data.
+  std::optional<QJsonValue> json;
+};
+
 // The book server's client, reached as `BookApi()`. The book service is off: every request answers with no data.
 class BookApiRequestManager {
  public:
-  // Finished at once, with null. Nothing is sent or shown.
+  virtual ~BookApiRequestManager() = default;
+
+  // Null when there is no data. While the service is off it is finished at once, and nothing is sent or shown.
   template <class T>
-  Task<std::shared_ptr<T>> Request(BookApiPaths, TransrateType, const HttpFields& /*addParameters*/ = {},
-                                   const HttpFields& /*formFields*/ = {}) const {
-    return Completed(std::shared_ptr<T>());
+  Task<std::shared_ptr<T>> Request(BookApiPaths apiPath, TransrateType transrateType,
+                                   const HttpFields& addParameters = {}, const HttpFields& formFields = {}) const {
+    return Read<T>(Send(apiPath, transrateType, addParameters, formFields));
+  }
+  // The same for a caller that must tell a failure from an empty success.
+  virtual Task<BookReply> Send(BookApiPaths, TransrateType, const HttpFields& /*addParameters*/,
+                               const HttpFields& /*formFields*/) const {
+    return Completed(BookReply());
   }
 
   // The transport, which `Request` does not reach. The base address is the viewer service's too.
@@ -52,8 +67,15 @@ class BookApiRequestManager {
   static Task<HttpResponse> BookPost(const QString& uri, const HttpFields& queryParameters,
                                      const HttpFields& formFields);
   static Task<HttpResponse> BookDelete(const QString& uri, const HttpFields& queryParameters);
-  // An answer's JSON. None for an empty answer, and for a failure once the user has closed its dialog.
-  static Task<std::optional<QJsonValue>> CheckReply(HttpResponse response, TransrateType transrateType);
+  // A failure is shown, and ends once the user has closed its dialog.
+  static Task<BookReply> CheckReply(HttpResponse response, TransrateType transrateType);
+
+ private:
+  template <class T>
+  static Task<std::shared_ptr<T>> Read(Task<BookReply> pending) {
+    const BookReply reply = co_await pending;
+    co_return reply.json ? std::make_shared<T>(FromJson<T>(*reply.json)) : nullptr;
+  }
 };
 
 // The addendum of a shelf page; its `result` is never null.

@@ -350,7 +350,7 @@ TEST_F(Shell, TheBookServerAnswersNothingAndItsTransportChecksReplies) {
   Settle();
   EXPECT_TRUE(Top<CommonErrorDialogView>()->content->Text().endsWith("404"));
   Tap(Top<CommonErrorDialogView>()->closeButton);
-  EXPECT_FALSE(Await(checked));
+  EXPECT_TRUE(Await(checked).failed);
 }
 
 TEST(MainSceneModel, KeepsTheFiveLatestDraftsOfEachKind) {

@@ -14,7 +14,7 @@ enum class Art {
   Portrait,
   Poster,  // a key visual, for tall sizes
   Banner,  // the caption is its headline
-  Comic,   // a page of panels; the caption is spoken
+  Comic,   // a page of panels; the caption is the chapter's heading
   Guide,   // a help picture: a phone under the caption
   Map,
   // On a transparent ground.

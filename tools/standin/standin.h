@@ -68,6 +68,7 @@ class Call {
   std::string path;
   Fields fields;
   Fields headers;
+  std::string method;
   Json* account = nullptr;
   // What goes out beside "result": "clear_missions", "is_mission_reward", "new_flags".
   Json envelope;

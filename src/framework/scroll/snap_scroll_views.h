@@ -42,7 +42,7 @@ class PagingScrollView : public ScrollView {
   // Where the drag that has just ended wants to go: -1, 1, or 0 when it was too short.
   int DragDirection() const;
   // Goes there, if there is such a page, and refreshes.
-  void TurnPage(int direction);
+  virtual void TurnPage(int direction);
 
   void OnDragAbandoned() override { MoveToPage(true); }
   void geometryChange(const QRectF& geometry, const QRectF& oldGeometry) override;

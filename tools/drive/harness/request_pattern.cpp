@@ -10,7 +10,10 @@ bool Fits(const QString& pattern, const QString& text) {
   return QRegularExpression(QRegularExpression::anchoredPattern(expression)).match(text).hasMatch();
 }
 
+bool IsMethod(const QString& word) { return QStringList{"GET", "POST", "PUT", "DELETE"}.contains(word); }
+
 bool Holds(const QString& condition, const LoggedRequest& request) {
+  if (IsMethod(condition)) return request.method == condition;
   if (condition.startsWith('!')) return !Holds(condition.mid(1), request);
   const bool isHeader = condition.startsWith('@');
   const QString name = condition.section('=', 0, 0);
@@ -31,10 +34,10 @@ RequestPattern::RequestPattern(const Words& words) {
       sequence_.push_back({path});
     } else if (word == "times") {
       sequence_.back().times = static_cast<int>(words.Number(++index));
-    } else if (word.contains('=') || word.startsWith('!')) {
+    } else if (word.contains('=') || word.startsWith('!') || IsMethod(word)) {
       sequence_.back().conditions << word;
     } else {
-      throw BadStep(word + " is none of FIELD=VALUE, !FIELD, times and then");
+      throw BadStep(word + " is none of a method, FIELD=VALUE, !FIELD, times and then");
     }
   }
 }

@@ -102,38 +102,6 @@ void PaintBanner(const Canvas& canvas) {
   Outlined(painter, Lettering(canvas.caption, box, 230, false), Qt::white, Faded(kNight, 0.45), 10);
 }
 
-void PaintComic(const Canvas& canvas) {
-  static const char* const kLines[] = {"行くぞ、\nコルヴェル！", "あの光は…\nまさか！", "ここは\n任せて！",
-                                       "必ず\n帰ってくる。", "出力、\n限界です！"};
-  Dice dice(canvas.seed, 8);
-  QPainter& painter = canvas.painter;
-  painter.fillRect(canvas.Area(), Qt::white);
-  const double w = canvas.width - 48;
-  const double h = (canvas.height - 76) / 3;
-  const double split = w * dice.Between(0.38, 0.62);
-  const QRectF panels[] = {
-      {24, 24, w, h}, {36 + split, 38 + h, w - split - 12, h}, {24, 38 + h, split, h}, {24, 52 + 2 * h, w, h}};
-  const auto subjects = {PaintBackdrop, PaintPortrait, PaintScene, PaintMecha};
-  for (int index = 0; const auto paint : subjects) {
-    const QRectF& panel = panels[index];
-    const double scale = std::min(panel.width(), panel.height()) / 600;
-    painter.save();
-    painter.setClipRect(panel);
-    painter.translate(panel.topLeft());
-    painter.scale(scale, scale);
-    paint({painter, panel.width() / scale, panel.height() / scale, canvas.seed * 4 + index++});
-    painter.restore();
-    painter.strokePath(Rounded(panel, 0), QPen(Qt::black, 3));
-  }
-  for (const int index : {0, 3}) {
-    const QPointF at = index ? panels[index].topLeft() + QPointF(84, 66) : panels[index].topRight() + QPointF(-84, 66);
-    const QString line = index || canvas.caption.isEmpty() ? Nth(kLines, canvas.seed + index) : canvas.caption;
-    Outlined(painter, (Ellipse({}, 76, 54) + Polygon({-14, 44, index ? 40.0 : -40.0, 78, 14, 44})).translated(at),
-             Qt::white, Qt::black, 4);
-    painter.fillPath(Lettering(line, {at - QPointF(56, 32), QSizeF(112, 64)}, 21), Qt::black);
-  }
-}
-
 void PaintGuide(const Canvas& canvas) {
   QPainter& painter = canvas.painter;
   const QColor accent = Nth(kAccents, canvas.seed);

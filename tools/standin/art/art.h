@@ -69,6 +69,9 @@ void PaintSpace(const Canvas& canvas);
 void PaintCity(const Canvas& canvas);
 void PaintMap(const Canvas& canvas);
 
+// A whole page. The seed's last digit is the page of the story, and its thousands pick the cast.
+void PaintComic(const Canvas& canvas);
+
 // Figures, hanging from `top`, which is on their axis. `height` is that of the whole figure.
 void PaintRobot(const Canvas& canvas, QPointF top, double height, double leanDegrees = 0);
 void PaintPilot(const Canvas& canvas, QPointF top, double height);

@@ -53,8 +53,8 @@ Reply CallEndpoint(Call& call, const std::function<Json(Call&)>& handler) {
   return JsonReply(call.envelope);
 }
 
-Reply Dispatch(Call& call, const std::string& method) {
-  if (const auto apiPath = ApiPathOf(call.path); apiPath && method == "POST") {
+Reply Dispatch(Call& call) {
+  if (const auto apiPath = ApiPathOf(call.path); apiPath && call.method == "POST") {
     if (const auto endpoint = All().endpoints.find(*apiPath); endpoint != All().endpoints.end()) {
       call.path = *apiPath;
       return CallEndpoint(call, endpoint->second);
@@ -69,11 +69,11 @@ Reply Dispatch(Call& call, const std::string& method) {
 }
 
 Response Handle(const Request& request) {
-  Call call{.path = request.path, .fields = request.fields, .headers = request.headers};
+  Call call{.path = request.path, .fields = request.fields, .headers = request.headers, .method = request.method};
   const std::string token = call.Text("access_token", call.Header("accesstoken"));
   if (!token.empty()) call.account = FindAccount("token", token);
   try {
-    Reply reply = Dispatch(call, request.method);
+    Reply reply = Dispatch(call);
     return {std::move(reply), call.replyHeaders};
   } catch (const Refusal& refusal) {
     return Rejection(200, refusal.code, refusal.result);

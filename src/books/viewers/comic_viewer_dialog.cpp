@@ -1,0 +1,92 @@
+#include "books/viewers/comic_viewer_dialog.h"
+
+#include "books/comments/book_comment_post.h"
+#include "books/shared/book_calls.h"
+#include "contracts/media.h"
+#include "platform/device/configuration.h"
+#include "platform/device/opener.h"
+#include "platform/text/format.h"
+
+namespace korvel::books {
+namespace {
+
+const AddressKey kShareIntent("books.share-url", "/web/books/share");
+
+}  // namespace
+
+void BookComicViewerDialogView::Initialized() {
+  pages->SetTapZones([this](QPointF tap) { return ControllerType(tap); });
+  pages->OnPageChanged.Subscribe(
+      this, [this] { pageNum->SetText(Format("{0}/{1}", pages->currentPage + 1, pages->PictureCount() + 1)); });
+}
+
+void BookComicViewerDialogView::SetData(const BookViewerRequestData& data) const {
+  title->SetText(data.chapter.name);
+  for (const auto& button : {nextChapterButton, lastPage->nextChapterButton}) {
+    button->setVisible(data.next_chapter.id >= 1);
+  }
+  lastPage->questionnaireButton->setVisible(!data.questionare_url.isEmpty());
+  lastPage->isLiked = data.chapter.is_liked;
+  lastPage->isFavorite = data.title.is_bookmarked;
+  pages->SetPages(data.pages);
+}
+
+BookControllerType BookComicViewerDialogView::ControllerType(QPointF tap) const {
+  if (pages->isLastPage || tap.y() <= header->height()) return BookControllerType::ToggleMenu;
+  const qreal quarter = pages->width() / 4;
+  if (tap.x() <= quarter) return BookControllerType::Next;
+  return tap.x() >= 3 * quarter ? BookControllerType::Previous : BookControllerType::ToggleMenu;
+}
+
+Task<> BookComicViewerDialogPresenter::Initialized() {
+  using Self = BookComicViewerDialogPresenter;
+  const BookComicViewerLastPageView& last = *view->lastPage;
+  for (const auto& button : {view->openCommentListButton, last.commentButton}) {
+    RegisterClickListener(button, this, &Self::OnCommentButton);
+  }
+  for (const auto& button : {view->shareButton, last.shareButton}) {
+    RegisterClickListener(button, this, &Self::OnShareButton);
+  }
+  for (const auto& button : {view->nextChapterButton, last.nextChapterButton}) {
+    RegisterClickListener(button, this, &Self::OnChangeCapterButton, addendum->result.next_chapter);
+  }
+  RegisterClickListener(last.likeButton, this, &Self::OnLikeButton);
+  RegisterClickListener(last.favoriteButton, this, &Self::OnFavoriteButton);
+  RegisterClickListener(last.questionnaireButton, this, &Self::OnQuestionaryButton);
+  view->SetData(addendum->result);
+  purchase_ = std::make_shared<PurchaseOpener>(view);
+  co_return;
+}
+
+Task<> BookComicViewerDialogPresenter::OnLikeButton() {
+  const auto turn = liking_.Enter();
+  const bool isLiked = !view->lastPage->isLiked;
+  co_await SendChapterLike(isLiked, addendum->result.chapter.id);
+  view->lastPage->isLiked = isLiked;
+}
+
+Task<> BookComicViewerDialogPresenter::OnFavoriteButton() {
+  const auto turn = bookmarking_.Enter();
+  const bool isFavorite = !view->lastPage->isFavorite;
+  co_await SendBookmark(isFavorite, addendum->result.title.id);
+  view->lastPage->isFavorite = isFavorite;
+}
+
+void BookComicViewerDialogPresenter::OnShareButton() const {
+  const QString text = addendum->result.title.name + '\n' + addendum->result.chapter.name;
+  Opener::Open(kShareIntent.Get() + '?' + EncodeQuery({{"text", text}}));
+}
+
+void BookComicViewerDialogPresenter::OnCommentButton() const {
+  DialogManager::ChangeScreen<BookCommentPostDialogPresenter>({.chapter_ID = addendum->chapterId});
+}
+
+void BookComicViewerDialogPresenter::OnQuestionaryButton() const {
+  media::OpenWebViewDialog({.url = addendum->result.questionare_url});
+}
+
+void BookComicViewerDialogPresenter::OnChangeCapterButton(const Chapter& chapter) const {
+  purchase_->Open({.viewerType = addendum->result.title.type, .readChapter = chapter});
+}
+
+}  // namespace korvel::books
