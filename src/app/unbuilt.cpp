@@ -78,14 +78,6 @@ Task<> OpenProductCalendarDialog(ProductCalendarAddendum) { return Unbuilt(); }
 
 // Leave this line when a block goes: it lets two removals merge.
 
-// ---- events ----
-#include "contracts/events.h"
-namespace korvel::events {
-Task<> OpenEventsTopDialog() { return Unbuilt(); }
-Task<> OpenEventsInfoDialog(EventsInfoAddendum) { return Unbuilt(); }
-}  // namespace korvel::events
-// ---- end of events ----
-
 // Leave this line when a block goes: it lets two removals merge.
 
 // Leave this line when a block goes: it lets two removals merge.

@@ -9,8 +9,6 @@ Task<> OpenEventsTopDialog();
 
 struct EventsInfoAddendum : IAddendum {
   int eventId = 0;
-  // Back only closes the dialog, instead of returning to the events top.
-  bool fromScheduleBanner = false;
 };
 Task<> OpenEventsInfoDialog(EventsInfoAddendum addendum);
 

@@ -45,9 +45,9 @@ struct EventRecord {
 struct TicketGroupRecord {
   int id = 0;
   int master_event_id = 0;
-  QString start_date;
+  QString start_date;  // Applications open.
   QString end_date;
-  QString ticket_start_date;  // Applications open.
+  QString ticket_start_date;  // The day of the show.
   QString ticket_end_date;
   QString announcement_date;
   int master_venue_id = 0;
@@ -106,7 +106,7 @@ struct UserTicketRecord {
   int application_status = 0;  // -1 unknown, 0 undecided, 1 won, 2 lost.
   QString application_date;
   QString entered_date;
-  bool is_check = false;  // Used at the venue.
+  bool is_check = false;  // False marks the ticket as new.
   QString venue_name;
   QString venue_detail;
   QString venue_location_url;

@@ -139,7 +139,7 @@ Task<> OpenTarget(const HomesBanner& banner) {
     case OnClickType::OpneBeginnerPage:
       return mypage::OpenBeginnerDialog();
     case OnClickType::OpenTicket:
-      events::OpenEventsInfoDialog({.eventId = IdIn(link), .fromScheduleBanner = true});
+      events::OpenEventsInfoDialog({.eventId = IdIn(link)});
       break;
     case OnClickType::OpenEventTop:
       events::OpenEventsTopDialog();

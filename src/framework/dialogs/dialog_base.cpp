@@ -173,7 +173,12 @@ void BaseChildPresenter::BackToTagObject(const QString& tag) {
     return;
   }
   const auto view = BaseView().As<DialogBaseView>();
-  view->OnClose.Subscribe(view, [target = *tagged] { DialogManager::ClearDialogs(target); });
+  // Only those that are open now: the refresh may show an error while this dialog still fades.
+  view->OnClose.Subscribe(view, [dialogs, target = *tagged] {
+    for (const auto& dialog : dialogs | std::views::reverse) {
+      if (dialog != target) Destroy(dialog);
+    }
+  });
   (*tagged)->OnRefres.Raise();
   view->Close();
 }

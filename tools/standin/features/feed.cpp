@@ -21,7 +21,8 @@ const Banner kDayBanners[] = {{201, "2", "プラモデル特集"},
                               {601, "", "はじめてのコルヴェル"},
                               {502, "", "アニメ作品を年代順にチェック"},
                               {501, "", "ご意見・ご要望をお寄せください"},
-                              {3, "0", "公式動画を毎日更新中"}};
+                              {3, "0", "公式動画を毎日更新中"},
+                              {10, "1", "全国ツアーのチケットはこちら"}};
 
 // Article 102 is in the carousel, in the ranking and in its day.
 const std::vector<int> kRecommended{102, 101, 104, 111, 122};

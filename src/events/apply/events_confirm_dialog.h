@@ -1,0 +1,66 @@
+#pragma once
+
+#include "events/apply/event_info.h"
+#include "events/common/events_dialog.h"
+#include "platform/ui/toggle.h"
+
+namespace korvel::events {
+
+struct EventsConfirmApplicationAddendum : IAddendum {
+  EventInfo Event;
+  TicketGroupInfo TicketGroup;
+  TicketInfo Ticket;
+  int Sheets = 0;
+  // Hears the ticket's id once the server has accepted the application.
+  std::function<void(int)> OnApplication;
+};
+
+// Tells the user that they have applied for this ticket before.
+void ShowAppliedTicketDialog();
+
+class EventsConfirmApplicationDialogView : public EventsDialogView {
+  Q_OBJECT
+  QML_ELEMENT
+  TEMPLATE_FIELD(Label, ticketNameText)
+  TEMPLATE_FIELD(Label, dateYearText)
+  TEMPLATE_FIELD(Label, dateText)
+  TEMPLATE_FIELD(Label, dateWeekText)
+  TEMPLATE_FIELD(Label, timeValueText)
+  TEMPLATE_FIELD(Label, venueText)
+  TEMPLATE_FIELD(Label, reserveMessageText)
+  TEMPLATE_FIELD(Label, receptionValueText)
+  TEMPLATE_FIELD(Label, priceValueText)
+  TEMPLATE_FIELD(Label, sheetsValueText)
+  TEMPLATE_FIELD(Label, subtotalValueText)
+  TEMPLATE_FIELD(Label, totalValueText)
+  TEMPLATE_FIELD(Label, noteValueText)
+  TEMPLATE_FIELD(Label, fixedDateValueText)
+  TEMPLATE_FIELD(Label, termsValueText)
+  TEMPLATE_FIELD(Toggle, agreeToggle)
+  TEMPLATE_FIELD(Button, applicationButton)
+  TEMPLATE_FIELD(Button, cancelButton)
+
+ public:
+  void Initialized() override;
+  void Show(const EventsConfirmApplicationAddendum& application);
+
+ private:
+  void ShowTime(const TicketInfo& ticket);
+  void ShowPrice(int price, int sheets);
+};
+
+// The last look at an application, which it then sends.
+class EventsConfirmApplicationDialogPresenter
+    : public EventsDialogPresenter<EventsConfirmApplicationDialogView, EventsConfirmApplicationAddendum> {
+ public:
+  EventsConfirmApplicationDialogPresenter() : EventsDialogPresenter(Exit::ThisDialog, Exit::ToEventsTop) {}
+
+ private:
+  Task<> Init() override;
+  Task<> ExecuteApplication();
+  void OpenSuccessDialog() const;
+
+  bool isApplied_ = false;
+};
+
+}  // namespace korvel::events

@@ -1,0 +1,19 @@
+import QtQuick
+import Korvel.Platform
+import Korvel.Shell
+import Korvel.Events
+
+EventsUsedTicketDialogView {
+    id: root
+    helpButton: page.help
+    myTicketContents: list.stack
+    pullActionController: list.pull
+
+    EventsPage {
+        id: page
+        dialog: root
+        titleKey: "EventsUsedTicket-UsedTicket"
+
+        EventsPullList { id: list }
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "events/common/events_dialog.h"
+#include "events/tickets/user_tickets.h"
+#include "framework/scroll/scroll_triggers.h"
+#include "framework/shared/pager.h"
+
+// The lists of the user's owned and used tickets.
+namespace korvel::events {
+
+class EventsTicketListView : public EventsDialogView {
+  Q_OBJECT
+  QML_ELEMENT
+  TEMPLATE_FIELD(QQuickItem, myTicketContents)
+  TEMPLATE_FIELD(ScrollRectPullActionController, pullActionController)
+};
+
+// Fills a list with one kind of tickets: a page at first, and another at each pull.
+class TicketListPages : public Pinned {
+ public:
+  TicketListPages(const Ref<EventsTicketListView>& view, EventsTicketAllFormData::List type)
+      : view_(view), type_(type) {}
+
+  // Gives the first page's answer. The view keeps this object from then on.
+  Task<EventsTicketAllRequestData> Start();
+
+ private:
+  Task<EventsTicketAllRequestData> RefreshScrollView();
+
+  Ref<EventsTicketListView> view_;
+  EventsTicketAllFormData::List type_;
+  Pager pager_;
+};
+
+class EventsPossessionTicketDialogView : public EventsTicketListView {
+  Q_OBJECT
+  QML_ELEMENT
+  TEMPLATE_FIELD(QQuickItem, noTicketText)
+  TEMPLATE_FIELD(Button, usedTicketButton)
+};
+
+class EventsPossessionTicketDialogPresenter : public EventsDialogPresenter<EventsPossessionTicketDialogView> {
+ public:
+  EventsPossessionTicketDialogPresenter() : EventsDialogPresenter(Exit::ThisDialog, Exit::ToEventsTop) {}
+
+ private:
+  Task<> Init() override;
+};
+
+class EventsUsedTicketDialogView : public EventsTicketListView {
+  Q_OBJECT
+  QML_ELEMENT
+};
+
+class EventsUsedTicketDialogPresenter : public EventsDialogPresenter<EventsUsedTicketDialogView> {
+ public:
+  EventsUsedTicketDialogPresenter() : EventsDialogPresenter(Exit::ThisDialog, Exit::ToEventsTop) {}
+
+ private:
+  Task<> Init() override;
+};
+
+}  // namespace korvel::events
