@@ -50,16 +50,6 @@ Task<> OpenAnimeListDialog() { return Unbuilt(); }
 
 // Leave this line when a block goes: it lets two removals merge.
 
-// ---- mypage ----
-#include "contracts/mypage.h"
-namespace korvel::mypage {
-Task<> OpenMyPageSetting(Action) { return Unbuilt(); }
-Task<> OpenMyPagePassbook() { return Unbuilt(); }
-Task<> OpenMyPageProfile() { return Unbuilt(); }
-Task<> OpenMyPageHelp() { return Unbuilt(); }
-Task<> OpenRequestDialog() { return Unbuilt(); }
-}  // namespace korvel::mypage
-// ---- end of mypage ----
 
 // Leave this line when a block goes: it lets two removals merge.
 

@@ -62,9 +62,9 @@ bool IsUnder(const QString& url, const QString& base) {
 
 bool Opener::Open(const QString& url) {
   const QUrl parsed(url.trimmed());
-  const bool isMail = parsed.scheme() == "mailto" && !parsed.path().isEmpty();
+  const bool isContact = (parsed.scheme() == "mailto" || parsed.scheme() == "tel") && !parsed.path().isEmpty();
   const bool isStorePage = parsed.scheme() == "market" && parsed.host() == "details";
-  return IsWebUrl(url) || isMail || isStorePage ? HandOver("browser", url, parsed) : Refuse(url);
+  return IsWebUrl(url) || isContact || isStorePage ? HandOver("browser", url, parsed) : Refuse(url);
 }
 
 bool Opener::OpenCustomTab(const QString& url) {

@@ -61,9 +61,11 @@ Json Login(Call& call) {
                  {"master_term_of_service_version", Setting("terms_version")},
                  {"user_term_of_service_version", account["terms_version"]},
                  {"range_correction", Setting("range_correction")},
-                 {"tessils_url", Setting("note") ? Url("/web/note/") : ""},
-                 {"request_detail", "アプリへのご意見・ご要望をお寄せください。個別の返信は行っておりません。"},
-                 {"request_placeholder", "ご意見・ご要望を入力してください"}});
+                 {"tessils_url", Setting("note") ? Url("/web/note/") : ""}});
+  if (Setting("request_detail")) {
+    result["request_detail"] = "アプリへのご意見・ご要望をお寄せください。個別の返信は行っておりません。";
+    result["request_placeholder"] = "ご意見・ご要望を入力してください";
+  }
   return result;
 }
 
@@ -76,6 +78,7 @@ const Feature kAccounts([] {
   Switch("title_images", true);
   Switch("locked", false);
   Switch("note", false);
+  Switch("request_detail", false);
   Switch("range_correction", 0);
 
   OpenApi("/accounts/getAppVersion", AppVersion);

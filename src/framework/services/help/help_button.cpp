@@ -12,15 +12,6 @@
 namespace korvel::framework {
 namespace {
 
-QString FaqAddress(HelpType type) {
-  const auto& user = AppModel().User;
-  const QString query =
-      EncodeQuery({{"user_id", user ? user->display_id : QString()}, {"os", DeviceInfo::PlatformName()}});
-  const auto section = HelpTypes::HelpTypeDictionary.find(type);
-  const bool hasSection = section != HelpTypes::HelpTypeDictionary.end() && !section->second.isEmpty();
-  return Api().Domain() + "accounts/faq?" + query + (hasSection ? "#List" + section->second : QString());
-}
-
 void OnWebViewLoaded(const Ref<WebView>& webView, const QString& /*url*/) {
   webView->EvaluateJS(MarkSupportLinksScript());
 }
@@ -30,6 +21,17 @@ void OnWebViewHock(const QString& message) {
 }
 
 }  // namespace
+
+QString HelpPageAddress(const QString& page, HelpType type) {
+  const auto& user = AppModel().User;
+  const QString query =
+      EncodeQuery({{"user_id", user ? user->display_id : QString()}, {"os", DeviceInfo::PlatformName()}});
+  const auto section = HelpTypes::HelpTypeDictionary.find(type);
+  const bool hasSection = section != HelpTypes::HelpTypeDictionary.end() && !section->second.isEmpty();
+  const QString url = page + '?' + query + (hasSection ? "#List" + section->second : QString());
+  qDebug().noquote() << "WebviewURL:" + url;
+  return url;
+}
 
 void HelpButton::Initialized(HelpType helpType, Opens opens) {
   helpType_ = helpType;
@@ -42,9 +44,7 @@ Task<> HelpButton::OpenCommonHelp() const {
 }
 
 Task<> HelpButton::OpenFaqWebviewDialog(HelpType type) {
-  const QString url = FaqAddress(type);
-  qDebug().noquote() << "WebviewURL:" + url;
-  return media::OpenWebViewDialog({.url = url,
+  return media::OpenWebViewDialog({.url = HelpPageAddress(Api().Domain() + "accounts/faq", type),
                                    .loadUrlAction = OnWebViewLoaded,
                                    .hockMessageAction = OnWebViewHock,
                                    .isForceUndisplayCloseButton = true});

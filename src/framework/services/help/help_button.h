@@ -5,6 +5,9 @@
 
 namespace korvel::framework {
 
+// The address of a help page for the signed-in user, at the section of `type` if it has one.
+QString HelpPageAddress(const QString& page, HelpType type);
+
 // The "?" of a screen. Place a `HelpIconButton { helpImageId: 3 }`, and call `Initialized` while the screen sets up.
 class HelpButton : public Node {
   Q_OBJECT
