@@ -50,7 +50,6 @@ Task<> OpenAnimeListDialog() { return Unbuilt(); }
 
 // Leave this line when a block goes: it lets two removals merge.
 
-
 // Leave this line when a block goes: it lets two removals merge.
 
 // ---- checkin ----

@@ -42,8 +42,8 @@ class FormConfirmView : public Node {
   void SetData(const QString& categoryText, const QString& contentText);
 };
 
-// A dialog that leads from its input page through a confirmation to the thanks. The template shows the parts that belong
-// to the present page.
+// A dialog that leads from its input page through a confirmation to the thanks. The template shows the parts that
+// belong to the present page.
 class FormDialogView : public DialogBaseView {
   Q_OBJECT
   QML_ELEMENT

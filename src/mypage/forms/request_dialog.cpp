@@ -104,7 +104,8 @@ Task<> RequestDialogPresenter::OpenConfirmationDialog() const {
   static constexpr const char* kMissing[2][2] = {
       {"ToolFeature-CategoryAndContentConfirmation", "ToolFeature-CategoryConfirmation"},
       {"ToolFeature-ContentConfirmation", "ToolFeature-RequestCommonConfirmation"}};
-  return OpenMessageDialog({.content = GetText(kMissing[view->inputView->HasCategory()][view->inputView->HasContent()])});
+  return OpenMessageDialog(
+      {.content = GetText(kMissing[view->inputView->HasCategory()][view->inputView->HasContent()])});
 }
 
 }  // namespace korvel::mypage

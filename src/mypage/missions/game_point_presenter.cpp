@@ -20,12 +20,6 @@ namespace {
 
 using RankUp = RankUpEffectDialogPresenter;
 
-Task<HomesMissionResultData> FetchMissions(MissionCategories category) {
-  const auto answer = co_await Accepted(Api().Request<HomesMissionRequestData>(
-      ApiPaths::HomesMissions, HomesMissionFormData{.Category = static_cast<int>(category)}));
-  co_return answer.result;
-}
-
 Task<UsersGetGroupAchievementsResultData> FetchGroups() {
   const auto answer =
       co_await Accepted(Api().Request<UsersGetGroupAchievementsRequestData>(ApiPaths::UsersGetGroupAchievements));
@@ -47,6 +41,12 @@ Task<Missions> FetchGroupMissions(int groupId) {
 Task<> ShowRefusal() { return ShowError({}, GetText("CommonErrorMessage")); }
 
 }  // namespace
+
+Task<HomesMissionResultData> FetchMissions(MissionCategories category) {
+  const auto answer = co_await Accepted(Api().Request<HomesMissionRequestData>(
+      ApiPaths::HomesMissions, HomesMissionFormData{.Category = static_cast<int>(category)}));
+  co_return answer.result;
+}
 
 Task<> OpenMyPageGamePoint(int missionCategoryId) {
   auto addendum = co_await MyPageGamePointPresenter::FetchMissionListAsync(true);

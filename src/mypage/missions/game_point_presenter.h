@@ -6,6 +6,8 @@
 
 namespace korvel::mypage {
 
+Task<HomesMissionResultData> FetchMissions(MissionCategories category);
+
 // The mission dialog. A claim opens a reward dialog; when that has closed, any rank-up plays and the lists are
 // fetched again.
 class MyPageGamePointPresenter : public DialogBasePresenter<MyPageGamePointView, MyPageGamePointAddendum> {

@@ -1,7 +1,6 @@
 #include "mypage/my_page/my_page_screen.h"
 
 #include "api/api_request_manager.h"
-#include "api/bodies/homes.h"
 #include "api/bodies/users.h"
 #include "app/main_scene_model.h"
 #include "app/main_scene_presenter.h"
@@ -9,6 +8,7 @@
 #include "contracts/mypage.h"
 #include "contracts/notices.h"
 #include "contracts/start.h"
+#include "mypage/missions/game_point_presenter.h"
 #include "mypage/missions/mission_list_screen.h"
 #include "mypage/my_page/debug_name_edit_dialog.h"
 #include "mypage/passbook/passbook_dialog.h"
@@ -17,11 +17,6 @@
 
 namespace korvel::mypage {
 namespace {
-
-Task<HomesMissionResultData> FetchCategory(MissionCategories category) {
-  const HomesMissionFormData form{.Category = static_cast<int>(category)};
-  co_return (co_await Accepted(Api().Request<HomesMissionRequestData>(ApiPaths::HomesMissions, form))).result;
-}
 
 Task<> OnClickedEditNameAsync() {
   return DialogManager::ChangeScreen<DebugNameEditDialogPresenter>(
@@ -45,7 +40,9 @@ void MyPageView::SetData(const UserModel& user) {
   pointTimeStamp->SetText(GetText("NowPointTimeStamp", today.Year(), today.Month(), today.Day()));
 }
 
-Task<MyPageAddendum> MyPagePresenter::FetchMyPageData() { co_return MyPageAddendum{.resultData = co_await KnownUser()}; }
+Task<MyPageAddendum> MyPagePresenter::FetchMyPageData() {
+  co_return MyPageAddendum{.resultData = co_await KnownUser()};
+}
 
 Task<> MyPagePresenter::Initialized() {
   model_ = MyPageModel::From(*addendum);
@@ -76,8 +73,8 @@ void MyPagePresenter::LinkPages() {
 
 Task<> MyPagePresenter::OpenMissionListAsync() {
   MyPageMissionListAddendum missions{.user = model_.userInfo};
-  missions.dailyResultData = co_await FetchCategory(MissionCategories::Daily);
-  missions.specialResultData = co_await FetchCategory(MissionCategories::Special);
+  missions.dailyResultData = co_await FetchMissions(MissionCategories::Daily);
+  missions.specialResultData = co_await FetchMissions(MissionCategories::Special);
   Main().ChangeScreen<MyPageMissionListPresenter>(std::move(missions));
 }
 

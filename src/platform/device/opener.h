@@ -22,7 +22,8 @@ bool IsUnder(const QString& url, const QString& base);
 
 // The one way out of the app for an address. A refused address is logged and gives false.
 struct Opener {
-  // Hands a web address to the system's browser, "mailto:" and "tel:" to their programs and "market://details" to the store.
+  // Hands a web address to the system's browser, "mailto:" and "tel:" to their programs and "market://details" to the
+  // store.
   static bool Open(const QString& url);
   // Shows a web address in a browser tab over the app.
   static bool OpenCustomTab(const QString& url);

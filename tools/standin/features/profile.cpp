@@ -159,6 +159,7 @@ std::string Cards(const Fields& entries) {
 }
 
 const Feature kSupport([] {
+  Amend("/homes/getArticles2", [](Call&, Json& result) { result["show_beginners"] = true; });
   Api("/users/submitRequest", [](Call& call) -> Json {
     call.Mine("requests").push_back({{"category", call.Int("category")}, {"body", call.Text("body")}});
     call.Report("request");
