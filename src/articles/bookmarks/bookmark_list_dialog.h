@@ -14,6 +14,14 @@ struct UserFavoriteArticleListAddendum : IAddendum {
   std::function<void(const Articles&)> onBack;
 };
 
+struct UserFavoriteArticleListModel {
+  int ListCount() const { return static_cast<int>(articles.size()); }
+  Articles Unmarked() const;
+
+  Articles articles;
+  std::shared_ptr<BookmarkMarks> marks = std::make_shared<BookmarkMarks>();
+};
+
 class UserFavoriteArticleListDialogView : public DialogBaseView {
   Q_OBJECT
   QML_ELEMENT
@@ -40,14 +48,13 @@ class UserFavoriteArticleListDialogPresenter
  private:
   using Self = UserFavoriteArticleListDialogPresenter;
 
-  int ListCount() const { return static_cast<int>(addendum->articles.size()); }
   void FillRow(int index, const Ref<DynamicScrollItem>& item);
   void OnClickItem(int articleId) const;
   Task<> UpdateViewByExternalControl();
   Task<> OnClickBackButton();
   Task<> OnClickCloseButton();
 
-  std::shared_ptr<BookmarkMarks> marks_ = std::make_shared<BookmarkMarks>();
+  UserFavoriteArticleListModel model_;
   OneAtATime leaving_;
 };
 
