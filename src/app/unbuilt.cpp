@@ -52,19 +52,6 @@ Task<> OpenAnimeListDialog() { return Unbuilt(); }
 
 // Leave this line when a block goes: it lets two removals merge.
 
-// ---- checkin ----
-#include "contracts/checkin.h"
-namespace korvel::checkin {
-Task<> OpenAllSouvenirDialog(SouvenirAddendum) { return Unbuilt(); }
-Task<> OpenSouvenirMemoryDialog(Ref<Item>) { return Unbuilt(); }
-Task<> OpenSouvenirCheckInPresentDialog(Ref<Item>) { return Unbuilt(); }
-Task<> OpenSouvenirFriendListDialog(Souvenirs, Ref<Item>) { return Unbuilt(); }
-Task<> OpenSouvenirCheckInLogsDialog(AsyncAction, Ref<Item>) { return Unbuilt(); }
-Task<> OpenToolLinksDialog() { return Unbuilt(); }
-Task<> OpenProductCalendarDialog(ProductCalendarAddendum) { return Unbuilt(); }
-}  // namespace korvel::checkin
-// ---- end of checkin ----
-
 // Leave this line when a block goes: it lets two removals merge.
 
 // Leave this line when a block goes: it lets two removals merge.

@@ -1,0 +1,69 @@
+import QtQuick
+import Korvel.Platform
+import Korvel.Shell
+import Korvel.Checkin
+
+SouvenirCheckInLogItemSet {
+    header: day
+    item: entry
+
+    SouvenirCheckInLogDateHeader {
+        id: day
+        anchors.fill: parent
+
+        Row {
+            anchors { left: parent.left; leftMargin: Theme.margin; bottom: parent.bottom; bottomMargin: Theme.gapTiny }
+            spacing: Theme.gapSmall
+
+            HeadingText { text: day.dateText }
+            Badge {
+                anchors.verticalCenter: parent.verticalCenter
+                text: day.weekText
+                tone: day.week === 0 ? Theme.danger : day.week === 6 ? Theme.accent : Theme.fill
+            }
+        }
+    }
+    SouvenirCheckInLogItem {
+        id: entry
+        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: 6; bottomMargin: 6 }
+        badge: frame.picture
+        button: tap
+        userNameTextColor: Theme.accentText
+
+        Panel { anchors.fill: parent }
+        SouvenirFrame {
+            id: frame
+            x: 20
+            anchors.verticalCenter: parent.verticalCenter
+            size: 124
+            earned: entry.isCheckIn
+        }
+        Stack {
+            id: lines
+            x: frame.x + frame.width + Theme.gap
+            width: parent.width - x - Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+
+            IconText {
+                visible: text !== ""
+                text: entry.messageText
+                icon: entry.isCheckIn ? "place" : entry.isReceived ? "card_giftcard" : entry.isSent ? "send" : ""
+                color: entry.isCheckIn ? Theme.success : entry.isReceived ? Theme.like : Theme.accentText
+            }
+            BodyText { text: entry.spotName; bold: true; maxLines: 1 }
+            CaptionText { text: entry.infoText; markup: true; maxLines: 1 }
+        }
+        SmallText {
+            anchors { right: parent.right; rightMargin: Theme.gap }
+            y: 28
+            text: entry.timeText
+        }
+        DefaultButton {
+            id: tap
+            anchors.fill: parent
+
+            PressWash { radius: Theme.radius }
+        }
+    }
+}
