@@ -33,9 +33,9 @@ void ImportAllModules() {
 
 bool IsKnownClass(const QString& name) {
   [[maybe_unused]] static const bool imported = (ImportAllModules(), true);
-  static const QStringList kFolders = {"platform", "framework", "app",     "media",  "start",
-                                       "home",     "articles",  "archive", "books",  "mypage",
-                                       "checkin",  "events",    "notices", "footer", "legacy"};
+  static const QStringList kFolders = {
+      "platform", "framework", "app",     "media",  "start",   "home",   "articles", "archive",
+      "books",    "mypage",    "checkin", "events", "notices", "footer", "legacy",   "books::viewerservice"};
   return std::ranges::any_of(kFolders, [&](const QString& folder) {
     const QString module = ":/qml/Korvel/" + (folder == "app" ? "Shell" : folder.left(1).toUpper() + folder.mid(1));
     return QMetaType::fromName(("korvel::" + folder + "::" + name + '*').toUtf8()).isValid() ||

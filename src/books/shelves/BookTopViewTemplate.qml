@@ -54,7 +54,7 @@ BookTopView {
             visible: carousel.visible
             color: Theme.panel
 
-            ListRow { id: current; divider: false; label.bold: true; label.maxLines: 1 }
+            ListRow { id: current; divider: false }
         }
         Row { id: dots; anchors.horizontalCenter: parent.horizontalCenter }
         EmptyState { id: noNew; icon: "import_contacts"; textKey: "BookNoNewTitles" }

@@ -40,6 +40,12 @@ BookControllerType BookComicViewerDialogView::ControllerType(QPointF tap) const 
 
 Task<> BookComicViewerDialogPresenter::Initialized() {
   using Self = BookComicViewerDialogPresenter;
+  const BookViewerRequestData& data = addendum->result;
+  model_ = {.title = data.title,
+            .next_chapter = data.next_chapter,
+            .questionaryUrl = data.questionare_url,
+            .readingChapterId = addendum->chapterId,
+            .readingChapterName = data.chapter.name};
   const BookComicViewerLastPageView& last = *view->lastPage;
   for (const auto& button : {view->openCommentListButton, last.commentButton}) {
     RegisterClickListener(button, this, &Self::OnCommentButton);
@@ -48,12 +54,12 @@ Task<> BookComicViewerDialogPresenter::Initialized() {
     RegisterClickListener(button, this, &Self::OnShareButton);
   }
   for (const auto& button : {view->nextChapterButton, last.nextChapterButton}) {
-    RegisterClickListener(button, this, &Self::OnChangeCapterButton, addendum->result.next_chapter);
+    RegisterClickListener(button, this, &Self::OnChangeCapterButton, model_.next_chapter);
   }
   RegisterClickListener(last.likeButton, this, &Self::OnLikeButton);
   RegisterClickListener(last.favoriteButton, this, &Self::OnFavoriteButton);
   RegisterClickListener(last.questionnaireButton, this, &Self::OnQuestionaryButton);
-  view->SetData(addendum->result);
+  view->SetData(data);
   purchase_ = std::make_shared<PurchaseOpener>(view);
   co_return;
 }
@@ -68,25 +74,25 @@ Task<> BookComicViewerDialogPresenter::OnLikeButton() {
 Task<> BookComicViewerDialogPresenter::OnFavoriteButton() {
   const auto turn = bookmarking_.Enter();
   const bool isFavorite = !view->lastPage->isFavorite;
-  co_await SendBookmark(isFavorite, addendum->result.title.id);
+  co_await SendBookmark(isFavorite, model_.title.id);
   view->lastPage->isFavorite = isFavorite;
 }
 
 void BookComicViewerDialogPresenter::OnShareButton() const {
-  const QString text = addendum->result.title.name + '\n' + addendum->result.chapter.name;
+  const QString text = model_.title.name + '\n' + model_.readingChapterName;
   Opener::Open(kShareIntent.Get() + '?' + EncodeQuery({{"text", text}}));
 }
 
 void BookComicViewerDialogPresenter::OnCommentButton() const {
-  DialogManager::ChangeScreen<BookCommentPostDialogPresenter>({.chapter_ID = addendum->chapterId});
+  DialogManager::ChangeScreen<BookCommentPostDialogPresenter>({.chapter_ID = model_.readingChapterId});
 }
 
 void BookComicViewerDialogPresenter::OnQuestionaryButton() const {
-  media::OpenWebViewDialog({.url = addendum->result.questionare_url});
+  media::OpenWebViewDialog({.url = model_.questionaryUrl});
 }
 
 void BookComicViewerDialogPresenter::OnChangeCapterButton(const Chapter& chapter) const {
-  purchase_->Open({.viewerType = addendum->result.title.type, .readChapter = chapter});
+  purchase_->Open({.viewerType = model_.title.type, .readChapter = chapter});
 }
 
 }  // namespace korvel::books

@@ -10,6 +10,15 @@ struct BookComicViewerAddendum : IAddendum {
   BookViewerRequestData result;
 };
 
+// What the viewer's buttons need to know of the chapter.
+struct BookViewerDialogModel {
+  Title title;
+  Chapter next_chapter;
+  QString questionaryUrl;
+  int readingChapterId = 0;
+  QString readingChapterName;
+};
+
 // The page after a chapter's last picture.
 class BookComicViewerLastPageView : public Node {
   Q_OBJECT
@@ -57,6 +66,7 @@ class BookComicViewerDialogPresenter : public DialogBasePresenter<BookComicViewe
   void OnQuestionaryButton() const;
   void OnChangeCapterButton(const Chapter& chapter) const;
 
+  BookViewerDialogModel model_;
   std::shared_ptr<PurchaseOpener> purchase_;
   // A second tap would repeat the request, and flip the mark back.
   OneAtATime liking_;

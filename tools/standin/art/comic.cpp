@@ -76,13 +76,13 @@ void PaintShot(const Canvas& canvas, const Panel& panel, int cast) {
   if (!panel.noise.isEmpty() || panel.shot == Shot::HeroEyes || panel.shot == Shot::Machine) PaintSpeedLines(canvas);
   if (panel.shot == Shot::Hero) PaintPilot(as(0), {x, h * 0.06}, h * 1.05);
   if (panel.shot == Shot::HeroEyes) PaintPilot(as(0), {x, -h * 0.8}, h * 3);
-  if (panel.shot == Shot::Friend) PaintPilot(as(4), {x, h * 0.26}, h * 0.85);
+  if (panel.shot == Shot::Friend) PaintPilot(as(5), {x, h * 0.26}, h * 0.85);
   if (panel.shot == Shot::Machine) PaintRobot(as(0), {x * 1.25, h * 0.08}, h * 1.25, 8);
   if (panel.shot == Shot::MachineFace) PaintRobot(as(0), {x, -h * 0.05}, h * 3.6, -5);
   if (panel.shot == Shot::Enemy) PaintRobot(as(2), {x, h * 0.08}, h * 1.7, -10);
 }
 
-// Turns a colour picture into black outlines, solid shadows and a few lightly screened tones.
+// Turns a colour picture into black outlines, solid shadows and a few flat tones.
 QImage Inked(const QImage& picture) {
   const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
   QImage ink(grey.size(), QImage::Format_Grayscale8);
@@ -95,8 +95,7 @@ QImage Inked(const QImage& picture) {
       const int light = row[x];
       const int edge = std::abs(light - below[x]) + std::abs(light - row[std::min(x + 1, width - 1)]);
       const int tone = light > 185 ? 255 : light > 125 ? 215 : light > 75 ? 160 : light > 40 ? 85 : 20;
-      const bool isDot = tone < 255 && (x / 2 + y / 2) % 2 == 0;
-      out[x] = static_cast<uchar>(std::max(tone - 3 * std::max(edge - 10, 0) - (isDot ? 18 : 0), 0));
+      out[x] = static_cast<uchar>(std::max(tone - 3 * std::max(edge - 10, 0), 0));
     }
   }
   return ink;

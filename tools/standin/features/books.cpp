@@ -46,7 +46,7 @@ Json Title(Call& call, int id) {
   const Art art = id == kNovel ? Art::Space : id % 3 == 2 ? Art::Portrait : Art::Mecha;
   return {{"id", id},
           {"name", name},
-          {"author", Pick(kAuthors, id - 1) + "　原作：コルヴェル製作室"},
+          {"author", Pick(kAuthors, id - 1)},
           {"type", id == kNovel ? "novel" : "manga"},
           {"thumbnail_url", PictureUrl({art, id, 800, 500, name})},
           {"update_info", ChapterCount(id) ? Fill("毎週{}曜日更新", Pick(kDays, id)) : "近日公開"},
