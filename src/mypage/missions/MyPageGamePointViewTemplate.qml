@@ -39,9 +39,7 @@ MyPageGamePointView {
     DialogPage {
         titleKey: "MissionTitle"
         actions: HelpIconButton { id: help; helpImageId: 11 }
-        aboveFooter: ActionBar {
-            PrimaryButton { id: receiveAll; icon: "redeem"; textKey: "MissionAllRewardsGet" }
-        }
+        inFooter: PrimaryButton { id: receiveAll; height: 76; icon: "redeem"; textKey: "MissionAllRewardsGet" }
 
         MissionPages {
             id: body

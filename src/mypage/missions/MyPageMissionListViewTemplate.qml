@@ -25,7 +25,12 @@ MyPageMissionListView {
             TabButton { id: firstTab; textKey: "MissionLabelDaily" },
             TabButton { id: secondTab; textKey: "MissionLabelSpecial" }
         ]
-        notes: IconText { padding: Theme.margin; bottomPadding: 0; icon: "schedule"; textKey: "ResetDescription" }
+        notes: Stack {
+            padding: Theme.margin
+            bottomPadding: 0
+
+            IconText { icon: "schedule"; textKey: "ResetDescription" }
+        }
 
         MissionList { id: daily; baseView: MyPageDailyMissionViewTemplate {} }
         MissionList { id: special; baseView: MyPageSpecialMissionViewTemplate {} }
