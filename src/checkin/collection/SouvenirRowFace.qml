@@ -41,7 +41,7 @@ Panel {
         IconText {
             text: face.row.status
             icon: face.row.isOwn ? "check_circle" : face.row.isAcquired ? "card_giftcard" : "radio_button_unchecked"
-            iconColor: face.row.isOwn ? Theme.success : face.row.isAcquired ? Theme.like : Theme.textMuted
+            iconColor: face.row.isOwn ? Theme.success : face.row.isAcquired ? Theme.warning : Theme.textMuted
             color: face.row.isAcquired ? Theme.textSecondary : Theme.textMuted
         }
         SmallText { visible: text !== ""; text: face.row.dates; color: Theme.warning; shrinkToFit: true }

@@ -27,6 +27,7 @@ Spot MadeUpSpot() {
   spot->name = pick(kNames);
   spot->start_date = month + "/01";
   spot->end_date = month + "/30";
+  spot->checkin_time = DateTime::Parse(spot->start_date)->ToUnixSeconds();
   spot->receive_num = Random(0, 1);
   spot->present_num = Random(0, 1);
   return spot;
@@ -86,11 +87,8 @@ Task<> OpenSouvenirMemoryDialog(Ref<Item> topTransform) {
 
 void SouvenirLimitedTimeBlock::SetupView(const SouvenirAreaDetail& spot) {
   spotName = spot.name;
-  isAcquired = spot.receive_num >= 1;
-  isOwn = isAcquired && spot.present_num < 1;
+  ShowReceipt(spot);
   isNew = spot.is_new;
-  status = isOwn ? GetText("Souvenir-SelfRecieved", spot.checkin_time)
-                 : GetText(isAcquired ? "Souvenir-GiftRecieved" : "Souvenir-NotRecieved");
   dates = GetText("Souvenir-LimitedTimeDates", spot.start_date, spot.end_date);
 }
 

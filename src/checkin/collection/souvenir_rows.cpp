@@ -23,6 +23,13 @@ QString CheckInTime(const SouvenirAreaDetail& spot, const QString& pattern) {
 
 void SouvenirRowView::SetThumbnail(const QString& path) { ShowServerPicture(thumbnail, path); }
 
+void SouvenirRowView::ShowReceipt(const SouvenirAreaDetail& spot) {
+  isAcquired = spot.receive_num >= 1;
+  isOwn = isAcquired && spot.present_num < 1;
+  status = isOwn ? GetText("Souvenir-SelfRecieved", CheckInTime(spot, "yyyy年M月d日"))
+                 : GetText(isAcquired ? "Souvenir-GiftRecieved" : "Souvenir-NotRecieved");
+}
+
 void SouvenirBlockView::OnCreated() {
   RegisterClickListener(button, [this] { OnOpenDetailDialogEvent.Raise(spot_); });
 }
@@ -48,11 +55,8 @@ void SouvenirBlockView::SetupLimitedView(const Spot& spot) {
 }
 
 void SouvenirExpoGroupBlock::SetupBlock(const SouvenirAreaDetail& spot) {
-  isAcquired = spot.receive_num >= 1;
-  isOwn = isAcquired && spot.present_num < 1;
+  ShowReceipt(spot);
   isNew = spot.is_new && !isAcquired;
-  status = isOwn ? GetText("Souvenir-SelfRecieved", CheckInTime(spot, "yyyy年M月d日"))
-                 : GetText(isAcquired ? "Souvenir-GiftRecieved" : "Souvenir-NotRecieved");
   dates = HasPeriod(spot) ? GetText("Souvenir-LimitedExpoTimeDates", WithoutSeconds(spot.start_date)) : QString();
   if (isAcquired) SetThumbnail(spot.souvenir_img);
 }

@@ -26,6 +26,10 @@ class SouvenirRowView : public Node {
   using Node::Node;
 
   void SetThumbnail(const QString& path);
+
+ protected:
+  // The status for rows that judge by the counts of presents alone.
+  void ShowReceipt(const SouvenirAreaDetail& spot);
 };
 
 class SouvenirBlockView : public SouvenirRowView {

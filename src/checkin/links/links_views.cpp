@@ -27,13 +27,15 @@ void ToolLinkPreviewView::SetUp(const RelatedService& service, const std::vector
 void ToolLinkTabView::Build(const RelatedServicesResultData& services) {
   for (const RelatedServiceGroup& group : services.groups) {
     groupItem.Instantiate(list)->groupTitle = group.name;
-    AddRows(list, previewItem, group.services,
-            [&](const Ref<ToolLinkPreviewView>& link, const RelatedService& service) {
-              link->SetUp(service, services.tags);
-              link->onButton.Forward(this, OnOpenLinkEvent);
-            });
+    for (const RelatedService& service : group.services) CreateService(service, services.tags);
   }
   noLinks->setVisible(services.groups.empty());
+}
+
+void ToolLinkTabView::CreateService(const RelatedService& service, const std::vector<RelatedServiceTag>& categoryTags) {
+  const auto link = previewItem.Instantiate(list);
+  link->SetUp(service, categoryTags);
+  link->onButton.Forward(this, OnOpenLinkEvent);
 }
 
 QStringList ToolLinkTabView::GetUniqueTags() const {

@@ -57,6 +57,9 @@ class ToolLinkTabView : public ToolLinksMultiScroller {
   void FilterItems(const QStringList& selectedTags);
 
   Event<QString, QString, int> OnOpenLinkEvent;
+
+ private:
+  void CreateService(const RelatedService& service, const std::vector<RelatedServiceTag>& categoryTags);
 };
 
 class ToolLinkTabButtonView : public Node {

@@ -49,7 +49,7 @@ SouvenirCheckInLogItemSet {
                 visible: text !== ""
                 text: entry.messageText
                 icon: entry.isCheckIn ? "place" : entry.isReceived ? "card_giftcard" : entry.isSent ? "send" : ""
-                color: entry.isCheckIn ? Theme.success : entry.isReceived ? Theme.like : Theme.accentText
+                color: entry.isCheckIn ? Theme.success : entry.isReceived ? Theme.warning : Theme.accentText
             }
             BodyText { text: entry.spotName; bold: true; maxLines: 1 }
             CaptionText { text: entry.infoText; markup: true; maxLines: 1 }

@@ -9,7 +9,8 @@ SouvenirCheckInLogsDialogView {
     component Total: Panel {
         id: total
 
-        property string name
+        property alias nameKey: name.textKey
+        property alias unitKey: unit.textKey
         property alias count: number.text
 
         width: parent.childWidth
@@ -17,9 +18,9 @@ SouvenirCheckInLogsDialogView {
         color: Theme.selected
 
         SmallText {
+            id: name
             anchors.horizontalCenter: parent.horizontalCenter
             y: 16
-            textKey: "SouvenirLogs-Headline-" + total.name + "Label"
             color: Theme.textSecondary
         }
         Row {
@@ -35,7 +36,7 @@ SouvenirCheckInLogsDialogView {
                 shrinkToFit: true
                 verticalAlignment: Text.AlignVCenter
             }
-            SmallText { id: unit; y: 27; textKey: "SouvenirLogs-Headline-" + total.name + "-EntityLabel"; color: Theme.textSecondary }
+            SmallText { id: unit; y: 27; color: Theme.textSecondary }
         }
     }
 
@@ -59,9 +60,21 @@ SouvenirCheckInLogsDialogView {
                 leftPadding: Theme.margin
                 rightPadding: Theme.margin
 
-                Total { name: "CheckInCount"; count: view.checkInCount }
-                Total { name: "PresentCount"; count: view.presentCount }
-                Total { name: "ReceivedCount"; count: view.receivedCount }
+                Total {
+                    nameKey: "SouvenirLogs-Headline-CheckInCountLabel"
+                    unitKey: "SouvenirLogs-Headline-CheckInCount-EntityLabel"
+                    count: view.checkInCount
+                }
+                Total {
+                    nameKey: "SouvenirLogs-Headline-PresentCountLabel"
+                    unitKey: "SouvenirLogs-Headline-PresentCount-EntityLabel"
+                    count: view.presentCount
+                }
+                Total {
+                    nameKey: "SouvenirLogs-Headline-ReceivedCountLabel"
+                    unitKey: "SouvenirLogs-Headline-ReceivedCount-EntityLabel"
+                    count: view.receivedCount
+                }
             }
         }
         ScrollView {

@@ -39,6 +39,13 @@ Item {
         anchors { fill: parent; margins: frame.size / 11 }
         visible: frame.known
     }
+    Icon {
+        anchors.centerIn: parent
+        visible: frame.known && !image.hasImage
+        name: "stars"
+        size: frame.size / 2
+        color: Theme.outline
+    }
     Label {
         anchors.centerIn: parent
         visible: !frame.known

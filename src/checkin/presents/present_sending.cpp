@@ -94,7 +94,7 @@ void FriendBlockView::SetFriend(const FriendUserData& user, int souvenirMax) {
   userName = user.name.isEmpty() ? GetText("SouvenirDefaultUserName") : user.name;
   lastLogin = GetText("SouvenirLastLogin") + user.login_date.section(' ', 0, 0);
   souvenirCount = GetText("SouvenirCount") + Format("{0}/{1}", user.souvenir_num, souvenirMax);
-  ShowPicture(rankImage, user.rank_url);
+  ShowServerPicture(rankImage, user.rank_url);
 }
 
 void FriendBlockView::ButtonCliked(std::function<void(FriendUserData)> callback) {

@@ -110,6 +110,7 @@ Task<> OpenExpoRows() {
   const auto view = co_await OpenToolView();
   for (const int id : {19, 7, 4}) {
     const Spot spot = co_await FetchSpot(id);
+    spot->checkin_time = DateTime(2025, 5, 24).ToUnixSeconds();
     AddRow<SouvenirExpoGroupBlock>(view)->SetupBlock(*spot);
   }
 }
