@@ -79,7 +79,10 @@ void EachDayMovieAreaPresenter::OnClickedMovie(const DateNewMovieBlockModel& blo
                            block.onCloseMovieDetail);
 }
 
-void ScrollTailedAreaView::SetupHome() { tailedText->SetTextKey("HomeArticleListTailsMessage"); }
+void ScrollTailedAreaView::SetupHome() {
+  tailedButton->setVisible(true);
+  tailedText->SetTextKey("HomeArticleListTailsMessage");
+}
 
 void ScrollTailedAreaView::SetupCategory(bool isEmptyArticleData) {
   isEmpty = isEmptyArticleData;

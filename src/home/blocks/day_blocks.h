@@ -68,7 +68,6 @@ class EachDayMovieAreaPresenter : public HomeChildPresenter<EachDayMovieAreaView
   void Initialized() override;
   qreal GetObjectSize() const override;
 
- private:
   static void OnClickedMovie(const DateNewMovieBlockModel& block);
 };
 

@@ -64,7 +64,7 @@ void EachDayAreaPresenter::Modify(const HomesArticlesRequestData& page) {
   }
 }
 
-void EachDayAreaPresenter::SetParentView(const Ref<NewHomeView>& parent) {
+void EachDayAreaPresenter::SetParentView(const Ref<HomeScrollerDelegate>& parent) {
   for (const auto& block : std::exchange(addEachDayPresenters_, {})) block->SetParentView(parent);
 }
 

@@ -18,7 +18,7 @@ class EachDayAreaPresenter : public IHomeChildPresenterBase, public IHomeArticle
     return InitializedPresenter(std::move(nextPage));
   }
   void Modify(const HomesArticlesRequestData& page) override;
-  void SetParentView(const Ref<NewHomeView>& parent) override;
+  void SetParentView(const Ref<HomeScrollerDelegate>& parent) override;
   void SetBrowseArticle(int articleId) override;
 
   void Initialized() override {}

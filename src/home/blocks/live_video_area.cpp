@@ -28,14 +28,15 @@ QString LiveVideoAreaModel::AddOpenSchedule(const QString& date) {
   return GetText("MovieLive-OpenSchedule-Affix", date);
 }
 
+HomeMovies LiveVideoAreaModel::ForDisplay(HomeMovies movie) {
+  movie.live_start_time = movie.is_standby ? AddOpenSchedule(movie.live_start_time)
+                                           : PublishDateAdjustment(movie.live_start_time, WallClock::Now());
+  movie.playback_time = media::SetUpTime(movie.playback_time);
+  return movie;
+}
+
 void LiveVideoAreaModel::Initialized(const HomesArticlesRequestData& page) {
-  for (const auto& sent : page.result.live_movies) {
-    HomeMovies movie = *sent;
-    movie.live_start_time = movie.is_standby ? AddOpenSchedule(movie.live_start_time)
-                                             : PublishDateAdjustment(movie.live_start_time, WallClock::Now());
-    movie.playback_time = media::SetUpTime(movie.playback_time);
-    liveVideos.Add(movie.movie_id, movie);
-  }
+  for (const auto& movie : page.result.live_movies) liveVideos.Add(movie->movie_id, ForDisplay(*movie));
   for (const auto& channel : page.result.channel_master) channelNames.Add(channel.channel_id, channel.name);
   IsExist = !liveVideos.empty();
 }

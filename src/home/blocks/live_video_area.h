@@ -12,12 +12,13 @@ struct LiveVideoAreaModel : HomeChildModel {
   // "3時間前". Throws a `HandledError` for a text that is no moment.
   static QString PublishDateAdjustment(const QString& date, DateTime now);
   static QString AddOpenSchedule(const QString& date);
+  // A copy whose start and length are ready to be shown. Throws as `PublishDateAdjustment` does.
+  static HomeMovies ForDisplay(HomeMovies movie);
 
   void Initialized(const HomesArticlesRequestData& page);
   // Replaces the videos and channels that it has, as they were sent, and takes no new ones.
   void Reflesh(const HomesArticlesRequestData& page);
 
-  // Copies, whose start and length are ready to be shown.
   OrderedMap<int, HomeMovies> liveVideos;
   OrderedMap<int, QString> channelNames;
 };

@@ -15,11 +15,11 @@ NewHomeView {
     headerRectTransform: header
     newsInfoObject: unread
     newsInfoCount: unread.label
-    notificationButton: bell
-    productCalendarButton: calendar
-    searchButton: search
-    categoriesHeaderObject: tabHeader
-    categoryName: tabName.label
+    notificationButton: header.bell
+    productCalendarButton: header.calendar
+    searchButton: header.search
+    categoriesHeaderObject: header.tabBand
+    categoryName: header.tabLabel
     jumpScrollTopButton: toTop
     emptyState: nothing
     clip: true
@@ -57,52 +57,17 @@ NewHomeView {
     }
     ReloadSpinner {
         id: spinner
-        y: bar.height
+        y: Theme.barHeight
         width: parent.width
     }
-    Item {
+    HomeHeader {
         id: header
-        y: -home.headerShift
-        width: parent.width
-        height: bar.height + (tabHeader.visible ? tabHeader.height : 0)
-        opacity: 1 - home.headerShift / height
-
-        InputBlocker { anchors.fill: parent }
-        HeaderBar {
-            id: bar
-
-            leading: [
-                Gap { size: Theme.gap },
-                HeadingText { textKey: "HomeLogo"; fontSize: 38 }
-            ]
-
-            SearchIconButton { id: search }
-            IconButton { id: calendar; icon: "event" }
-            IconButton {
-                id: bell
-                icon: "notifications_none"
-
-                CountBadge {
-                    id: unread
-                    anchors { top: parent.top; right: parent.right; margins: 6 }
-                    height: 32
-                    visible: false
-                }
-            }
-        }
-        Rectangle {
-            id: tabHeader
-            y: bar.height
-            width: parent.width
-            height: 80
+        scrollRect: feed
+        mark: CountBadge {
+            id: unread
+            anchors { top: parent.top; right: parent.right; margins: 6 }
+            height: 32
             visible: false
-            color: Theme.selected
-
-            SectionHeading {
-                id: tabName
-                anchors.verticalCenter: parent.verticalCenter
-                inset: Theme.margin
-            }
         }
     }
     PrimaryButton {

@@ -26,6 +26,11 @@ void HomeCategoryScrollView::EndRefreshing() {
   scrollRect->horizontal = true;
 }
 
+void HomeCategoryScrollView::Recentre() {
+  scrollRect->StopMovement();
+  scrollRect->SetOffset({});
+}
+
 void HomeCategoryScrollView::OnCreated() {
   ScrollCompanion::OnCreated();
   scrollRect->OnScrolled.Subscribe(this, &HomeCategoryScrollView::OnScroll);

@@ -37,6 +37,8 @@ class HomeCategoryScrollView : public ScrollCompanion {
   void SetupScroll(const CategoriesModel* model) { ScrollTypes = GetScrollType(model); }
   // The switch is over, however it ended; the next pull may ask again.
   void EndRefreshing();
+  // Puts the feed back in the middle at once.
+  void Recentre();
 
   // Asks for the tab to the left or to the right, and tells whether a switch has begun.
   std::function<bool(bool isLeft)> RefreshAction;

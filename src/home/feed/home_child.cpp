@@ -2,7 +2,6 @@
 
 #include "app/main_scene_presenter.h"
 #include "contracts/articles.h"
-#include "home/feed/new_home_view.h"
 
 namespace korvel::home {
 
@@ -27,8 +26,8 @@ Task<> SingleCellPresenter::InitializedPresenter(HomesArticlesRequestData reques
   if (hasContent) template_ = co_await LoadTemplate<HomeChildView>(ViewAddress());
 }
 
-void SingleCellPresenter::SetParentView(const Ref<NewHomeView>& parentView) {
-  if (template_) parentView->SetChildView({template_, Shared(this)});
+void SingleCellPresenter::SetParentView(const Ref<HomeScrollerDelegate>& parentView) {
+  if (template_) parentView->AddChildView({template_, Shared(this)});
 }
 
 bool MarkBrowsed(const std::vector<std::shared_ptr<HomesArticle>>& articles, int articleId) {

@@ -8,7 +8,7 @@
 // viewport.
 namespace korvel::home {
 
-class NewHomeView;
+class HomeScrollerDelegate;
 
 // The view of a block. The list hands it from one block of its kind to the next.
 class HomeChildView : public Node {
@@ -42,7 +42,7 @@ class IHomeChildPresenterBase : public Pinned {
   // Takes in a changed page.
   virtual void Modify(const HomesArticlesRequestData& request) = 0;
   // Appends the block's cells, if it has any, to the feed.
-  virtual void SetParentView(const Ref<NewHomeView>& parentView) = 0;
+  virtual void SetParentView(const Ref<HomeScrollerDelegate>& parentView) = 0;
   virtual void SetView(const Ref<HomeChildView>& childView) = 0;
   // The height of the block's cell.
   virtual qreal GetObjectSize() const = 0;
@@ -89,7 +89,7 @@ class HomeScrollerDelegate : public Node {
 class SingleCellPresenter : public IHomeChildPresenterBase {
  public:
   Task<> InitializedPresenter(HomesArticlesRequestData request) final;
-  void SetParentView(const Ref<NewHomeView>& parentView) final;
+  void SetParentView(const Ref<HomeScrollerDelegate>& parentView) final;
 
  protected:
   // Makes the model afresh; false when there is nothing to show.

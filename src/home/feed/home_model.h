@@ -1,5 +1,7 @@
 #pragma once
 
+#include "api/bodies/category_tabs.h"
+#include "api/bodies/homes.h"
 #include "api/records/category_tabs.h"
 #include "api/records/homes.h"
 #include "framework/base.h"
@@ -21,6 +23,13 @@ struct HomeModel {
   const QString& ArticleStart() const { return HomeArticlesData.result.start; }
   const QString& ArticleNextSince() const { return HomeArticlesData.result.next_since; }
   const QString& ArticleNextUtil() const { return HomeArticlesData.result.next_until; }
+
+  // The body that asks for that page of the home feed, or of a tab.
+  HomesGetArticleByDateFormData NextPageForm() const { return {ArticleStart(), ArticleNextSince(), ArticleNextUtil()}; }
+  HomesGetCategorizedNewsFormData NextPageForm(int tabId) const {
+    const auto unlessEmpty = [](const QString& text) { return text.isEmpty() ? std::nullopt : std::optional(text); };
+    return {tabId, unlessEmpty(ArticleStart()), unlessEmpty(ArticleNextSince()), unlessEmpty(ArticleNextUtil())};
+  }
 
   HomesArticlesRequestData HomeArticlesData;
 };

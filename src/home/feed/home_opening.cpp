@@ -30,18 +30,6 @@ bool IsDue(const StartQuestionnaire& questionnaire) { return questionnaire.type 
 
 bool IsUnregistered(const std::shared_ptr<notices::ScheduleData>& schedule) { return schedule->scheduleId == 0; }
 
-// The server's reminders replace the stored ones, but it knows nothing of those that were never registered.
-Task<> RestoreNotifications() {
-  notices::Schedules unregistered;
-  std::ranges::copy_if(notices::LoadSettingedScheduleData(), std::back_inserter(unregistered), IsUnregistered);
-  co_await start::TakeOverPushAndNotificationData();
-  if (unregistered.empty()) co_return;
-  notices::Schedules schedules = notices::LoadSettingedScheduleData();
-  std::erase_if(schedules, IsUnregistered);
-  schedules.insert(schedules.end(), unregistered.begin(), unregistered.end());
-  notices::AddScheduleList(schedules);
-}
-
 Task<> RegisterReminders() {
   const notices::Schedules schedules = notices::LoadSettingedScheduleData();
   for (const auto& schedule : schedules) {
@@ -59,9 +47,24 @@ Task<> RegisterReminders() {
 Task<> HomeOpening::InitPushService() {
   bool handled = false;
   for (const QString& part : notices::GetPushURL().split("//")) handled |= co_await FollowLinkPart(part);
-  if (handled) co_return;
+  if (!handled) co_await OpenWithoutLink();
+}
+
+Task<> HomeOpening::OpenWithoutLink() {
   co_await RestoreNotifications();
   PreExecuteForHome();
+}
+
+// The server's reminders replace the stored ones, but it knows nothing of those that were never registered.
+Task<> HomeOpening::RestoreNotifications() {
+  notices::Schedules unregistered;
+  std::ranges::copy_if(notices::LoadSettingedScheduleData(), std::back_inserter(unregistered), IsUnregistered);
+  co_await start::TakeOverPushAndNotificationData();
+  if (unregistered.empty()) co_return;
+  notices::Schedules schedules = notices::LoadSettingedScheduleData();
+  std::erase_if(schedules, IsUnregistered);
+  schedules.insert(schedules.end(), unregistered.begin(), unregistered.end());
+  notices::AddScheduleList(schedules);
 }
 
 // A link reads "articleId/123//pushId/abc".
@@ -109,15 +112,19 @@ Task<> HomeOpening::ExecuteRankReset(StartQuestionnaireRequestData response) {
   // A reset that the first answer reports came before the login, so the rank-ups since then are real.
   if (hasAskedBefore) mypage::ClearRankUpEffectData();
   const Closing closing;
+  ScopeGuard cover = CoverNotice();
   co_await mypage::OpenRankResetDialog({.requestData = response, .closeEvent = closing.Callback()});
   co_await NewHomePresenter::RequestAsync<NoResponseRequestData>(ApiPaths::UsersCheckRankReset);
+  cover.Release();
   co_await closing.Wait(screen_);
 }
 
 Task<> HomeOpening::ExecuteQuestionnaire(StartQuestionnaireRequestData response) {
   if (!IsDue(response.result.questionary)) co_return;
   const Closing closing;
+  ScopeGuard cover = CoverNotice();
   co_await start::OpenQuestionnaireDialog({.data = response, .closeEvent = closing.Callback()});
+  cover.Release();
   co_await closing.Wait(screen_);
 }
 

@@ -21,12 +21,19 @@ class HomeOpening : public Pinned {
   // Registers the reminders that the server does not know, and opens the article of the one that opened the app.
   Task<> InitNotificationService();
 
+ protected:
+  // Opens a notification's article, and sees to it that the chain starts when that has closed.
+  virtual Task<bool> FetchArticleDetails(int articleId);
+  virtual Task<> OpenWithoutLink();
+  // Held while the rank-reset notice or the questionnaire opens.
+  virtual ScopeGuard CoverNotice() const { return {}; }
+
+  static Task<> RestoreNotifications();
+  // The chain. It runs at most once.
+  Task<> PreExecuteForHome();
+
  private:
   Task<bool> FollowLinkPart(QString part);
-  // The chain starts when the article closes.
-  Task<bool> FetchArticleDetails(int articleId);
-
-  Task<> PreExecuteForHome();
   Task<> ExecuteRankReset(StartQuestionnaireRequestData response);
   Task<> ExecuteQuestionnaire(StartQuestionnaireRequestData response);
   Task<> ExecuteInfoPopup();

@@ -1,13 +1,12 @@
 #include "home/feed/new_home_presenter.h"
 
 #include "api/bodies/category_tabs.h"
-#include "api/bodies/homes.h"
+#include "api/records/notices.h"
 #include "api/settings_store.h"
 #include "app/main_scene_model.h"
 #include "app/main_scene_presenter.h"
 #include "contracts/checkin.h"
 #include "contracts/footer.h"
-#include "contracts/notices.h"
 #include "framework/services/loading/loading_service.h"
 #include "framework/services/red_mark_manager.h"
 #include "home/blocks/banner_areas.h"
@@ -20,22 +19,14 @@
 #include "platform/text/text_table.h"
 
 namespace korvel::home {
-namespace {
-
-constexpr int kHomeTab = CategoriesModel::NO_CATEGORY_ID;
-
-std::optional<QString> UnsetIfEmpty(const QString& text) { return text.isEmpty() ? std::nullopt : std::optional(text); }
-
-}  // namespace
 
 Task<> OpenHome(std::shared_ptr<HomeAddendum> addendum) { return Main().ChangeScreen<NewHomePresenter>(addendum); }
 
 Task<> NewHomePresenter::Initialized() {
   const auto self = Shared(this);
-  view->InitializedHeader([self] { self->TransitionToAnnouncementList(); }, OnClickProductCalendar,
+  view->InitializedHeader([] { TransitionToAnnouncementList(); }, OnClickProductCalendar,
                           OnUpdateNewsCategoriesAction());
   view->UpdatePullScreenAction = [self] { return self->RefreshByPull(); };
-  view->homeCategoryScroll->RefreshAction = [self](bool isLeft) { return self->OnSnapScroll(isLeft); };
   view->OnScrollMiddleReached.Subscribe(this, &NewHomePresenter::PrefetchPage);
   view->OnScrollBottomReached.Subscribe(this, &NewHomePresenter::AttachPage);
 
@@ -46,17 +37,10 @@ Task<> NewHomePresenter::Initialized() {
   co_await CarryOnAfter(opening->InitPushService());
   co_await CarryOnAfter(opening->InitNotificationService());
   SetupSchebuleBanners();
-  co_await CarryOnAfter(SetupCategories(false));
-  if (!categoriesModel_) co_await ApplyCategories({}, false);
+  co_await InitCategories(view->homeCategoryScroll);
 
   checkin::CheckNowLocation();
   if (checkin::IsInsideGeoArea()) Main().OpenSouvenirCheckInNotificationPopupAsync();
-}
-
-// A failed step leaves the screen usable without it, unless the failure has led away from the screen.
-Task<> NewHomePresenter::CarryOnAfter(Task<> step) {
-  const bool succeeded = co_await Succeeds(step);
-  if (!view || (!succeeded && Main().screenName != ScreenName::Home)) throw Cancelled();
 }
 
 void NewHomePresenter::RefreshFooterBadges(const HomesArticlesRequestData& answer) {
@@ -81,7 +65,7 @@ Task<> NewHomePresenter::CreateHomeChild(std::shared_ptr<HomesArticlesRequestDat
                      std::make_shared<TopicNewsAreaPresenter>()});
 }
 
-Task<> NewHomePresenter::CreateCategoriesHomeChild(int categoryId) {
+Task<> NewHomePresenter::UpdateCategory(int categoryId) {
   const Owner turn = build_.Begin();
   const auto overlay = ForceLoading(LoadingType::Downloading);
   Main().FooterShowHideScheduleBanner(false);
@@ -108,7 +92,7 @@ Task<> NewHomePresenter::ShowFeed(Owner turn, int categoryId, HomeModel model, B
   homeArticlePresenters_.clear();
   view->AllChildViewDestroy();
   for (const auto& block : blocks) {
-    block->SetParentView(view);
+    block->SetParentView(view->homeMainScrollerDelegate);
     // Only the home feed spreads read marks.
     const auto articles = std::dynamic_pointer_cast<IHomeArticlePresenter>(block);
     if (!articles || categoryId != kHomeTab) continue;
@@ -116,17 +100,6 @@ Task<> NewHomePresenter::ShowFeed(Owner turn, int categoryId, HomeModel model, B
     homeArticlePresenters_.push_back(articles);
   }
   view->InitializedScroller(categoryId != kHomeTab);
-}
-
-// Loads the current tab's feed. When that fails, the tab whose feed still shows is the current one again.
-Task<> NewHomePresenter::ShowCurrentCategory() {
-  const ScopeGuard settle([this] {
-    if (categoriesModel_->GetCategory(shownCategoryId_)) categoriesModel_->CurrentCategoryId = shownCategoryId_;
-    MarkCurrentCategory();
-  });
-  co_await (categoriesModel_->IsCurrentNoCategorized()
-                ? CreateHomeChild()
-                : CreateCategoriesHomeChild(categoriesModel_->CurrentCategoryId));
 }
 
 Task<> NewHomePresenter::RefreshByPull() {
@@ -141,15 +114,11 @@ void NewHomePresenter::OnBrowsedArticle(int id) const {
 
 Task<HomeModel> NewHomePresenter::RequestArticles() {
   if (shownCategoryId_ == kHomeTab) {
-    co_return HomeModel(co_await RequestAsync<HomesArticlesRequestData>(
-        ApiPaths::HomesGetArticlesByDate,
-        HomesGetArticleByDateFormData{model_.ArticleStart(), model_.ArticleNextSince(), model_.ArticleNextUtil()}));
+    co_return HomeModel(
+        co_await RequestAsync<HomesArticlesRequestData>(ApiPaths::HomesGetArticlesByDate, model_.NextPageForm()));
   }
-  co_return HomeModel(co_await RequestAsync<HomesCategroizedNewsRequestData>(
-      ApiPaths::CategoryTabsGetArticles,
-      HomesGetCategorizedNewsFormData{shownCategoryId_, UnsetIfEmpty(model_.ArticleStart()),
-                                      UnsetIfEmpty(model_.ArticleNextSince()),
-                                      UnsetIfEmpty(model_.ArticleNextUtil())}));
+  co_return HomeModel(co_await RequestAsync<HomesCategroizedNewsRequestData>(ApiPaths::CategoryTabsGetArticles,
+                                                                             model_.NextPageForm(shownCategoryId_)));
 }
 
 Task<> NewHomePresenter::PrefetchPage() {
@@ -165,43 +134,8 @@ Task<> NewHomePresenter::AttachPage() {
   const auto attaching = RaiseFlag(isAttaching_);
   if (isRequestEachDayArea_) co_await WaitUntil(view, [this] { return !isRequestEachDayArea_; });
   if (!std::exchange(isCreatingEachDayArea_, false)) co_return;
-  eachDayAreaPresenter_->SetParentView(view);
+  eachDayAreaPresenter_->SetParentView(view->homeMainScrollerDelegate);
   view->ReloadHomeMainScroller();
-}
-
-Task<> NewHomePresenter::SetupCategories(bool isScrollBottom) {
-  const auto answer = co_await RequestAsync<NewsCategoryGetListRequestData>(ApiPaths::CategoryTabsGetList);
-  co_await ApplyCategories(answer.result, isScrollBottom);
-}
-
-Task<> NewHomePresenter::ApplyCategories(NewsCategoryGetListResultData result, bool isScrollBottom) {
-  const auto previous = categoriesModel_;
-  CreateCategoriesModel(result);
-  if (const auto tab = previous ? categoriesModel_->TabToReload(*previous) : std::nullopt) {
-    categoriesModel_->CurrentCategoryId = *tab;
-    co_await CarryOnAfter(OnUpdateArticlesForReloadAsync());
-  }
-  Main().SetupFooterCategory(categoriesModel_, std::make_shared<NewsCategoryListAddendum>(NewsCategoryListAddendum{
-                                                   .result = result,
-                                                   .onUpdateNewsCategories = OnUpdateNewsCategoriesAction(),
-                                                   .IsSetupScrollButton = isScrollBottom}));
-  MarkCurrentCategory();
-}
-
-// The footer keeps these callbacks beyond the screen's life, so they hold it weakly.
-void NewHomePresenter::CreateCategoriesModel(const NewsCategoryGetListResultData& result) {
-  const int current = categoriesModel_ ? categoriesModel_->CurrentCategoryId : kHomeTab;
-  categoriesModel_ = std::make_shared<CategoriesModel>(result);
-  categoriesModel_->CurrentCategoryId = current;
-  categoriesModel_->OnClickedCategoryButtonFunc = [home = std::weak_ptr(Shared(this))](int categoryId) {
-    return home.expired() ? Completed() : home.lock()->OnClickCategoryButton(categoryId);
-  };
-}
-
-AsyncAction NewHomePresenter::OnUpdateNewsCategoriesAction() {
-  return [home = std::weak_ptr(Shared(this))] {
-    return home.expired() ? Completed() : home.lock()->SetupCategories(true);
-  };
 }
 
 Task<> NewHomePresenter::OnUpdateArticlesForReloadAsync() {
@@ -209,47 +143,9 @@ Task<> NewHomePresenter::OnUpdateArticlesForReloadAsync() {
   if (shownCategoryId_ == kHomeTab) SetupSchebuleBanners();
 }
 
-Task<> NewHomePresenter::OnClickCategoryButton(int categoryId) {
-  if (categoryId == shownCategoryId_ || isCategoryTabClicked_) co_return;
-  const auto clicked = RaiseFlag(isCategoryTabClicked_);
-  const auto isFree = [this] { return !isRequestEachDayArea_ && !isNextCategoriesRequested_; };
-  if (!isFree()) co_await WaitUntil(view, isFree);
-  co_await SlideToCategory(categoryId);
-}
-
-bool NewHomePresenter::OnSnapScroll(bool isLeft) {
-  if (isRequestEachDayArea_ || isNextCategoriesRequested_) return false;
-  const int target = categoriesModel_->IndexOf(categoriesModel_->CurrentCategoryId) + (isLeft ? -1 : 1);
-  if (target < 0 || target >= std::ssize(categoriesModel_->Categories)) return false;
-  Main().SetupChoiceButton(target);
-  SlideToCategory(categoriesModel_->Categories[target].Id);
-  return true;
-}
-
-Task<> NewHomePresenter::SlideToCategory(int categoryId) {
-  const auto switching = RaiseFlag(isNextCategoriesRequested_);
-  const ScopeGuard end([this] {
-    view->EndRefreshingScroll();
-    // The footer may have marked a tab whose tap came too soon to count.
-    MarkCurrentCategory();
-  });
-  const int previousId = std::exchange(categoriesModel_->CurrentCategoryId, categoryId);
-  co_await Main().FakeScrollMove([this] { return ShowCurrentCategory(); },
-                                 categoriesModel_->IndexOf(categoryId) < categoriesModel_->IndexOf(previousId));
-}
-
-// Brings the header, the pull switch and the footer in line with the current tab.
 void NewHomePresenter::MarkCurrentCategory() const {
-  view->SetupSwipeScroll(categoriesModel_.get());
   if (const auto* shown = categoriesModel_->GetCategory(shownCategoryId_)) view->SetCategoriesHeader(shown->Name);
-  Main().SetupChoiceButton(categoriesModel_->IndexOf(categoriesModel_->CurrentCategoryId));
-  if (Main().screenName == ScreenName::Home) Main().FooterShowHideScheduleBanner(shownCategoryId_ == kHomeTab);
-}
-
-Task<> NewHomePresenter::TransitionToAnnouncementList() {
-  auto answer = co_await RequestAsync<HomesGetInfosRequestData>(ApiPaths::HomesGetInfos);
-  notices::AdjustGetInfosResult(answer.result);
-  notices::OpenAnnouncementListDialog({.announcementsData = answer.result});
+  TabbedHomePresenter::MarkCurrentCategory();
 }
 
 void NewHomePresenter::OnClickProductCalendar() {

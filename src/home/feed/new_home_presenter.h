@@ -2,22 +2,20 @@
 
 #include "api/api_request_manager.h"
 #include "contracts/home.h"
-#include "framework/screens/base_scene_presenter.h"
 #include "framework/shared/latest.h"
 #include "framework/shared/pager.h"
 #include "home/feed/home_model.h"
 #include "home/feed/new_home_view.h"
+#include "home/feed/tabbed_home_presenter.h"
 
 namespace korvel::home {
 
 class EachDayAreaPresenter;
 
-// The home screen: builds the feed of the current tab, pages and refreshes it, and switches tabs.
-class NewHomePresenter : public BaseScenePresenter<NewHomeView, HomeAddendum>, public IHomePresenter {
+// The home screen: builds the feed of the current tab, and pages and refreshes it.
+class NewHomePresenter : public TypedPresenter<TabbedHomePresenter, NewHomeView, HomeAddendum>, public IHomePresenter {
  public:
-  // What the usage log calls the places from which an article is opened.
-  static constexpr auto RecommendText = "Recommend";
-  static constexpr auto NewArrivalText = "NewArrival";
+  // What the usage log calls an article that a notification has opened.
   static constexpr auto PushText = "Push";
 
   // A request that the server must accept. A page of the home feed also brings the footer's badges up to date.
@@ -31,19 +29,18 @@ class NewHomePresenter : public BaseScenePresenter<NewHomeView, HomeAddendum>, p
   Task<> Initialized() override;
   Task<> UpdateInfoCount() override;
   std::shared_ptr<CategoriesModel> GetCategoriesModel() const override { return categoriesModel_; }
-  void CreateCategoriesModel(const NewsCategoryGetListResultData& result) override;
+  void CreateCategoriesModel(const NewsCategoryGetListResultData& result) override { CreateModel(result); }
 
  private:
   using Blocks = std::vector<std::shared_ptr<IHomeChildPresenterBase>>;
 
   static void RefreshFooterBadges(const HomesArticlesRequestData& answer);
-  Task<> CarryOnAfter(Task<> step);
 
   // Building. The old feed stays until the new one is ready, so a failure leaves it as it was.
   Task<> CreateHomeChild(std::shared_ptr<HomesArticlesRequestData> requestData = nullptr);
-  Task<> CreateCategoriesHomeChild(int categoryId);
+  Task<> UpdateHome() override { return CreateHomeChild(); }
+  Task<> UpdateCategory(int categoryId) override;
   Task<> ShowFeed(Owner turn, int categoryId, HomeModel model, Blocks features);
-  Task<> ShowCurrentCategory();
   Task<> RefreshByPull();
   void OnBrowsedArticle(int id) const;
 
@@ -53,26 +50,16 @@ class NewHomePresenter : public BaseScenePresenter<NewHomeView, HomeAddendum>, p
   Task<> PrefetchPage();
   Task<> AttachPage();
 
-  // Tabs.
-  Task<> SetupCategories(bool isScrollBottom);
-  Task<> ApplyCategories(NewsCategoryGetListResultData result, bool isScrollBottom);
-  AsyncAction OnUpdateNewsCategoriesAction();
-  Task<> OnUpdateArticlesForReloadAsync();
-  Task<> OnClickCategoryButton(int categoryId);
-  bool OnSnapScroll(bool isLeft);
-  Task<> SlideToCategory(int categoryId);
-  void MarkCurrentCategory() const;
+  bool HoldsBackSwitch() const override { return isRequestEachDayArea_; }
+  Task<> OnUpdateArticlesForReloadAsync() override;
 
   // The header and the footer.
-  Task<> TransitionToAnnouncementList();
+  void MarkCurrentCategory() const override;
   static void OnClickProductCalendar();
   void SetupSchebuleBanners() const;
 
   // The page last received.
   HomeModel model_;
-  std::shared_ptr<CategoriesModel> categoriesModel_;
-  // The tab whose feed is in the list. The current tab runs ahead of it during a switch.
-  int shownCategoryId_ = CategoriesModel::NO_CATEGORY_ID;
   std::shared_ptr<EachDayAreaPresenter> eachDayAreaPresenter_;
   std::vector<std::shared_ptr<IHomeArticlePresenter>> homeArticlePresenters_;
   Latest build_;
@@ -81,9 +68,6 @@ class NewHomePresenter : public BaseScenePresenter<NewHomeView, HomeAddendum>, p
   bool isRequestEachDayArea_ = false;
   bool isCreatingEachDayArea_ = false;
   bool isAttaching_ = false;
-  // A switch is under way; a tab's button was tapped, and its switch may still wait for a page.
-  bool isNextCategoriesRequested_ = false;
-  bool isCategoryTabClicked_ = false;
 };
 
 }  // namespace korvel::home

@@ -67,15 +67,13 @@ void NewHomeView::InitializedScroller(bool isCategory) {
 }
 
 void NewHomeView::ResetScrollPosition() {
-  headerShift = 0;
-  homeCategoryScroll->scrollRect->StopMovement();
-  homeCategoryScroll->scrollRect->SetOffset({});
+  headerRectTransform->ShowInFull();
+  homeCategoryScroll->Recentre();
 }
 
 void NewHomeView::DetailScrollerScrolled() {
   const qreal y = scrollViewContent->Offset().y();
   reloadObject->SetupObjectYPosition(y);
-  ScrollHeader();
   if (y <= -reloadDistatnce && !scrollViewContent->IsDrag() && !refreshing) {
     Refresh();
     return;
@@ -86,13 +84,6 @@ void NewHomeView::DetailScrollerScrolled() {
   if (position < 1) return;
   if (scrollViewContent->Velocity().y() > 0) scrollViewContent->StopMovement();
   OnScrollBottomReached.Raise();
-}
-
-// The bounce at either end does not count as scrolling.
-void NewHomeView::ScrollHeader() {
-  const qreal position = std::clamp(scrollViewContent->Offset().y(), 0.0, scrollViewContent->MaxOffset().y());
-  const qreal movement = position - std::exchange(lastScrollPosition_, position);
-  headerShift = std::clamp(headerShift + movement, 0.0, headerRectTransform->height());
 }
 
 Task<> NewHomeView::Refresh() {

@@ -5,6 +5,7 @@
 #include "framework/services/search/home_search_button.h"
 #include "home/feed/home_category_scroll_view.h"
 #include "home/feed/home_child.h"
+#include "home/feed/sliding_header.h"
 #include "platform/ui/label.h"
 
 namespace korvel::home {
@@ -18,7 +19,7 @@ class NewHomeView : public BaseSceneView {
   TEMPLATE_FIELD(HomeCategoryScrollView, homeCategoryScroll)
   TEMPLATE_FIELD(HomeScrollRect, scrollViewContent)
   TEMPLATE_FIELD(ReloadObject, reloadObject)
-  TEMPLATE_FIELD(QQuickItem, headerRectTransform)
+  TEMPLATE_FIELD(SlidingHeader, headerRectTransform)
   TEMPLATE_FIELD(QQuickItem, newsInfoObject)
   TEMPLATE_FIELD(Label, newsInfoCount)
   TEMPLATE_FIELD(DefaultButton, notificationButton)
@@ -32,8 +33,6 @@ class NewHomeView : public BaseSceneView {
   // How far the feed must be pulled down for a refresh, and how far it then stands aside for the spinner.
   TEMPLATE_VALUE(qreal, reloadDistatnce, 140)
   VIEW_STATE(bool, refreshing, false)
-  // How far the header has slid out.
-  VIEW_STATE(qreal, headerShift, 0)
 
  public:
   using BaseSceneView::BaseSceneView;
@@ -42,12 +41,9 @@ class NewHomeView : public BaseSceneView {
   void InitializedHeader(Action notification, Action productCalender, AsyncAction onAddSearchWord);
   void SetNewsInfoCount(int count);
   void SetCategoriesHeader(const QString& categoriesName);
-  void SetupSwipeScroll(const CategoriesModel* model) { homeCategoryScroll->SetupScroll(model); }
-  void EndRefreshingScroll() { homeCategoryScroll->EndRefreshing(); }
 
   // A new feed: clear the list, add the cells, then start it from the top.
   void AllChildViewDestroy();
-  void SetChildView(HomeChildStruct childStruct) { homeMainScrollerDelegate->AddChildView(std::move(childStruct)); }
   void InitializedScroller(bool isCategory);
   // Takes in cells that were added since, without moving.
   void ReloadHomeMainScroller() { homeMainScroller->Extend(); }
@@ -64,10 +60,7 @@ class NewHomeView : public BaseSceneView {
  private:
   void ResetScrollPosition();
   void DetailScrollerScrolled();
-  void ScrollHeader();
   Task<> Refresh();
-
-  qreal lastScrollPosition_ = 0;
 };
 
 }  // namespace korvel::home

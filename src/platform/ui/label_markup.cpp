@@ -28,7 +28,9 @@ class Translator {
     result_.plain += text;
     // HTML would fold runs of blanks, and drop them at the start of a line.
     static const QRegularExpression foldedBlank("(?<![^ \n]) ");
-    result_.html += text.toHtmlEscaped().replace(foldedBlank, "&nbsp;").remove('\r').replace('\n', "<br>");
+    QString html = text.toHtmlEscaped().replace(foldedBlank, "&nbsp;").remove('\r');
+    // It would drop a full-width indent too.
+    result_.html += html.replace("\n\u3000", "\n&nbsp;&nbsp;&nbsp;&nbsp;").replace('\n', "<br>");
   }
 
   // False for what is no tag of ours.

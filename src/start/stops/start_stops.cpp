@@ -5,6 +5,7 @@
 #include "app/main_scene_model.h"
 #include "app/main_scene_presenter.h"
 #include "framework/device/url_parameter_utility.h"
+#include "framework/dialogs/common_dialogs.h"
 #include "framework/dialogs/messages.h"
 #include "platform/device/configuration.h"
 #include "platform/device/opener.h"
@@ -46,6 +47,17 @@ Task<> OpenStartServiceEnded() { return Main().ChangeScreen<StartServiceEndedPre
 QString GetStoreURL() { return "market://details?id=" + kPackageId.Get(); }
 
 void OpenContactForm() { Opener::Open(UrlParameterUtility::SetContactParamter(SettingsStore::GetDisplayId())); }
+
+Task<> ShowWithdrawalDialog(QString description) {
+  const auto dialog = co_await DialogManager::Load<CommonTextSelectDialogView>();
+  dialog->SetTitle(GetText("WithdrawalAccountText"));
+  dialog->SetContent(GetText("WithdrawalAccountTitle"));
+  if (!description.isEmpty()) dialog->SetDescription(description);
+  dialog->SetCloseButtonText(GetText("DialogConfirm"));
+  dialog->SetSubmitButtonText(GetText("WithdrawalAccountSupportButton"));
+  dialog->OnSelectButton.Subscribe(dialog, OpenContactForm);
+  co_await dialog->Open();
+}
 
 void StartSupportView::Initialized() {
   copyIdButton->setVisible(!SettingsStore::GetPseudonym().isEmpty());

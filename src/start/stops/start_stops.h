@@ -8,6 +8,8 @@ namespace korvel::start {
 
 // Opens the contact form for this user in the system's browser.
 void OpenContactForm();
+// Tells that the stored account no longer exists, and offers that form. Ends when the user has closed it.
+Task<> ShowWithdrawalDialog(QString description = {});
 
 // Base of the screens that offer the user's id and the contact form.
 class StartSupportView : public BaseSceneView {

@@ -7,7 +7,6 @@
 #include "contracts/checkin.h"
 #include "contracts/mypage.h"
 #include "framework/device/log_utility.h"
-#include "framework/dialogs/common_dialogs.h"
 #include "framework/screens/android_back_key.h"
 #include "framework/services/loading/loading_service.h"
 #include "framework/services/red_mark_manager.h"
@@ -20,17 +19,6 @@
 
 namespace korvel::start {
 namespace {
-
-Task<> ShowWithdrawalDialog() {
-  const auto dialog = co_await DialogManager::Load<CommonTextSelectDialogView>();
-  dialog->SetTitle(GetText("WithdrawalAccountText"));
-  dialog->SetContent(GetText("WithdrawalAccountTitle"));
-  dialog->SetDescription(GetText("MyPageContactAddMessage"));
-  dialog->SetCloseButtonText(GetText("DialogConfirm"));
-  dialog->SetSubmitButtonText(GetText("WithdrawalAccountSupportButton"));
-  dialog->OnSelectButton.Subscribe(dialog, OpenContactForm);
-  co_await dialog->Open();
-}
 
 void KeepAccount(const AccountsLoginResultData& account) {
   AppModel().Account = std::make_shared<AccountsLoginResultData>(account);
@@ -115,7 +103,7 @@ Task<bool> StartPresenter::StartLogin() {
     co_return false;
   }
   if (status == ApiResultStatus::GUID_NOT_EXIST || status == ApiResultStatus::ACCOUNT_DELETE_REQUEST) {
-    co_await ShowWithdrawalDialog();
+    co_await ShowWithdrawalDialog(GetText("MyPageContactAddMessage"));
     co_return false;
   }
   RequireAccepted(status);
