@@ -75,6 +75,8 @@ Task<T> Load(QString key, ContentDownload download) {
   if constexpr (std::same_as<T, QString>) {
     // The stream honours a byte-order mark.
     asset = QTextStream(co_await Content().Read(entries.front())).readAll();
+    // Null is kept for a load that has failed.
+    if (asset.isNull()) asset = "";
   } else if constexpr (std::same_as<T, QImage>) {
     asset = co_await Content().ReadPicture(entries.front());
   } else if constexpr (std::same_as<T, SpriteSet>) {
@@ -94,10 +96,17 @@ Task<std::optional<T>> FirstAttempt(const QString& key, const char* operation = 
 }
 
 // The texts are fixed, because the text table is itself a download.
-Task<> ShowFailureThenTitle(QString title, QString message) {
+Task<> ShowErrorThenTitle(QString title, QString message) {
   if (LoadingService* loading = LoadingService::Find()) loading->EndForceLoading();
   co_await ShowError(title, message);
   Main().ChangeScene(ScreenName::Start);
+}
+
+// Loads that fail together share one dialog.
+Task<> ShowFailureThenTitle(const QString& title, const QString& message) {
+  static std::optional<Task<>> shown;
+  if (!shown || shown->Done()) shown = ShowErrorThenTitle(title, message);
+  return *shown;
 }
 
 }  // namespace

@@ -31,21 +31,6 @@ T Unbuilt(std::source_location caller = std::source_location::current()) {
 
 // Leave this line when a block goes: it lets two removals merge.
 
-// ---- archive ----
-#include "contracts/archive.h"
-namespace korvel::archive {
-Task<> ArchiveDatainitializedAsync() { return Unbuilt(); }
-Task<> StartDownloadingArchiveAssetAsync() { return Unbuilt(); }
-Task<> OpenArchive(std::shared_ptr<ArchiveAddendum>) { return Unbuilt(); }
-Task<> OpenArchiveCharacter(ArchiveAddendum) { return Unbuilt(); }
-Task<> OpenArchiveMecha(ArchiveAddendum) { return Unbuilt(); }
-Task<> OpenArchiveOther(ArchiveAddendum) { return Unbuilt(); }
-Task<> OpenArchiveSd(ArchiveAddendum) { return Unbuilt(); }
-Task<> OpenArchiveDetail(ArchiveDetailAddendum) { return Unbuilt(); }
-Task<> OpenAnimeListDialog() { return Unbuilt(); }
-}  // namespace korvel::archive
-// ---- end of archive ----
-
 // Leave this line when a block goes: it lets two removals merge.
 
 // Leave this line when a block goes: it lets two removals merge.

@@ -10,6 +10,7 @@ namespace korvel::archive {
 class ArchiveModel;
 
 // Loads the master tables into the main presenter's `archiveData`, once per run; a later call waits for that load.
+// When it fails the user has been told, and the next call loads again.
 Task<> ArchiveDatainitializedAsync();
 // Downloads the archive's pictures ahead of use, once per run.
 Task<> StartDownloadingArchiveAssetAsync();
@@ -28,7 +29,9 @@ struct ArchiveDetailAddendum : IAddendum {
   int id = 0;
   ArchiveAssetType type = ArchiveAssetType::None;
   ArchivesArticlesResultData result;
+  // For an opener that hides behind the dialog: the first runs at its back button, the second once it has opened.
   Action closeDetail;
+  Action closePreviousDialog;
 };
 // Needs the master tables.
 Task<> OpenArchiveDetail(ArchiveDetailAddendum addendum);

@@ -66,7 +66,8 @@ const Feature kCatalogue([] {
 }  // namespace
 
 void Content(const std::string& address, std::function<std::string()> bytes, std::vector<std::string> labels) {
-  File("/content/files/" + address, [address] { return entries.at(address).Bytes(); });
+  // A second entry for an address replaces the first.
+  if (!entries.contains(address)) File("/content/files/" + address, [address] { return entries.at(address).Bytes(); });
   entries[address] = {std::move(bytes), std::move(labels)};
 }
 
