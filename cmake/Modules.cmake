@@ -39,9 +39,6 @@ function(korvel_module name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} src/${folder}/*.qml)
     list(APPEND templates ${found})
   endforeach()
-  if(NOT sources)
-    return()
-  endif()
 
   # A module is flat to QML, so its files see each other without imports.
   foreach(template ${templates})
