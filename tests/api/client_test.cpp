@@ -15,6 +15,8 @@
 #include "framework/services/localization_manager.h"
 #include "framework/services/red_mark_manager.h"
 #include "platform/content/crypto.h"
+#include "platform/device/settings_file.h"
+#include "platform/device/wall_clock.h"
 #include "platform/text/text_table.h"
 #include "support/fake_server.h"
 
@@ -284,6 +286,19 @@ TEST_F(ClientTest, APushTagCannotReplaceTheAccount) {
   SettingsStore::SetNoticesOption(true, RecommendCategories::ByCategory, "tags/7");
   EXPECT_EQ(SettingsStore::Guid(), "stored-guid");
   EXPECT_TRUE(SettingsStore::isOnNoticeOption(RecommendCategories::ByCategory, "tags/7"));
+}
+
+TEST_F(ClientTest, AClosingDateThatCannotBeReadCountsAsADayAgo) {
+  const QString file = folder.filePath("settings.json");
+  // Written by another device culture.
+  SettingsFile(file).SetText("LastClosedScheduleBannerKey", "6/2/2025 12:00:00 PM");
+  SettingsStore::Open(file);
+  EXPECT_EQ(SettingsStore::GetDaysSinceLastClosedScheduleBanner(), 1.0);
+  EXPECT_EQ(SettingsStore::GetDaysSinceLastClosedCheckInBanner(), 1.0);
+
+  SettingsStore::SetLastClosedCheckInBanner(WallClock::Now().AddHours(-12));
+  SettingsStore::Open(file);
+  EXPECT_NEAR(SettingsStore::GetDaysSinceLastClosedCheckInBanner(), 0.5, 0.01);
 }
 
 TEST_F(ClientTest, TheGaugeMultipliesItsDownloadsAndSparesCachedOnes) {
