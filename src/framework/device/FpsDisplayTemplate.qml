@@ -11,7 +11,7 @@ FpsDisplay {
         anchors.fill: parent
         visible: readout.visible
         radius: Theme.radiusSmall
-        color: Theme.scrim
+        color: Theme.alpha(Theme.ink, 0.85)
     }
     Label {
         id: readout

@@ -1,7 +1,10 @@
 #include "api/records/common.h"
 #include "app/award_banner.h"
 #include "drive/samples.h"
+#include "framework/device/diagnostic_displays.h"
 #include "framework/dialogs/common_dialogs.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/design/theme.h"
 
 namespace korvel::drive {
 namespace {
@@ -48,15 +51,26 @@ Task<> OpenTextSelectDialog() {
   view->SetDescription("同意のうえ、お進みください。");
 }
 
+// The developers' read-outs hide themselves as they start; shown here one above the other, below the header.
+template <class TDisplay>
+Task<> ShowReadout(int row) {
+  const Ref<TDisplay> readout = GetTemplate<TDisplay>().Instantiate(Scene::Instance().Overlay());
+  readout->setPosition({Theme::margin, 120 + row * (readout->height() + Theme::gapSmall)});
+  co_await NextFrame();
+  readout->setVisible(true);
+}
+
 const Samples kSamples{
     {"CommonDialogView", [] { return ShowMessage("お知らせ", "設定を保存しました。"); }},
-    {"CommonErrorDialogView", [] { return ShowError("通信エラー", "電波の良い場所で、もう一度お試しください。"); }},
+    {"CommonErrorDialogView", [] { return ShowError("通信エラー", "電波の良い場所で、\nもう一度お試しください。"); }},
     {"CommonSelectDialogView", [] { return AskYesNo({"確認", "下書きを破棄しますか？"}); }},
     {"CommonTextDialogView", OpenTextDialog},
     {"CommonTextSelectDialogView", OpenTextSelectDialog},
     {"CommonDialogView/untitled", OpenUntitledMessage},
     {"CommonSelectDialogView/vertical", OpenVerticalQuestion},
     {"AwardBannerView", ShowAwardBanner},
+    {"FpsDisplay", [] { return ShowReadout<FpsDisplay>(0); }},
+    {"MemoryDisplay", [] { return ShowReadout<MemoryDisplay>(1); }},
 };
 
 }  // namespace
