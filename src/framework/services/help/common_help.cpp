@@ -29,6 +29,7 @@ void CommonHelpView::SetHelpImage(const std::vector<QString>& paths) {
 Task<> CommonHelpPresenter::Initialized() {
   const auto answer = co_await Accepted(Api().Request<HelpsGetImagesRequestData>(
       ApiPaths::HelpsGetImages, HelpsGetImagesFormData{.PageId = addendum->HelpImageId}));
+  model.emplace(addendum->HelpType);
   if (answer.result.images.empty()) {
     view->Close();
     OpenFaqWebviewDialog();
@@ -39,6 +40,6 @@ Task<> CommonHelpPresenter::Initialized() {
   RegisterClickListener(view->faqButton, this, &CommonHelpPresenter::OpenFaqWebviewDialog);
 }
 
-void CommonHelpPresenter::OpenFaqWebviewDialog() const { HelpButton::OpenFaqWebviewDialog(addendum->HelpType); }
+void CommonHelpPresenter::OpenFaqWebviewDialog() const { HelpButton::OpenFaqWebviewDialog(model->HelpType()); }
 
 }  // namespace korvel::framework

@@ -13,6 +13,16 @@ struct CommonHelpDialogAddendum : IAddendum {
   int HelpImageId = 1;
 };
 
+// The topic of the help on display, which leads to its section of the FAQ page.
+class CommonHelpDialogModel {
+ public:
+  explicit CommonHelpDialogModel(framework::HelpType helpType) : helpType_(helpType) {}
+  framework::HelpType HelpType() const { return helpType_; }
+
+ private:
+  framework::HelpType helpType_;
+};
+
 class CommonHelpView : public DialogBaseView {
   Q_OBJECT
   QML_ELEMENT
@@ -48,6 +58,8 @@ class CommonHelpPresenter : public DialogBasePresenter<CommonHelpView, CommonHel
  private:
   void SetBackKey() override { view->PushBackKey(view->closeButton); }
   void OpenFaqWebviewDialog() const;
+
+  std::optional<CommonHelpDialogModel> model;
 };
 
 }  // namespace korvel::framework

@@ -9,6 +9,7 @@
 namespace korvel::framework {
 
 Task<> InfoPopupDialogPresenter::Initialized() {
+  model.emplace(addendum->id, std::move(addendum->closeEvent));
   RegisterClickListener(view->openButton, this, &InfoPopupDialogPresenter::OnClickOpenButtonEvent);
   co_return;
 }
@@ -22,17 +23,17 @@ Task<> InfoPopupDialogPresenter::OnClickOpenButtonEvent() {
     CloseInfoEvent();
   });
   const auto answer = co_await Accepted(Api().Request<HomesGetThreadRequestData>(
-      ApiPaths::HomesGetThread, HomesGetThreadFormData{.ThreadId = addendum->id, .Page = 1}));
+      ApiPaths::HomesGetThread, HomesGetThreadFormData{.ThreadId = model->Id(), .Page = 1}));
   failure.Dismiss();
 
-  notices::OpenManagementChatDialog({.AnnouncementID = addendum->id,
+  notices::OpenManagementChatDialog({.AnnouncementID = model->Id(),
                                      .ChatData = answer.result,
                                      .CloseAction = [self = Shared(this)] { return self->CloseInfoEvent(); }});
   view->Close();
 }
 
 Task<> InfoPopupDialogPresenter::CloseInfoEvent() {
-  Invoke(std::exchange(addendum->closeEvent, nullptr));
+  model->Close();
   co_return;
 }
 

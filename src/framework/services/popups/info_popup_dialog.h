@@ -11,6 +11,18 @@ struct InfoPopupDialogAddendum : IAddendum {
   Action closeEvent;
 };
 
+// What the popup keeps of its opening: the thread, and the handler that must run exactly once.
+class InfoPopupDialogModel {
+ public:
+  InfoPopupDialogModel(int id, Action closeEvent) : id_(id), closeEvent_(std::move(closeEvent)) {}
+  int Id() const { return id_; }
+  void Close() { Invoke(std::exchange(closeEvent_, nullptr)); }
+
+ private:
+  int id_;
+  Action closeEvent_;
+};
+
 class InfoPopupDialogView : public DialogBaseView {
   Q_OBJECT
   QML_ELEMENT
@@ -25,6 +37,8 @@ class InfoPopupDialogPresenter : public DialogBasePresenter<InfoPopupDialogView,
  private:
   Task<> OnClickOpenButtonEvent();
   Task<> CloseInfoEvent();
+
+  std::optional<InfoPopupDialogModel> model;
 };
 
 }  // namespace korvel::framework
