@@ -10,9 +10,31 @@ ArchiveSeriesDetailsItemThumbsListView {
         name: caption
         height: 260
 
-        Thumbnail { id: picture; width: parent.width; height: 210 }
+        // As the series' own tiles: a figure on its stage, whole.
+        Panel { anchors.fill: parent }
+        Rectangle {
+            id: stage
+
+            x: Theme.gapTiny
+            y: Theme.gapTiny
+            width: parent.width - 2 * x
+            height: 210 - y
+            radius: 12
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.bar }
+                GradientStop { position: 1; color: Theme.selected }
+            }
+
+            Picture { id: picture; anchors { fill: parent; margins: Theme.gapTiny } fillMode: Picture.Fit }
+        }
         CaptionText { id: caption; y: 218; width: parent.width; maxLines: 1; horizontalAlignment: Text.AlignHCenter }
-        DefaultButton { id: area; anchors.fill: parent }
+        DefaultButton {
+            id: area
+
+            anchors.fill: parent
+
+            PressWash { radius: Theme.radius }
+        }
     }
 
     title: heading.label

@@ -1,3 +1,4 @@
+#include "api/assets_load_manager.h"
 #include "app/main_scene_presenter.h"
 #include "archive/anime/anime_list_dialog.h"
 #include "archive/detail/archive_detail_presenter.h"
@@ -41,8 +42,13 @@ Task<> OpenThumbsList() {
   dialog->emptyState->setVisible(false);
   const auto list = GetTemplate<List>().Instantiate(dialog->emptyState->parentItem());
   list->title->SetText("メカ");
-  for (const auto mode : {List::ItemMode::Wide, List::ItemMode::Slim, List::ItemMode::Slim}) {
-    list->SetUpView(mode)->name->SetText("ヴェルダイン");
+  const Thumbnails mechas = Archive().GetSeriesThumbnailInfos(Mecha, 1);
+  const List::ItemMode modes[] = {List::ItemMode::Wide, List::ItemMode::Slim, List::ItemMode::Slim};
+  for (std::size_t index = 0; index < std::size(modes) && index < mechas.size(); ++index) {
+    const ThumbnailInfo& mecha = mechas[index];
+    const auto item = list->SetUpView(modes[index]);
+    item->name->SetText(mecha.name);
+    item->image->SetImage(co_await AssetsLoadManager::LoadArchiveSprite(Mecha, mecha.image, mecha.id));
   }
 }
 

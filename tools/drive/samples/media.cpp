@@ -45,7 +45,12 @@ Task<> OpenCategoryBlock() {
 const Samples kSamples{
     {"MovieListView", [] { return Main().TryMoveToPage(ScreenName::MovieList); }},
     {"MovieCategoryView", OpenCategoryBlock},
-    {"TessilsNoteView", [] { return Main().TryMoveToPage(ScreenName::TessilsNote); }},
+    // The note site is offered to the user only when the server names it, which the sample does in its place.
+    {"TessilsNoteView",
+     [] {
+       AppModel().TessilsNoteForceUrl = At("/web/note/");
+       return Main().TryMoveToPage(ScreenName::TessilsNote);
+     }},
     {"MoviePlayerDialogView", [] { return OpenNativePlayer(2); }},
     {"MoviePlayerDialogView/unavailable", [] { return OpenNativePlayer(9); }},
     {"DemoYTCustomVideoLibrary", [] { return DialogManager::Load<DemoYTCustomVideoLibrary>(); }},

@@ -82,6 +82,8 @@ video{display:block;width:100%;aspect-ratio:16/9}
 video::-webkit-media-controls-fullscreen-button{display:none}
 button{border:0;border-radius:20px;color:#fff;font:inherit;font-size:12px;font-weight:700;cursor:pointer}
 #fullscreen{position:absolute;top:10px;right:10px;padding:4px 14px;background:#080b10b3}
+#start{position:absolute;left:50%;top:50%;width:64px;height:64px;margin:-32px;border-radius:50%;background:#080b10b3}
+#start::after{content:"";position:absolute;left:25px;top:19px;border:13px solid transparent;border-left:20px solid #fff;border-right:0}
 #fullscreen::after{content:"全画面"}#player:fullscreen #fullscreen::after{content:"全画面を終了"}
 main{padding:14px 19px 28px}
 h1{margin:0;font-size:18px;line-height:1.5}
@@ -95,9 +97,11 @@ a{color:inherit;text-decoration:none}
 .row i{flex:none;width:128px;height:72px;border-radius:6px;background:#2d3340 center/cover}
 </style>)";
 
+// The poster carries a play button of the page's own; the engine's controls come with playback.
 std::string Player(int id, const std::string& controls = "") {
-  return Fill(R"(<!DOCTYPE html><meta charset="utf-8"><div id="player">
-<video controls playsinline poster="{}" src="{}"></video>{}</div>)",
+  return Fill(R"html(<!DOCTYPE html><meta charset="utf-8"><div id="player">
+<video playsinline preload="metadata" poster="{}" src="{}" onplay="this.controls = true; start.remove()"></video>
+<button id="start" aria-label="再生" onclick="player.querySelector('video').play()"></button>{}</div>)html",
               Thumbnail(id), Url(kStream), controls);
 }
 
