@@ -54,6 +54,16 @@ Task<> OpenShelf(ScreenName shelf) {
   return Main().TryMoveToPage(shelf);
 }
 
+// The reader's own shelves, with something on them.
+Task<> OpenFilledShelf(ScreenName shelf) {
+  ConnectBooks();
+  for (const int title : {2, kNovel, kComic}) {
+    co_await Fetch<BookViewerRequestData>(BookApiPaths::ComicViewer, "chapter_id", title * 100 + 1);
+  }
+  for (const int title : {kComic, 5}) co_await SendBookmark(true, title);
+  co_await OpenShelf(shelf);
+}
+
 Task<> OpenDetail(int titleId) {
   const auto addendum = std::make_shared<BookDetailAddendum>();
   addendum->result = co_await Fetch<BookDetailRequestData>(BookApiPaths::TitleDetails, "title_id", titleId);
@@ -123,8 +133,10 @@ Task<> OpenReadDialog(int chapterNumber) {
 
 const Samples kSamples{
     {"BookTopView", [] { return OpenShelf(ScreenName::BookTop); }},
-    {"BookHistoryView", [] { return OpenShelf(ScreenName::BookHistory); }},
-    {"BookFavoriteView", [] { return OpenShelf(ScreenName::BookFavorite); }},
+    {"BookHistoryView", [] { return OpenFilledShelf(ScreenName::BookHistory); }},
+    {"BookHistoryView/empty", [] { return OpenShelf(ScreenName::BookHistory); }},
+    {"BookFavoriteView", [] { return OpenFilledShelf(ScreenName::BookFavorite); }},
+    {"BookFavoriteView/empty", [] { return OpenShelf(ScreenName::BookFavorite); }},
     {"BookAllView", [] { return OpenShelf(ScreenName::BookAll); }},
     {"TitleDetailView", [] { return OpenDetail(kComic); }},
     {"TitleDetailView/novel", [] { return OpenDetail(kNovel); }},
