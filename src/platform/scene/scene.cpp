@@ -1,7 +1,12 @@
 #include "platform/scene/scene.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 #include "platform/async/frame_clock.h"
 #include "platform/scene/node.h"
@@ -11,6 +16,27 @@ namespace {
 
 Scene* current = nullptr;
 
+// Qt checks a cached compilation of a template only against the template's file, not against the C++ types that it
+// binds to, so a rebuilt program could load what its predecessor compiled and crash. Each build has a cache of its own,
+// and the caches of other builds are removed.
+void KeepQmlCacheOfThisBuild() {
+  static const bool done = [] {
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString build =
+        QString::number(program.lastModified().toMSecsSinceEpoch(), 36) + '-' + QString::number(program.size(), 36);
+    QString base = qEnvironmentVariable("QML_DISK_CACHE_PATH");
+    if (base.isEmpty()) base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache";
+    const QDir caches(base);
+    for (const QString& other : caches.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      if (other != build) QDir(caches.filePath(other)).removeRecursively();
+    }
+    for (const QString& unkeyed : caches.entryList({"*.qmlc"}, QDir::Files)) QFile::remove(caches.filePath(unkeyed));
+    qputenv("QML_DISK_CACHE_PATH", caches.filePath(build).toUtf8());
+    return true;
+  }();
+  (void)done;
+}
+
 }  // namespace
 
 void Scene::UseNoDisplay() {
@@ -18,7 +44,8 @@ void Scene::UseNoDisplay() {
   qputenv("QT_QUICK_BACKEND", "software");
 }
 
-Scene::Scene(QSize windowSize) : engine_(std::make_unique<QQmlEngine>()), window_(std::make_unique<QQuickWindow>()) {
+Scene::Scene(QSize windowSize)
+    : engine_((KeepQmlCacheOfThisBuild(), std::make_unique<QQmlEngine>())), window_(std::make_unique<QQuickWindow>()) {
   current = this;
   engine_->addImportPath("qrc:/qml");
   window_->setColor(Qt::black);
