@@ -161,7 +161,7 @@ constexpr Endpoint kEndpoints[] = {
     {EventsDetail, "/events/detail"},
     {EventsCancel, "/events/cancel"},
     {HelpsGetImages, "/helps/getImages", 1901},
-    {MAX, "", 9999},
+    {MAX, nullptr, 9999},
 };
 
 constexpr bool IsIndexedByMember() {
@@ -172,12 +172,16 @@ static_assert(IsIndexedByMember());
 
 }  // namespace
 
-QString ApiPath::GetName(ApiPaths path) { return kEndpoints[static_cast<int>(path)].path; }
+QString ApiPath::GetName(ApiPaths path) {
+  const char* name = kEndpoints[static_cast<int>(path)].path;
+  return name ? QString(name) : QString();
+}
 
 int ApiPath::GetID(ApiPaths path) { return kEndpoints[static_cast<int>(path)].id; }
 
 ApiPaths ApiPath::GetEnum(const QString& path) {
-  const auto row = std::ranges::find_if(kEndpoints, [&](const Endpoint& row) { return path == row.path; });
+  const auto row = std::ranges::find_if(
+      kEndpoints, [&](const Endpoint& row) { return row.path && path == QLatin1String(row.path); });
   return row == std::end(kEndpoints) ? MAX : row->member;
 }
 

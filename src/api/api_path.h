@@ -160,7 +160,7 @@ enum class ApiPaths {
 };
 
 struct ApiPath {
-  // The path below the API's base address; empty for `MAX`.
+  // The path below the API's base address; null for `MAX`, which has none.
   static QString GetName(ApiPaths path);
   // The number that error dialogs show; 0 for an endpoint without one.
   static int GetID(ApiPaths path);

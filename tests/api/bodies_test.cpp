@@ -68,7 +68,10 @@ TEST(ApiPath, MapsEveryEndpointToItsPathAndBack) {
     const auto endpoint = static_cast<ApiPaths>(value);
     EXPECT_EQ(ApiPath::GetEnum(ApiPath::GetName(endpoint)), endpoint);
   }
-  EXPECT_EQ(ApiPath::GetEnum("/homes/GETARTICLE"), ApiPaths::MAX);
+  EXPECT_TRUE(ApiPath::GetName(ApiPaths::MAX).isNull());
+  for (const QString& path : {QString("/homes/GETARTICLE"), QString(""), QString()}) {
+    EXPECT_EQ(ApiPath::GetEnum(path), ApiPaths::MAX) << path.toStdString();
+  }
   EXPECT_EQ(ApiPath::GetID(ApiPaths::EventsDetail), 0);
   EXPECT_EQ(ApiPath::GetID(ApiPaths::MAX), 9999);
 }
