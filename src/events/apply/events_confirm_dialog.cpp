@@ -62,41 +62,44 @@ void EventsConfirmApplicationDialogView::ShowPrice(int price, int sheets) {
 }
 
 Task<> EventsConfirmApplicationDialogPresenter::Init() {
-  view->Show(*addendum);
+  model_ = EventsConfirmApplicationModel::CreateModel(*addendum);
+  view->Show(model_.Application);
   RegisterClickListener(view->applicationButton, this, &EventsConfirmApplicationDialogPresenter::ExecuteApplication);
   co_return;
 }
 
 Task<> EventsConfirmApplicationDialogPresenter::ExecuteApplication() {
-  if (isApplied_) co_return ShowAppliedTicketDialog();
-  const int ticketId = addendum->Ticket.TicketId;
+  if (model_.IsApplied) co_return ShowAppliedTicketDialog();
+  const auto& application = model_.Application;
+  const int ticketId = application.Ticket.TicketId;
   const auto answer = co_await Api().Request<TicketExecuteRequestData>(
-      ApiPaths::EventsExecute, EventsExecuteFormData{.Id = ticketId, .Num = addendum->Sheets});
+      ApiPaths::EventsExecute, EventsExecuteFormData{.Id = ticketId, .Num = application.Sheets});
 
   if (answer.result_status == ApiResultStatus::EVENT_TIME_OVER) {
     ShowMessage({}, GetText("EventsCommon-Api-EventsTimeOver"));
   } else {
     RequireAccepted(answer.result_status, {{ApiResultStatus::ALREADY_APPLIED, kAppliedKey}});
-    isApplied_ = true;
-    if (addendum->OnApplication) addendum->OnApplication(ticketId);
+    model_.IsApplied = true;
+    if (application.OnApplication) application.OnApplication(ticketId);
     OpenSuccessDialog();
   }
   view->Close();
 }
 
 void EventsConfirmApplicationDialogPresenter::OpenSuccessDialog() const {
-  const EventInfo& event = addendum->Event;
+  const auto& application = model_.Application;
+  const EventInfo& event = application.Event;
   DialogManager::ChangeScreen<EventsConfirmApplicationSuccessDialogPresenter>(
       {.eventID = event.EventId,
        .lottery = event.ReserveType == ReserveType::Lot,
        .lotteryAnnounceDate = event.LotteryAnnounceDate,
-       .receptionPeriodText = ReceptionPeriod(addendum->TicketGroup),
-       .ticketName = addendum->Ticket.TicketName,
+       .receptionPeriodText = ReceptionPeriod(application.TicketGroup),
+       .ticketName = application.Ticket.TicketName,
        .eventLocation = event.Venue,
-       .ticket = addendum->Ticket.PlayDate,
+       .ticket = application.Ticket.PlayDate,
        .price = event.Price,
-       .numberOfTickets = addendum->Sheets,
-       .ticketId = addendum->Ticket.TicketId});
+       .numberOfTickets = application.Sheets,
+       .ticketId = application.Ticket.TicketId});
 }
 
 }  // namespace korvel::events

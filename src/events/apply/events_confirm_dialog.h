@@ -15,6 +15,17 @@ struct EventsConfirmApplicationAddendum : IAddendum {
   std::function<void(int)> OnApplication;
 };
 
+// The application as the dialog opened with it. Only `IsApplied` changes afterwards.
+struct EventsConfirmApplicationModel {
+  static EventsConfirmApplicationModel CreateModel(const EventsConfirmApplicationAddendum& addendum) {
+    return {.Application = addendum};
+  }
+
+  EventsConfirmApplicationAddendum Application;
+  // The server has taken it, so a second tap is refused here.
+  bool IsApplied = false;
+};
+
 // Tells the user that they have applied for this ticket before.
 void ShowAppliedTicketDialog();
 
@@ -60,7 +71,7 @@ class EventsConfirmApplicationDialogPresenter
   Task<> ExecuteApplication();
   void OpenSuccessDialog() const;
 
-  bool isApplied_ = false;
+  EventsConfirmApplicationModel model_;
 };
 
 }  // namespace korvel::events

@@ -42,36 +42,40 @@ void EventsSelectSheetsDialogView::ResetSelectValue() {
 }
 
 Task<> EventsSelectSheetsDialogPresenter::Init() {
-  view->ShowGroup(addendum->Event, addendum->TicketGroup);
-  view->SetDropdownTime(addendum->Tickets);
-  view->SetDropdownMaxSheets(addendum->Event.MaxSheets);
+  model_ = EventsSelectSheetsModel::CreateModel(*addendum, AppModel().Account->is_quov_linked);
+  const auto& offer = model_.Offer;
+  view->ShowGroup(offer.Event, offer.TicketGroup);
+  view->SetDropdownTime(offer.Tickets);
+  view->SetDropdownMaxSheets(offer.Event.MaxSheets);
   ShowChoice();
-  view->sheetsDropdown->OnValueChanged.Subscribe(this, [this](int) { ShowChoice(); });
+  view->timeDropdown->OnValueChanged.Subscribe(this, [this](int index) { model_.TicketIndex = index; });
+  view->sheetsDropdown->OnValueChanged.Subscribe(this, [this](int sheets) {
+    model_.SheetsIndex = sheets;
+    ShowChoice();
+  });
   RegisterClickListener(view->applicationButton, this, &EventsSelectSheetsDialogPresenter::OnClickedApplicationButton);
   RegisterClickListener(view->quovLinkButton, this, &EventsSelectSheetsDialogPresenter::OnClickedQUOVLinkButton);
   co_return;
 }
 
 void EventsSelectSheetsDialogPresenter::ShowChoice() {
-  const int price = addendum->Event.Price;
-  const int sheets = view->sheetsDropdown->Value();
-  const bool linked = AppModel().Account->is_quov_linked;
-  view->priceText->SetText(price == 0 ? GetText("EventSheetsSelect-SheetsFree") : ToText(TotalPrice(price, sheets)));
-  view->SetQuovLinkExecuted(linked);
-  view->applicationButton->interactable = linked && sheets > 0 && !addendum->Tickets.empty();
+  const bool free = model_.Offer.Event.Price == 0;
+  view->priceText->SetText(free ? GetText("EventSheetsSelect-SheetsFree") : ToText(model_.TotalPrice()));
+  view->SetQuovLinkExecuted(model_.IsQuovLink);
+  view->applicationButton->interactable = model_.CanApply();
 }
 
 Task<> EventsSelectSheetsDialogPresenter::OnClickedApplicationButton() {
-  const TicketInfo ticket = addendum->Tickets.at(view->timeDropdown->Value());
-  if (std::ranges::count(addendum->UserTicketIds, ticket.TicketId) > 0) {
+  const TicketInfo ticket = model_.ChosenTicket();
+  if (model_.HasApplied(ticket.TicketId)) {
     ShowAppliedTicketDialog();
   } else {
     co_await DialogManager::ChangeScreen<EventsConfirmApplicationDialogPresenter>(
-        {.Event = addendum->Event,
-         .TicketGroup = addendum->TicketGroup,
+        {.Event = model_.Offer.Event,
+         .TicketGroup = model_.Offer.TicketGroup,
          .Ticket = ticket,
-         .Sheets = view->sheetsDropdown->Value(),
-         .OnApplication = [offer = addendum](int ticketId) { offer->UserTicketIds.push_back(ticketId); }});
+         .Sheets = model_.SheetsIndex,
+         .OnApplication = [self = Shared(this)](int ticketId) { self->model_.AddUserTicket(ticketId); }});
   }
   view->ResetSelectValue();
 }
@@ -79,7 +83,9 @@ Task<> EventsSelectSheetsDialogPresenter::OnClickedApplicationButton() {
 Task<> EventsSelectSheetsDialogPresenter::OnClickedQUOVLinkButton() {
   const auto keepCloseButton = [footer = view->footer] { footer->OnceIgnoreActiveCloseButton(); };
   keepCloseButton();
-  if (co_await start::LinkAccount(start::TakeOverOffer::UserData, keepCloseButton)) ShowChoice();
+  if (!co_await start::LinkAccount(start::TakeOverOffer::UserData, keepCloseButton)) co_return;
+  model_.IsQuovLink = AppModel().Account->is_quov_linked;
+  ShowChoice();
 }
 
 }  // namespace korvel::events

@@ -14,6 +14,26 @@ struct EventsSelectSheetsAddendum : IAddendum {
   std::vector<int> UserTicketIds;
 };
 
+// The offer, and what the user has chosen from it so far.
+struct EventsSelectSheetsModel {
+  static EventsSelectSheetsModel CreateModel(const EventsSelectSheetsAddendum& offer, bool isQuovLink) {
+    return {.IsQuovLink = isQuovLink, .Offer = offer};
+  }
+
+  qint64 TotalPrice() const { return events::TotalPrice(Offer.Event.Price, SheetsIndex); }
+  bool CanApply() const { return IsQuovLink && SheetsIndex > 0 && !Offer.Tickets.empty(); }
+  const TicketInfo& ChosenTicket() const { return Offer.Tickets.at(TicketIndex); }
+  bool HasApplied(int ticketId) const { return std::ranges::count(Offer.UserTicketIds, ticketId) > 0; }
+  void AddUserTicket(int ticketId) { Offer.UserTicketIds.push_back(ticketId); }
+
+  bool IsQuovLink = false;
+  EventsSelectSheetsAddendum Offer;
+  // Of the chosen performance in `Offer.Tickets`.
+  int TicketIndex = 0;
+  // The number of tickets; 0 while none is chosen.
+  int SheetsIndex = 0;
+};
+
 class EventsSelectSheetsDialogView : public EventsDialogView {
   Q_OBJECT
   QML_ELEMENT
@@ -51,6 +71,8 @@ class EventsSelectSheetsDialogPresenter
   void ShowChoice();
   Task<> OnClickedApplicationButton();
   Task<> OnClickedQUOVLinkButton();
+
+  EventsSelectSheetsModel model_;
 };
 
 }  // namespace korvel::events

@@ -80,7 +80,7 @@ void EventsAppliedTicketItemView::SetStatusBadege(int status) {
 
 Task<> EventsApplicationStatusHistoryDialogPresenter::Init() {
   AddPage(co_await Accepted(GetEventsTicketAllRequest(1)));
-  view->sortButtonContainer->setVisible(rowCount_ > 1);
+  view->sortButtonContainer->setVisible(model_.rows.size() > 1);
   RegisterClickListener(view->sortButton, this, &EventsApplicationStatusHistoryDialogPresenter::OnClickSortButton);
   view->scrollRect->ScrolledToThresholdEvent.Subscribe(
       this, &EventsApplicationStatusHistoryDialogPresenter::OnPullScrollRectAction);
@@ -99,28 +99,28 @@ Task<EventsTicketAllRequestData> EventsApplicationStatusHistoryDialogPresenter::
 }
 
 void EventsApplicationStatusHistoryDialogPresenter::AddPage(const EventsTicketAllRequestData& answer) {
-  pager_.Reset(answer.result.page, answer.result.max);
-  const auto tickets = CreateAppliedTicketList(answer);
+  model_.SetupPageDate(answer.result.page, answer.result.max);
+  auto tickets = CreateAppliedTicketList(answer);
   AddRows(view->itemContents, view->itemView, tickets, &EventsAppliedTicketItemPresenter::Initialzied);
-  rowCount_ += tickets.size();
-  view->noTicketObject->setVisible(rowCount_ == 0);
+  model_.Add(std::move(tickets));
+  view->noTicketObject->setVisible(model_.rows.empty());
 }
 
 Task<> EventsApplicationStatusHistoryDialogPresenter::OnClickSortButton() {
   const auto switchOrder = [this] { view->sortsByEvent = !view->sortsByEvent; };
   switchOrder();
   ScopeGuard undo(switchOrder);
-  const auto answer = co_await pager_.Reload([this](int page) { return FetchUnderOverlay(page); });
+  const auto answer = co_await model_.pages.Reload([this](int page) { return FetchUnderOverlay(page); });
   undo.Dismiss();
 
   ClearRows(view->itemContents);
-  rowCount_ = 0;
+  model_.rows.clear();
   AddPage(answer);
   ScrollViewUtility::ScrollToTop(view->scrollRect);
 }
 
 Task<> EventsApplicationStatusHistoryDialogPresenter::OnPullScrollRectAction() {
-  AddPage(co_await pager_.Next(view->scrollRect, [this](int page) { return FetchUnderOverlay(page); }));
+  AddPage(co_await model_.pages.Next(view->scrollRect, [this](int page) { return FetchUnderOverlay(page); }));
 }
 
 }  // namespace korvel::events

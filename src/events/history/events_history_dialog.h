@@ -1,9 +1,9 @@
 #pragma once
 
 #include "events/apply/events_success_dialog.h"
+#include "events/common/paged_rows.h"
 #include "events/tickets/user_tickets.h"
 #include "framework/scroll/scroll_triggers.h"
-#include "framework/shared/pager.h"
 
 namespace korvel::events {
 
@@ -20,6 +20,9 @@ struct AppliedTicket {
   bool Enabled = false;
   QString TicketEntryDateString;
 };
+
+// The applications listed so far, in the order that the sort button shows.
+using EventsApplicationStatusHistoryModel = PagedRows<AppliedTicket>;
 
 // Leaves out an application without its master ticket, its group or a date line, and one in an undefined state.
 std::vector<AppliedTicket> CreateAppliedTicketList(const EventsTicketAllRequestData& answer);
@@ -76,8 +79,7 @@ class EventsApplicationStatusHistoryDialogPresenter
   Task<> OnClickSortButton();
   Task<> OnPullScrollRectAction();
 
-  Pager pager_;
-  size_t rowCount_ = 0;
+  EventsApplicationStatusHistoryModel model_;
 };
 
 }  // namespace korvel::events

@@ -18,7 +18,7 @@ constexpr std::array kWeekTable{"EventWinTicket-WeekSunday",   "EventWinTicket-W
 
 }  // namespace
 
-void EventsWinTicketDialogView::ShowTicket(const TicketModel& ticket) {
+void EventsWinTicketDialogView::ShowTicket(const EventsWinTicketModel& ticket) {
   eventTitle->SetText(ticket.Name);
   ticketId->SetText(ticket.Id);
   ticketNum->SetText(ToText(ticket.UserTicketNum) + GetText("EventWinTicket-TicketNumUnit"));
@@ -36,7 +36,7 @@ void EventsWinTicketDialogView::ShowDay(DateTime play) {
   week->SetText("(" + GetText(kWeekTable.at(play.DayOfWeek())) + ")");
 }
 
-void EventsWinTicketDialogView::ShowTimes(const TicketModel& ticket) {
+void EventsWinTicketDialogView::ShowTimes(const EventsWinTicketModel& ticket) {
   if (const auto doors = DateTime::Parse(ticket.MasterEnterDate)) {
     openTime->SetText(doors->ToString("HH:mm"));
     startTime->SetText(ReformatDate(ticket.PlayDate, "HH:mm"));

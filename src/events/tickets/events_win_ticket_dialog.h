@@ -5,8 +5,11 @@
 
 namespace korvel::events {
 
+// The ticket that the dialog shows, and whose event, map and id its buttons act on.
+using EventsWinTicketModel = TicketModel;
+
 struct EventsWinTicketAddendum : IAddendum {
-  TicketModel Ticket;
+  EventsWinTicketModel Ticket;
   QString MemberId;
 };
 
@@ -34,11 +37,11 @@ class EventsWinTicketDialogView : public EventsDialogView {
   TEMPLATE_FIELD(Button, copyTicketIdButton)
 
  public:
-  void ShowTicket(const TicketModel& ticket);
+  void ShowTicket(const EventsWinTicketModel& ticket);
 
  private:
   void ShowDay(DateTime play);
-  void ShowTimes(const TicketModel& ticket);
+  void ShowTimes(const EventsWinTicketModel& ticket);
 };
 
 class EventsWinTicketDialogPresenter

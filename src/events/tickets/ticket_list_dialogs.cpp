@@ -12,15 +12,19 @@ Task<EventsTicketAllRequestData> TicketListPages::Start() {
 
 Task<EventsTicketAllRequestData> TicketListPages::RefreshScrollView() {
   const auto answer =
-      co_await pager_.Next([this](int page) { return RequestTicketAll({.Page = page, .Type = type_}); });
-  if (answer.result.page >= answer.result.max) pager_.Finish();
-  EventsTopUserTicketsItemPresenter::AddUserTicket(view_->myTicketContents, JoinTickets(answer));
+      co_await model_.pages.Next([this](int page) { return RequestTicketAll({.Page = page, .Type = type_}); });
+  model_.SetupPageDate(answer.result.page, answer.result.max);
+  auto tickets = JoinTickets(answer);
+  EventsTopUserTicketsItemPresenter::AddUserTicket(view_->myTicketContents, tickets);
+  model_.Add(std::move(tickets));
   co_return answer;
 }
 
 Task<> EventsPossessionTicketDialogPresenter::Init() {
-  const auto answer = co_await std::make_shared<TicketListPages>(view, List::Owned)->Start();
-  view->noTicketText->setVisible(Children(view->myTicketContents).empty());
+  const auto pages = std::make_shared<TicketListPages>(view, List::Owned);
+  const auto answer = co_await pages->Start();
+  const EventsPossessionTicketModel& model = pages->Model();
+  view->noTicketText->setVisible(model.rows.empty());
   view->usedTicketButton->interactable = answer.result.used_ticket_num > 0;
   RegisterClickListener(view->usedTicketButton, [] { DialogManager::ChangeScreen<EventsUsedTicketDialogPresenter>(); });
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "events/common/events_dialog.h"
+#include "events/common/paged_rows.h"
 #include "events/tickets/user_tickets.h"
 #include "framework/scroll/scroll_triggers.h"
-#include "framework/shared/pager.h"
 
 // The lists of the user's owned and used tickets.
 namespace korvel::events {
@@ -15,6 +15,11 @@ class EventsTicketListView : public EventsDialogView {
   TEMPLATE_FIELD(ScrollRectPullActionController, pullActionController)
 };
 
+// The user's tickets of one kind as far as they have been loaded. The owned and the used list are alike.
+using TicketListModel = PagedRows<TicketModel>;
+using EventsPossessionTicketModel = TicketListModel;
+using EventsUsedTicketModel = TicketListModel;
+
 // Fills a list with one kind of tickets: a page at first, and another at each pull.
 class TicketListPages : public Pinned {
  public:
@@ -23,13 +28,14 @@ class TicketListPages : public Pinned {
 
   // Gives the first page's answer. The view keeps this object from then on.
   Task<EventsTicketAllRequestData> Start();
+  const TicketListModel& Model() const { return model_; }
 
  private:
   Task<EventsTicketAllRequestData> RefreshScrollView();
 
   Ref<EventsTicketListView> view_;
   EventsTicketAllFormData::List type_;
-  Pager pager_;
+  TicketListModel model_;
 };
 
 class EventsPossessionTicketDialogView : public EventsTicketListView {

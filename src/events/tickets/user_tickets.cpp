@@ -16,7 +16,7 @@ std::vector<TicketModel> Join(const Result& result, GroupId groupId, PlayDateOf 
   std::vector<TicketModel> tickets;
   for (const UserTicketRecord& user : result.user_tickets) {
     const auto* master = FindRecord(result.tickets, &TicketRecord::id, user.master_ticket_id);
-    const auto* group = master ? FindRecord(result.ticket_groups, &TicketGroupRecord::id, master->*groupId) : nullptr;
+    const auto* group = master ? FindRecord(result.ticket_groups, &TicketGroupModel::id, master->*groupId) : nullptr;
     const auto* event = group ? FindRecord(result.events, &EventRecord::id, group->master_event_id) : nullptr;
     const auto dateLine = event ? DateLineOf(*master, user) : std::nullopt;
     if (!dateLine) continue;

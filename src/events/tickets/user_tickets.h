@@ -9,6 +9,9 @@
 
 namespace korvel::events {
 
+// A ticket group as it joins a master ticket to its event: the server's record.
+using TicketGroupModel = TicketGroupRecord;
+
 // A user's ticket, joined with its master ticket and its event.
 struct TicketModel {
   // The master ticket's detail, or else the user's own options.

@@ -19,16 +19,19 @@ Task<EventsTopRequestData> GetEventsData(int page) {
 
 Task<> OpenEventsTopDialog() { return DialogManager::ChangeScreen<EventsTopDialogPresenter>(); }
 
-EventsTopModel EventsTopModel::From(const EventsTopRequestData& answer) {
-  auto tickets = JoinTickets(answer);
-  if (std::ssize(tickets) > kMostTicketRows) tickets.resize(kMostTicketRows);
-  return {.userTickets = std::move(tickets),
-          .winTicketNum = answer.result.win_ticket_num,
-          .usedTicketNum = answer.result.used_ticket_num,
-          .ApplicationTicketNum = answer.result.application_ticket_num};
+void EventsTopModel::SetTickets(const EventsTopRequestData& answer) {
+  userTickets = JoinTickets(answer);
+  if (std::ssize(userTickets) > kMostTicketRows) userTickets.resize(kMostTicketRows);
+  SetCounts(answer);
 }
 
-void EventsTopEventItemPresenter::Initialized(const Ref<EventsTopEventItemView>& view, const EventRecord& event) {
+void EventsTopModel::SetCounts(const EventsTopRequestData& answer) {
+  winTicketNum = answer.result.win_ticket_num;
+  usedTicketNum = answer.result.used_ticket_num;
+  ApplicationTicketNum = answer.result.application_ticket_num;
+}
+
+void EventsTopEventItemPresenter::Initialized(const Ref<EventsTopEventItemView>& view, const EventModel& event) {
   view->titleText->SetText(event.name);
   view->dateText->SetText(event.date_text);
   view->overviewText->SetText(event.overview);
@@ -44,9 +47,9 @@ void EventsTopDialogView::SetApplicationTicketBadge(int count) {
 }
 
 Task<> EventsTopDialogPresenter::Init() {
-  const auto answer = co_await RefreshScrollView();
-  view->noEventObject->setVisible(answer.result.events.empty());
-  ShowTickets(EventsTopModel::From(answer));
+  model_.SetTickets(co_await RefreshScrollView());
+  view->noEventObject->setVisible(model_.events.rows.empty());
+  ShowTickets();
   RegisterClickListener(view->showAllButton,
                         [] { DialogManager::ChangeScreen<EventsPossessionTicketDialogPresenter>(); });
   RegisterClickListener(view->historyButton,
@@ -55,24 +58,25 @@ Task<> EventsTopDialogPresenter::Init() {
   view->OnRefres.Subscribe(this, &EventsTopDialogPresenter::Refresh);
 }
 
-void EventsTopDialogPresenter::ShowTickets(const EventsTopModel& model) {
-  EventsTopUserTicketsItemPresenter::AddUserTicket(view->ticketContents, model.userTickets);
-  view->noTicketObject->setVisible(model.userTickets.empty());
-  view->showAllButton->setVisible(model.ShowAllTicketView());
-  view->SetApplicationTicketBadge(model.ApplicationTicketNum);
+void EventsTopDialogPresenter::ShowTickets() {
+  EventsTopUserTicketsItemPresenter::AddUserTicket(view->ticketContents, model_.userTickets);
+  view->noTicketObject->setVisible(model_.userTickets.empty());
+  view->showAllButton->setVisible(model_.ShowAllTicketView());
+  view->SetApplicationTicketBadge(model_.ApplicationTicketNum);
 }
 
 Task<EventsTopRequestData> EventsTopDialogPresenter::RefreshScrollView() {
-  const auto answer = co_await pager_.Next([](int page) { return GetEventsData(page); });
-  pager_.Reset(answer.result.page, answer.result.max);
+  const auto answer = co_await model_.events.pages.Next([](int page) { return GetEventsData(page); });
+  model_.events.SetupPageDate(answer.result.page, answer.result.max);
   AddRows(view->eventContents, view->eventTemplate, answer.result.events, &EventsTopEventItemPresenter::Initialized);
+  model_.events.Add(answer.result.events);
   co_return answer;
 }
 
 Task<> EventsTopDialogPresenter::Refresh() {
   ScrollViewUtility::ScrollToTop(view->scrollRect);
-  const auto answer = co_await Accepted(GetEventsData(1));
-  view->SetApplicationTicketBadge(answer.result.application_ticket_num);
+  model_.SetCounts(co_await Accepted(GetEventsData(1)));
+  view->SetApplicationTicketBadge(model_.ApplicationTicketNum);
 }
 
 }  // namespace korvel::events

@@ -1,21 +1,28 @@
 #pragma once
 
 #include "events/common/events_dialog.h"
+#include "events/common/paged_rows.h"
 #include "events/tickets/user_tickets.h"
 #include "framework/scroll/scroll_triggers.h"
-#include "framework/shared/pager.h"
 
 namespace korvel::events {
 
-// What the first page says about the user's tickets.
+// An event as its row shows it: the record of the events answer.
+using EventModel = EventsTopRequestData::Events;
+
+// The user's next tickets and their counts, and the events listed so far.
 struct EventsTopModel {
   static constexpr int kMostTicketRows = 3;
 
-  static EventsTopModel From(const EventsTopRequestData& answer);
+  // The tickets and counts of the first page.
+  void SetTickets(const EventsTopRequestData& answer);
+  // Those of a later answer; its tickets are not shown.
+  void SetCounts(const EventsTopRequestData& answer);
   bool ShowAllTicketView() const { return winTicketNum > kMostTicketRows || usedTicketNum > 0; }
 
   // Only those that get a row.
   std::vector<TicketModel> userTickets;
+  PagedRows<EventModel> events;
   int winTicketNum = 0;
   int usedTicketNum = 0;
   int ApplicationTicketNum = 0;
@@ -36,7 +43,7 @@ class EventsTopEventItemView : public DefaultButton {
 
 // Shows an event in its row, and opens it. The row keeps no other state.
 struct EventsTopEventItemPresenter {
-  static void Initialized(const Ref<EventsTopEventItemView>& view, const EventRecord& event);
+  static void Initialized(const Ref<EventsTopEventItemView>& view, const EventModel& event);
 };
 
 class EventsTopDialogView : public EventsDialogView {
@@ -65,13 +72,13 @@ class EventsTopDialogPresenter : public EventsDialogPresenter<EventsTopDialogVie
 
  private:
   Task<> Init() override;
-  void ShowTickets(const EventsTopModel& model);
+  void ShowTickets();
   // Appends the next page of events.
   Task<EventsTopRequestData> RefreshScrollView();
   // On a return from a dialog above. The rows stay as they are.
   Task<> Refresh();
 
-  Pager pager_;
+  EventsTopModel model_;
 };
 
 }  // namespace korvel::events

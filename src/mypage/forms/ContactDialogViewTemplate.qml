@@ -39,8 +39,13 @@ ContactDialogView {
         backKey: view.showsInput ? "DialogClose" : "DialogEdit"
         nextKey: view.showsInput ? "DialogConfirm" : "DialogSend"
         closeKey: "DialogClose"
-        thanksTitleKey: "ContactConfirmDesctiption"
-        thanksKey: "MyPageContactSendDesctiption"
+        thanks: ContactDialogEndView {
+            width: parent?.width ?? 0
+            height: words.height
+            description: words.description
+
+            FormThanks { id: words; titleKey: "ContactConfirmDesctiption"; textKey: "MyPageContactSendDesctiption" }
+        }
 
         ContactDialogInputView {
             id: input

@@ -3,7 +3,8 @@ import Korvel.Platform
 import Korvel.Shell
 import Korvel.Mypage
 
-// The frame of a form: the lead text and its children scroll over the back and next buttons, and give way to the thanks.
+// The frame of a form: the lead text and its children scroll over the back and next buttons, and give way to the thanks
+// (the form's end view).
 PageFrame {
     id: page
 
@@ -12,8 +13,7 @@ PageFrame {
     property alias backKey: back.textKey
     property alias nextKey: next.textKey
     property alias closeKey: close.textKey
-    property alias thanksTitleKey: thanksTitle.textKey
-    property alias thanksKey: thanks.textKey
+    property alias thanks: ending.data
     readonly property alias helpButton: help
     readonly property alias description: lead
     readonly property alias backButton: back
@@ -46,15 +46,12 @@ PageFrame {
             BodyText { id: lead; color: Theme.textSecondary }
             Stack { id: column; spacing: Theme.gap }
         },
-        Stack {
+        Item {
+            id: ending
             anchors.verticalCenter: parent.verticalCenter
+            width: parent?.width ?? 0
+            height: childrenRect.height
             visible: page.form.showsEnd
-            padding: Theme.gapLarge
-            spacing: Theme.gap
-
-            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "mark_email_read"; size: 160; color: Theme.success }
-            TitleText { id: thanksTitle; horizontalAlignment: Text.AlignHCenter }
-            BodyText { id: thanks; color: Theme.textSecondary; horizontalAlignment: Text.AlignHCenter }
         }
     ]
 }

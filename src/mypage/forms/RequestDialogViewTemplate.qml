@@ -29,8 +29,14 @@ RequestDialogView {
         backKey: view.showsInput ? "HomeArticleDetailWebDialogBackButton" : "MyPageRequestDialogEdit"
         nextKey: view.showsInput ? "MyPageRequestDialogConfirm" : "MyPageRequestDialogSend"
         closeKey: "MyPageRequestDialogClose"
-        thanksTitleKey: "MyPageRequestSendTitle"
-        thanksKey: "MyPageRequestSendDesctiption"
+        thanks: RequestDialogEndView {
+            width: parent?.width ?? 0
+            height: words.height
+            title: words.title
+            description: words.description
+
+            FormThanks { id: words; titleKey: "MyPageRequestSendTitle"; textKey: "MyPageRequestSendDesctiption" }
+        }
 
         RequestDialogInputView {
             id: input

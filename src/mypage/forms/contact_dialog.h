@@ -35,6 +35,11 @@ class ContactDialogConfirmView : public FormConfirmView {
   void SetData(const ContactDialogInputView& input);
 };
 
+class ContactDialogEndView : public FormEndView {
+  Q_OBJECT
+  QML_ELEMENT
+};
+
 // The server takes no enquiries, so the thanks follow the confirmation without anything being sent.
 class ContactDialogView : public FormDialogView {
   Q_OBJECT

@@ -42,6 +42,13 @@ class FormConfirmView : public Node {
   void SetData(const QString& categoryText, const QString& contentText);
 };
 
+// The thanks once the form has been sent. Its texts are fixed, so it is given nothing to show.
+class FormEndView : public Node {
+  Q_OBJECT
+  QML_ELEMENT
+  TEMPLATE_FIELD(Label, description)
+};
+
 // A dialog that leads from its input page through a confirmation to the thanks. The template shows the parts that
 // belong to the present page.
 class FormDialogView : public DialogBaseView {

@@ -26,6 +26,12 @@ class RequestDialogConfirmView : public FormConfirmView {
   QML_ELEMENT
 };
 
+class RequestDialogEndView : public FormEndView {
+  Q_OBJECT
+  QML_ELEMENT
+  TEMPLATE_FIELD(Label, title)
+};
+
 class RequestDialogView : public FormDialogView {
   Q_OBJECT
   QML_ELEMENT

@@ -30,6 +30,14 @@ DebugNameEditDialogView {
                 TextField { id: field; placeholderKey: "OnEditNameLabelMessage"; characterLimit: 12; counter: true }
             }
         }
-        BodyText { id: done; visible: false; textKey: "OnFinishEditNameMessage"; horizontalAlignment: Text.AlignHCenter }
+        DebugNameEditDialogEndView {
+            id: done
+            visible: false
+            width: parent.childWidth
+            height: doneText.height
+            description: doneText
+
+            BodyText { id: doneText; width: parent.width; textKey: "OnFinishEditNameMessage"; horizontalAlignment: Text.AlignHCenter }
+        }
     }
 }

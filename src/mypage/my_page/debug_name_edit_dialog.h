@@ -2,6 +2,7 @@
 
 #include "framework/dialogs/dialog_base_presenter.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
 
 namespace korvel::mypage {
 
@@ -19,11 +20,18 @@ class DebugNameEditDialogInputView : public Node {
   QString ContentText() const { return inputContent->Text(); }
 };
 
+// Says that the name has been changed. Its text is fixed.
+class DebugNameEditDialogEndView : public Node {
+  Q_OBJECT
+  QML_ELEMENT
+  TEMPLATE_FIELD(Label, description)
+};
+
 class DebugNameEditDialogView : public DialogBaseView {
   Q_OBJECT
   QML_ELEMENT
   TEMPLATE_FIELD(DebugNameEditDialogInputView, inputView)
-  TEMPLATE_FIELD(QQuickItem, endView)
+  TEMPLATE_FIELD(DebugNameEditDialogEndView, endView)
   TEMPLATE_FIELD(DefaultButton, sendButton)
 };
 
