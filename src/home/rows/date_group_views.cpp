@@ -21,7 +21,8 @@ Task<DateArticleLayoutHolderView::Rows> DateArticleLayoutHolderView::SetUpView(
   Rows rows;
   heading->SetDate(currentDate.date);
   if (currentDate.articles.empty()) {
-    LogUtility::Print(this, "SetUpView", Format("No '{0}' category thumbs to display", heading->dateText->Text()));
+    LogUtility::PrintWarning(this, "SetUpView",
+                             Format("No '{0}' category thumbs to display", heading->dateText->Text()));
     co_return rows;
   }
 
