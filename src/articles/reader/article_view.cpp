@@ -93,8 +93,8 @@ void HomeArticleWebDetailsDialogView::WebViewOnLoaded() const {
 void HomeArticleWebDetailsDialogView::OnWebViewScroll(const QString& report) {
   const auto position = PagePosition::Parse(report);
   if (isSliding_ || !position) return;
-  const double range = static_cast<double>(position->height) - position->viewport;
-  const double ratio = range > 0 ? position->y / range : 0;
+  // A page that fits its viewport gives an infinite ratio, or none at all, which no comparison passes.
+  const double ratio = position->y / (static_cast<double>(position->height) - position->viewport);
   const double change = ratio - std::exchange(prevNormalizeScroll_, ratio);
   if (isHeaderShown_ ? change > 0 && change < kJumpRatio : change < 0) SlideHeader(!isHeaderShown_);
 }

@@ -188,10 +188,8 @@ std::shared_ptr<home::NewsCategoryListAddendum> FooterPresenter::SetNewsCategory
   return newsCategoryListAddendum_;
 }
 
-void FooterPresenter::ChoiceCategoriesButton(int index) {
-  view->categoriesFooter->SetupChoiceButton(index);
-  scheduleBannerPresenter_->OnHomeTab = index == 0;
-}
+// The feed's own pull between categories leaves the banner's home flag to the taps.
+void FooterPresenter::ChoiceCategoriesButton(int index) { view->categoriesFooter->SetupChoiceButton(index); }
 
 void FooterPresenter::OnClickedCategoryButton(int categoryId) const {
   scheduleBannerPresenter_->OnHomeTab = categoryId == home::CategoriesModel::NO_CATEGORY_ID;
