@@ -81,7 +81,11 @@ Task<> CommonWebViewDialogPresenter::Initialized() {
   WebFrame& frame = *view->webViewBody;
   frame.OnMessage.Subscribe(this, [this](const QString& message, const QString&) { OnHockMessage(message); });
   frame.Divert(
-      [this](const QString& url) { return !std::exchange(isOnStaterdCallBack_, true) && !StaysInGroupBrowser(url); },
+      [this](const QString& url) {
+        // The blank page that a web view may start with is no address of the user's.
+        if (url.contains("about:blank")) return false;
+        return !std::exchange(isOnStaterdCallBack_, true) && !StaysInGroupBrowser(url);
+      },
       AttemptToLoadExternalURL);
   frame.LoadUrl(addendum->url,
                 {.reveal = WebView::Reveal::WhenStarted, .headers = WebFrame::Headers(addendum->customHeaders)});

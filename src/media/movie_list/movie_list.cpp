@@ -8,6 +8,7 @@
 #include "framework/services/loading/loading_service.h"
 #include "framework/shared/rows.h"
 #include "platform/device/opener.h"
+#include "platform/text/format.h"
 
 namespace korvel::media {
 namespace {
@@ -80,6 +81,7 @@ void MovieListView::UpdateViewedStyle() const {
 }
 
 Task<> MovieListPresenter::Initialized() {
+  LogUtility::Log("<color=orange>Initializing movie list</color>");
   Api().Request<CommonResponseRequestData>(ApiPaths::KPIsMovieHomeTransition, KPIsMovieTransitionFormData{});
   if (!HasAddendum()) LogUtility::PrintWarning(this, "InitAddendum", "No Addendum received. Cannot proceed.");
   InitView(addendum->reqData.result);
@@ -88,6 +90,7 @@ Task<> MovieListPresenter::Initialized() {
 }
 
 Task<> MovieListPresenter::InitializedScreen() {
+  LogUtility::Log("<color=orange>Initializing movie list</color>");
   LoadingService::Instance().EndForceLoading();
   view->OnScrollReachedTailEvent.Subscribe(this, &MovieListPresenter::ScrollReachedTail);
   return BasePresenter::InitializedScreen();
@@ -99,6 +102,7 @@ Task<> MovieListPresenter::ResetScreen() {
 }
 
 void MovieListPresenter::InitView(const MovieListResultData& firstPage) {
+  LogUtility::Log("<color=yellow>Initializing Movie List Presenter</color>");
   pager_.Reset(1, firstPage.max_page);
   view->ClearAllContent();
   view->SetUpSwipableScrollRect();
@@ -107,6 +111,10 @@ void MovieListPresenter::InitView(const MovieListResultData& firstPage) {
 }
 
 void MovieListPresenter::UpdateView(const MovieListResultData& page) {
+  if (!page.channel_master.empty()) {
+    LogUtility::Log(Format("<color=yellow>Amount of movies {0}, Channels{1}</color>", page.movies.size(),
+                           page.channel_master.size()));
+  }
   channels_ = page.channel_master;
   view->SetUpMovieItem(page, [this](const MovieInList& movie, const auto&) { OnClickMovieItem(movie); });
 }
@@ -120,6 +128,7 @@ Task<> MovieListPresenter::OnUpdateArticles() {
   const auto answer =
       co_await Attempt(pager_.Next(view->topScrollRect, [](int page) { return FetchMovies(page, PagingLoad()); }));
   if (answer) {
+    LogUtility::Print(this, "FetchMovieList", "Finished API call.. Switching to Movie List...");
     UpdateView(answer->result);
   } else {
     co_await Delay(view, kPauseAfterFailureMs);

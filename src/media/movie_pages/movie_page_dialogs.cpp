@@ -15,6 +15,7 @@
 #include "platform/device/display.h"
 #include "platform/device/opener.h"
 #include "platform/device/system_services.h"
+#include "platform/text/text_table.h"
 
 namespace korvel::media {
 namespace {
@@ -122,8 +123,15 @@ void MoviePlayerWebViewDialogPresenter::OnHockMessage(const QString& message) {
   } else if (message.startsWith(WEBVIEWEVENT_EXIT_FULLSCREEN_HOOK)) {
     LeaveFullScreen();
   } else {
-    ConfirmOpenOutside(message);
+    OpenLinkInExternalBrowser(message);
   }
+}
+
+// Unlike the browsers, the movie page leaves the address as it is, without the tracking parameter.
+Task<> MoviePlayerWebViewDialogPresenter::OpenLinkInExternalBrowser(QString url) {
+  if (!IsWebUrl(url) || !co_await AskToOpen(GetText("DialogOpenAppURL", url))) co_return;
+  LogUtility::Log("loading to browser URL '" + url + "'");
+  Opener::Open(url);
 }
 
 void MoviePlayerWebViewDialogPresenter::EnterFullScreen() {
@@ -172,6 +180,7 @@ Task<> MoviePlayerWebViewDialogPresenter::BackWebView() {
 
 Task<> TRVPWebViewDialogPresenter::Initialized() {
   view->OnClose.Subscribe(view, addendum->closeAction);
+  view->SetActiveFooter(true);
   view->CloseAtAddresses({kConsentEndAddress});
   view->webViewBody->OnMessage.Subscribe(this, [](const QString& message, const QString&) { OnHockMessage(message); });
   view->webViewBody->LoadHtml(

@@ -22,6 +22,7 @@ class MoviePlayerWebViewDialogPresenter
   void OnHockMessage(const QString& message);
   void EnterFullScreen();
   void LeaveFullScreen();
+  static Task<> OpenLinkInExternalBrowser(QString url);
   Task<> FetchArticleDetails(int articleId);
   Task<> FetchMoviePlayer(int movieId);
   Task<> BackWebView();

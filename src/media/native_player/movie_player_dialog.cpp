@@ -2,6 +2,7 @@
 
 #include "api/api_request_manager.h"
 #include "contracts/articles.h"
+#include "framework/device/log_utility.h"
 #include "framework/services/url_texture_cache_service.h"
 #include "framework/shared/refusal.h"
 #include "platform/device/opener.h"
@@ -40,6 +41,7 @@ void MoviePlayerDialogView::Initialized() {
 }
 
 void MoviePlayerDialogView::SetUpView(const QString& ytUrl, const AspectRatio& videoAspectRatio) {
+  LogUtility::Print(this, "SetUpView()", "Loading URL: " + ytUrl);
   ytLoader->Load(ytUrl, YTVideoLoadOption::FetchURL);
   ratio_ = ParseAspectRatio(videoAspectRatio);
   OnShrinkScreen();
@@ -75,6 +77,7 @@ void MoviePlayerDialogView::ChangeRelatedVideoContainerHeight(qreal height) {
 }
 
 Task<> MoviePlayerDialogPresenter::Initialized() {
+  LogUtility::Print(this, "InitAddendum", "InitAddendum() called.");
   if (!HasAddendum()) co_return;
   const MovieDetail& movie = addendum->movieDetail;
   view->SetUpView(movie.url, movie.aspect_ratio);
@@ -108,8 +111,14 @@ void MoviePlayerDialogPresenter::ShowChannel() const {
 
 Task<> MoviePlayerDialogPresenter::FetchMovieDetailsAndRedirect(RelatedMovie movie) {
   view->buttonPause->Click();
+  LogUtility::Print(this, "FetchMovieDetailsAndRedirect",
+                    Format("getting details for movie with id {0}", movie.movie_id));
   const auto answer = co_await Accepted(Api().Request<MovieDetailsRequestData>(
       ApiPaths::MovieDetails, MovieDetailsFormData{.MovieId = movie.movie_id, .ClickArea = ClickArea()}));
+  LogUtility::Print(this, "FetchMovieDetailsAndRedirect", "Finished API call.. Switching to Player...");
+  if (addendum->channelMasters.empty()) {
+    LogUtility::PrintWarning(this, "FetchMovieDetailsAndRedirect", "Missing Channel Master from movies/getMovies API.");
+  }
   const ChannelMaster* channel = FindChannel(addendum->channelMasters, movie.channel_id);
   OpenMoviePlayerDialog({.movieDetail = answer.result.movie,
                          .channelMaster = channel ? std::optional(*channel) : std::nullopt,
