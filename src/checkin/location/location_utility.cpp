@@ -24,6 +24,7 @@ bool StatusIs(Status status) { return LocationService::GetStatus() == status; }
 
 Task<> LocationUtility::CheckPermission() {
   LogUtility::Log("<color=#FF00FF>Call CheckPermission</color>");
+  locationState_ = LocationState::STOP;
   if (!IsEnabled()) {
     locationState_ = CheckAndroidGPSProvider() ? LocationState::DISABLE_BY_USER : LocationState::DISABLE_BY_DEVICE;
     if (IsDisableByUser()) CheckAndroidPermission();

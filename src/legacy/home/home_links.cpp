@@ -16,6 +16,7 @@
 #include "framework/dialogs/messages.h"
 #include "framework/shared/open_outside.h"
 #include "framework/shared/refusal.h"
+#include "platform/device/opener.h"
 #include "platform/text/text_table.h"
 
 namespace korvel::legacy {
@@ -71,7 +72,10 @@ Task<> OnClickBanner(HomesBanner banner) {
       co_await GoToArchive();
       break;
     default:
-      media::OpenWebViewDialog({.url = UrlParameterUtility::SetParameter(banner.link_url)});
+      // The in-app browser is for web pages only, not for whatever else a server link might name.
+      if (IsWebUrl(banner.link_url)) {
+        media::OpenWebViewDialog({.url = UrlParameterUtility::SetParameter(banner.link_url)});
+      }
   }
   KPIUtility::ReportKPITransition(KPIUtility::TransitionType::BannerLink, banner.link_id, banner.link_url);
 }

@@ -24,9 +24,19 @@ void ServerPageDialogView::RestoreHTML() {
   if (!webView || IsDying(webView)) InitHTML(html_);
 }
 
+namespace {
+
+Task<> OpenLinkInExternalBrowser(QString url) {
+  if (co_await ConfirmOpenOutside(url)) {
+    LogUtility::Print(typeid(ServerPageDialogView), "OnOpenInBrowser", "loading to browser URL '" + url + "'");
+  }
+}
+
+}  // namespace
+
 void ServerPageDialogView::OnClickElementInWebView(const QString& message) const {
   LogUtility::Print(this, "OnClickElementInWebView", "Message: " + message);
-  if (UrlParameterUtility::IsValidURL(message)) ConfirmOpenOutside(UrlParameterUtility::SetParameter(message));
+  if (UrlParameterUtility::IsValidURL(message)) OpenLinkInExternalBrowser(UrlParameterUtility::SetParameter(message));
 }
 
 Task<> AnnouncementDialogPresenter::Initialized() {

@@ -3,6 +3,7 @@
 #include "api/api_request_manager.h"
 #include "api/bodies/homes.h"
 #include "app/main_scene_model.h"
+#include "framework/device/log_utility.h"
 #include "framework/device/safe_area_utility.h"
 #include "framework/shared/refusal.h"
 #include "framework/shared/typed_text.h"
@@ -48,9 +49,11 @@ Task<> ManagementReplyDialogPresenter::Initialized() {
 
 Task<> ManagementReplyDialogPresenter::OnSubmitReply() {
   const auto turn = sending_.Enter();
+  LogUtility::Print(this, "SendMail", "comment: " + view->inputField->Text());
   co_await Accepted(Api().Request<HomesSendResponseRequestData>(
       ApiPaths::HomesSendResponse,
       HomesSendMailFormData{.ThreadId = addendum->AnnouncementID, .Comment = view->inputField->Text()}));
+  LogUtility::Print(this, "SendMail", "Finished API call. Close.");
   co_await OnBack();
 }
 
