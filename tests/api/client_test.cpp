@@ -40,7 +40,7 @@ const QByteArray kLocationZip = QByteArray::fromBase64(
 
 QString AllTexts() {
   QString table;
-  for (const QFileInfo& info : QDir(KORVEL_SOURCE_DIR "/content/text").entryInfoList({"*.csv"})) {
+  for (const QFileInfo& info : QDir(SourceFile("content/text")).entryInfoList({"*.csv"})) {
     if (QFile file(info.filePath()); file.open(QIODevice::ReadOnly)) table += file.readAll() + '\n';
   }
   return table;

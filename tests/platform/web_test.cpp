@@ -214,7 +214,7 @@ TEST_F(VideoTest, ShowsFramesSeeksAndEnds) {
   const auto skyBrightness = [this] { return qGray(player->picture->Image().pixel(10, 10)); };
   bool ended = false;
   player->OnEndReached.Subscribe(player, [&] { ended = true; });
-  player->SetUrl(KORVEL_SOURCE_DIR "/tools/standin/samples/movie.webm");
+  player->SetUrl(SourceFile("tools/standin/samples/movie.webm"));
   player->Play();
   StepFrames();
   ASSERT_EQ(player->picture->Image().size(), QSize(480, 270));

@@ -9,6 +9,10 @@
 #include "platform/web/expected_warnings.h"
 
 namespace korvel {
+
+// Only this file knows the checkout's folder, so that the other tests compile alike in every checkout.
+QString SourceFile(const QString& path) { return KORVEL_SOURCE_DIR "/" + path; }
+
 namespace {
 
 LogCapture* capture = nullptr;

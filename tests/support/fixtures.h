@@ -11,6 +11,9 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace korvel {
 
+// A file of the checkout, by its path from the top folder.
+QString SourceFile(const QString& path);
+
 // Steps the frame clock, letting real work finish before each frame.
 void StepFrames(int frames = 1);
 void StepMs(double ms);
