@@ -117,10 +117,12 @@ void EventsInfoDialogPresenter::Apply(int ticketGroupId) {
       model_.SelectionFor(model_.ticketGroups[ticketGroupId]));
 }
 
-void EventsInfoDialogPresenter::OnOpenInBrowser() const {
-  const QString& url = model_.event.official_site;
+Task<> EventsInfoDialogPresenter::OnOpenInBrowser() const {
+  const QString url = model_.event.official_site;
   const QString* name = AppModel().groupSites.Find(url);
-  ConfirmOpenOutside(UrlParameterUtility::SetParameter(url), name ? *name : url);
+  if (co_await ConfirmOpenOutside(UrlParameterUtility::SetParameter(url), name ? *name : url)) {
+    LogUtility::Print(this, "OnOpenInBrowser", "loading to browser URL '" + url + "'");
+  }
 }
 
 }  // namespace korvel::events

@@ -76,7 +76,7 @@ class EventsInfoDialogPresenter : public EventsDialogPresenter<EventsInfoDialogV
   Task<> Init() override;
   void SetupView();
   void Apply(int ticketGroupId);
-  void OnOpenInBrowser() const;
+  Task<> OnOpenInBrowser() const;
 
   EventsInfoModel model_;
 };

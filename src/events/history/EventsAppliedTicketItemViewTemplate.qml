@@ -21,9 +21,9 @@ EventsAppliedTicketItemView {
         x: Theme.gapSmall
         y: x
 
-        Badge { id: undecided; textKey: "EventApplicationStatusHistory-Undecided" }
-        Badge { id: won; tone: Qt.darker(Theme.success, 1.3); textKey: "EventApplicationStatusHistory-Won" }
-        Badge { id: lost; tone: Theme.fill; textKey: "EventApplicationStatusHistory-Lost" }
-        Badge { id: cancelled; tone: Theme.ink; textKey: "EventApplicationStatusHistory-Cancelled" }
+        Badge { id: undecided; visible: false; textKey: "EventApplicationStatusHistory-Undecided" }
+        Badge { id: won; visible: false; tone: Qt.darker(Theme.success, 1.3); textKey: "EventApplicationStatusHistory-Won" }
+        Badge { id: lost; visible: false; tone: Theme.fill; textKey: "EventApplicationStatusHistory-Lost" }
+        Badge { id: cancelled; visible: false; tone: Theme.ink; textKey: "EventApplicationStatusHistory-Cancelled" }
     }
 }

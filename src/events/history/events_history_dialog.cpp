@@ -75,6 +75,8 @@ void EventsAppliedTicketItemView::CancelTicket() {
 }
 
 void EventsAppliedTicketItemView::SetStatusBadege(int status) {
+  // A state without a badge leaves the row as its template has it.
+  if (status < 0 || status >= std::ssize(statuses)) return;
   for (int index = 0; const auto& badge : statuses) badge->setVisible(index++ == status);
 }
 

@@ -3,6 +3,7 @@
 #include "api/api_request_manager.h"
 #include "api/records/users.h"
 #include "contracts/events.h"
+#include "framework/device/log_utility.h"
 #include "framework/shared/open_outside.h"
 #include "framework/shared/refusal.h"
 #include "platform/content/qr_code.h"
@@ -59,8 +60,11 @@ void EventsWinTicketDialogPresenter::OnClickedEventInfo() const {
   OpenEventsInfoDialog({.eventId = addendum->Ticket.EventId});
 }
 
-void EventsWinTicketDialogPresenter::OnClickedVenueMap() const {
-  ConfirmOpenOutsideWith(addendum->Ticket.VenueLocationUrl, GetText("DialogOpenMapURL"));
+Task<> EventsWinTicketDialogPresenter::OnClickedVenueMap() const {
+  const QString url = addendum->Ticket.VenueLocationUrl;
+  if (co_await ConfirmOpenOutsideWith(url, GetText("DialogOpenMapURL"))) {
+    LogUtility::Print(this, "OnOpenInBrowser", "loading to browser URL '" + url + "'");
+  }
 }
 
 void EventsWinTicketDialogPresenter::OnClickedCopyTicketId() const {

@@ -52,7 +52,7 @@ class EventsWinTicketDialogPresenter
  private:
   Task<> Init() override;
   void OnClickedEventInfo() const;
-  void OnClickedVenueMap() const;
+  Task<> OnClickedVenueMap() const;
   void OnClickedCopyTicketId() const;
 };
 

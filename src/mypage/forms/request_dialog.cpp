@@ -4,6 +4,7 @@
 #include "api/bodies/users.h"
 #include "app/main_scene_model.h"
 #include "contracts/mypage.h"
+#include "framework/device/log_utility.h"
 #include "framework/device/url_parameter_utility.h"
 #include "framework/shared/open_outside.h"
 #include "framework/shared/refusal.h"
@@ -23,6 +24,13 @@ struct FunctionOption {
 
 constexpr FunctionOption kDropdownOptions[] = {
     {0}, {1, "MyPageRequestPlaceholderFeature"}, {2, "MyPageRequestPlaceholderContent"}, {3}, {4}, {99}};
+
+// Asks first, and logs what was opened.
+Task<> OpenOutside(QString url, QString question) {
+  if (co_await ConfirmOpenOutsideWith(url, question)) {
+    LogUtility::Print(typeid(RequestDialogPresenter), "OnOpenInBrowser", "loading to browser URL '" + url + "'");
+  }
+}
 
 }  // namespace
 
@@ -84,11 +92,11 @@ Task<> RequestDialogPresenter::Initialized() {
   view->OnSend.Subscribe(this, [this] { view->ShowSending(SendRequestAsync()); });
   RegisterClickListener(view->noSelectedButton, this, &RequestDialogPresenter::OpenConfirmationDialog);
   RegisterClickListener(view->faqButton, [] {
-    ConfirmOpenOutsideWith(UrlParameterUtility::SetContactParamter(AppModel().User->display_id),
-                           GetText("ToolFeature-RequestOpenFAQDialog"));
+    OpenOutside(UrlParameterUtility::SetContactParamter(AppModel().User->display_id),
+                GetText("ToolFeature-RequestOpenFAQDialog"));
   });
   RegisterClickListener(view->tessilsButton, [] {
-    ConfirmOpenOutsideWith(GetText("MyPageTessilsURL"), GetText("ToolFeature-RequestOpenTessilsDialog"));
+    OpenOutside(GetText("MyPageTessilsURL"), GetText("ToolFeature-RequestOpenTessilsDialog"));
   });
   co_return;
 }
