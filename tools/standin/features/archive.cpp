@@ -82,13 +82,15 @@ int SeriesOf(int index) { return index % (kSeriesCount - 1) + 1; }
 const std::string& SeriesName(int id) { return Work(id - 1).text; }
 bool HasScene(const Kind& kind) { return &kind == &kCharacter || &kind == &kMecha; }
 
-// Every third entry has a long description, and the second of each kind a tag that none of its texts holds.
+// Every third entry has a long description, the second of each kind a tag that none of its texts holds, and the last
+// SD no coloured background.
 std::string DetailRow(const Kind& kind, int id, int index, const Name& name, Time published) {
   const int series = SeriesOf(index);
   const std::string description =
       Fill(kind.description, name.text, SeriesName(series)) + (index % 3 == 0 ? kHistory : "");
-  return Fill("{},{},{},{},{},{},figure.png,mono{}.jpg,color{}.jpg,figure.png{},{},{},{}\n", id, name.text, name.kana,
-              kind.additive.empty() ? "" : Fill(kind.additive, index + 1), description, series, series, series,
+  const std::string color = &kind == &kSd && index == kind.count - 1 ? "" : Fill("color{}.jpg", series);
+  return Fill("{},{},{},{},{},{},figure.png,mono{}.jpg,{},figure.png{},{},{},{}\n", id, name.text, name.kana,
+              kind.additive.empty() ? "" : Fill(kind.additive, index + 1), description, series, series, color,
               HasScene(kind) ? ";scene.jpg" : "", index == 1 ? "1;2" : "1",
               DateText(Today() - (index * 5 % 13 + 1) * kDay), DateText(published));
 }
