@@ -3,6 +3,8 @@
 #include "drive/samples.h"
 #include "framework/device/diagnostic_displays.h"
 #include "framework/dialogs/common_dialogs.h"
+#include "framework/scroll/infinite_scroll.h"
+#include "framework/widgets/text_hyper_link.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/design/theme.h"
 
@@ -60,6 +62,54 @@ Task<> ShowReadout(int row) {
   readout->setVisible(true);
 }
 
+// No screen places these two pieces yet, so they are shown on a card of their own.
+Ref<Item> ShowCard(const QByteArray& qml) {
+  QQmlEngine& engine = Scene::Instance().Engine();
+  auto* component = new QQmlComponent(&engine, &engine);
+  component->setData("import QtQuick\nimport Korvel.Platform\nimport Korvel.Shell\n" + qml,
+                     QUrl("qrc:/drive/card.qml"));
+  return Template<Item>(component).Instantiate(Scene::Instance().Overlay());
+}
+
+void ShowTextLinks() {
+  const Ref<Item> card = ShowCard(R"(Card {
+    x: Theme.margin; y: 160; width: 750 - 2 * Theme.margin
+    HeadingText { text: "イベントのお知らせ" }
+    BodyText {
+      markup: true
+      text: '『コルヴェル 氷海の灯台守』上映会の詳細は<a href="https://korvel.example/events/lighthouse">特設ページ</a>' +
+            'をご覧ください。グッズの予約は https://shop.korvel.example/items/lighthouse/2025/summer/poster.html ' +
+            'から受け付けています。'
+      TextHyperLink { anchors.fill: parent }
+    }
+  })");
+  for (const Ref<TextHyperLink>& links : Descendants<TextHyperLink>(card)) links->ParseURLLinks();
+}
+
+void ShowEndlessRow() {
+  const Ref<Item> card = ShowCard(R"(Panel {
+    component Episode: Panel {
+      property alias title: name.text
+      width: 240; height: 320; color: Theme.selected
+      TitleText { id: name; anchors.centerIn: parent }
+    }
+    y: 160; width: 750; height: 460; radius: 0; clip: true
+    HeadingText { x: Theme.margin; y: Theme.gap; text: "今週の配信" }
+    InfiniteScroll {
+      y: 110; width: 750; height: 320; bookScrollContent: items
+      InfiniteScrollContent {
+        id: items; anchors.fill: parent; itemSpacing: Theme.gap
+        Episode { title: "第1話" } Episode { title: "第2話" } Episode { title: "第3話" }
+        Episode { title: "第4話" } Episode { title: "第5話" } Episode { title: "第6話" }
+      }
+    }
+  })");
+  for (const Ref<InfiniteScroll>& row : Descendants<InfiniteScroll>(card)) {
+    row->bookScrollContent->InitializeScrollContent();
+    row->InitializeScroll();
+  }
+}
+
 const Samples kSamples{
     {"CommonDialogView", [] { return ShowMessage("お知らせ", "設定を保存しました。"); }},
     {"CommonErrorDialogView", [] { return ShowError("通信エラー", "電波の良い場所で、\nもう一度お試しください。"); }},
@@ -71,6 +121,8 @@ const Samples kSamples{
     {"AwardBannerView", ShowAwardBanner},
     {"FpsDisplay", [] { return ShowReadout<FpsDisplay>(0); }},
     {"MemoryDisplay", [] { return ShowReadout<MemoryDisplay>(1); }},
+    {"TextHyperLink", ShowTextLinks},
+    {"InfiniteScroll", ShowEndlessRow},
 };
 
 }  // namespace
