@@ -218,6 +218,10 @@ int RunFeed(FrameMeter& meter) {
   ReachFilledFeed(true);
   Wait(1500);
   Report("rss_kb", static_cast<double>(ResidentKb()));
+  const auto items = Descendants<Item>(Window().contentItem());
+  Report("items", static_cast<double>(items.size()));
+  Report("items_visible", static_cast<double>(std::ranges::count_if(
+                              items, [](const Ref<Item>& item) { return item->isVisible() && item->opacity() > 0; })));
   const qint64 before = meter.Frames();
   Wait(1000);
   Report("idle_frames", static_cast<double>(meter.Frames() - before));
@@ -285,8 +289,14 @@ int OpenDialogs() {
     StepUntil(IsSettled);
     const Ref<NewHomeView> home = Home();
     // The announcements and the search, in turn.
-    finger.Tap(round % 2 ? Ref<Item>(home->notificationButton) : Ref<Item>(home->searchButton));
-    if (!StepUntil([&] { return openDialogs() > 0 && IsSettled(); })) Fail("no dialog opened");
+    // A tap that lands while the gate is shut does nothing, and is made again.
+    const Ref<Item> button = round % 2 ? Ref<Item>(home->notificationButton) : Ref<Item>(home->searchButton);
+    bool opened = false;
+    for (int attempt = 0; attempt < 5 && !opened; ++attempt) {
+      finger.Tap(button);
+      opened = StepUntil([&] { return openDialogs() > 0 && IsSettled(); }, 600);
+    }
+    if (!opened) Fail(qPrintable(QString("no dialog opened in round %1").arg(round)));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&Window(), &press);
