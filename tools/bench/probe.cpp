@@ -6,6 +6,7 @@
 //   dialogs   a stepped clock, so that opening and closing dialogs 500 times takes no prescribed time
 #include <QCommandLineParser>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
@@ -149,6 +150,15 @@ class SplashWatch {
   double endedMs_ = 0;
 };
 
+// For finding where the memory goes: KORVEL_BENCH_SMAPS=FOLDER keeps the mappings as they are now.
+void KeepMappings(const QString& name) {
+  const QString folder = qEnvironmentVariable("KORVEL_BENCH_SMAPS");
+  if (folder.isEmpty()) return;
+  QFile mappings("/proc/self/smaps");
+  QFile copy(folder + "/smaps-" + name + ".txt");
+  if (mappings.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly)) copy.write(mappings.readAll());
+}
+
 void ReachFilledFeed(bool report) {
   SplashWatch splash;
   const bool filled = WaitFor([&] {
@@ -218,6 +228,7 @@ int RunFeed(FrameMeter& meter) {
   ReachFilledFeed(true);
   Wait(1500);
   Report("rss_kb", static_cast<double>(ResidentKb()));
+  KeepMappings("feed");
   const auto items = Descendants<Item>(Window().contentItem());
   Report("items", static_cast<double>(items.size()));
   Report("items_visible", static_cast<double>(std::ranges::count_if(
@@ -285,7 +296,10 @@ int OpenDialogs() {
   if (!StepUntil(IsFeedFilled)) Fail("the feed was not filled");
   Finger finger;
   const auto openDialogs = [] { return DialogManager::Find() ? DialogManager::Find()->Count() : 0; };
-  for (int round = 1; round <= 500; ++round) {
+  const int rounds = qEnvironmentVariableIntValue("KORVEL_BENCH_ROUNDS") > 0
+                         ? qEnvironmentVariableIntValue("KORVEL_BENCH_ROUNDS")
+                         : 500;
+  for (int round = 1; round <= rounds; ++round) {
     StepUntil(IsSettled);
     const Ref<NewHomeView> home = Home();
     // The announcements and the search, in turn.
@@ -302,9 +316,10 @@ int OpenDialogs() {
     QCoreApplication::sendEvent(&Window(), &press);
     QCoreApplication::sendEvent(&Window(), &release);
     if (!StepUntil([&] { return openDialogs() == 0 && IsSettled(); })) Fail("the dialog did not close");
-    if (round == 50 || round == 500) {
+    if (round == 50 || round % 250 == 0) {
       for (int frame = 0; frame < 60; ++frame) Step();
       Report(QString("rss_after_%1_kb").arg(round), static_cast<double>(ResidentKb()));
+      KeepMappings(QString::number(round));
     }
   }
   return 0;
