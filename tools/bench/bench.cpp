@@ -58,6 +58,14 @@ struct Runs {
   void Add(const Figures& figures) {
     for (const auto& [name, value] : figures) values[name].push_back(value);
   }
+  // "a b c", in the order of the runs.
+  QString Each(const QString& name) const {
+    QStringList each;
+    if (const auto found = values.find(name); found != values.end()) {
+      for (const double value : found->second) each << QString::number(value, 'f', 1);
+    }
+    return each.join(' ');
+  }
   double operator[](const QString& name) const {
     const auto found = values.find(name);
     return found == values.end() ? 0 : Median(found->second);
@@ -118,6 +126,15 @@ class Bench {
     std::printf("# the reference page again, from the cache: %.0f ms\n", page["page_again_ms"]);
     std::printf("# frames drawn in a second of idling: ours %g, reference %g\n", ours["idle_frames"],
                 list["idle_frames"]);
+    const std::pair<const char*, QString> each[] = {{"launch", ours.Each("first_frame_ms")},
+                                                    {"launch reference", list.Each("first_frame_ms")},
+                                                    {"home", ours.Each("home_ms")},
+                                                    {"scroll_p99", ours.Each("frame_p99_ms")},
+                                                    {"scroll_p99 reference", list.Each("frame_p99_ms")},
+                                                    {"article", ours.Each("article_ms")},
+                                                    {"article reference", page.Each("page_first_ms")},
+                                                    {"idle frames", ours.Each("idle_frames")}};
+    for (const auto& [name, values] : each) std::printf("# each run, %s: %s\n", name, qPrintable(values));
   }
 
  private:
