@@ -64,12 +64,12 @@ int main(int argc, char** argv) {
   // The first load, then the same page again from the engine's cache.
   const auto load = [&] {
     startedAt = MonotonicNs();
-    if (loads == 0)
+    if (loads == 0) {
       view->setProperty("url", address);
-    else
+    } else {
       QMetaObject::invokeMethod(view, "reload");
+    }
   };
-  QObject::connect(&app, &QGuiApplication::aboutToQuit, [] {});
   QObject::connect(window, &QQuickWindow::frameSwapped, &app, load, Qt::SingleShotConnection);
   for (; loads < 2; ++loads) {
     QGuiApplication::exec();
