@@ -31,7 +31,8 @@ std::function<int(int, int)> commentCount = [](int, int madeUp) { return madeUp;
 
 int DaysAgo(int id) {
   int day = 0;
-  for (int index = id - kFirstArticleId; index >= kArticlesPerDay[day]; ++day) index -= kArticlesPerDay[day];
+  const auto onDay = [](int day) { return kArticlesPerDay[day % std::ssize(kArticlesPerDay)]; };
+  for (int index = id - kFirstArticleId; index >= onDay(day); ++day) index -= onDay(day);
   return day;
 }
 
@@ -78,6 +79,8 @@ Json Describe(int id) {
 }
 
 const Feature kArticleCatalogue([] {
+  // More make a long feed for measuring; they follow the same pattern of days.
+  Switch("article_count", kArticleCount);
   for (int id = 1; id <= std::ssize(kLabels); ++id) {
     const std::string& text = kLabels[id - 1];
     const int width = text.size() > 6 ? 136 : 72;
@@ -88,7 +91,10 @@ const Feature kArticleCatalogue([] {
 
 }  // namespace
 
-bool IsArticle(int id) { return id >= kFirstArticleId && id < kFirstArticleId + kArticleCount; }
+bool IsArticle(int id) {
+  const int count = Setting("article_count");
+  return id >= kFirstArticleId && id < kFirstArticleId + count;
+}
 
 int ArticleId(const Call& call) {
   const int id = call.Int("article_id");
