@@ -6,6 +6,9 @@ namespace korvel::drive {
 namespace {
 
 constexpr int kLinesKept = 12;
+constexpr int kLinesWatchedAtMost = 5'000;
+// Shorter texts, such as a user's id, may well appear by chance.
+constexpr int kShortestSecret = 16;
 
 LogWatch* current = nullptr;
 
@@ -28,6 +31,7 @@ void LogWatch::Record(const QString& message, bool isComplaint) {
   if (verbose_) fprintf(stderr, "  %s\n", qUtf8Printable(message));
   latest_ << message;
   if (latest_.size() > kLinesKept) latest_.removeFirst();
+  if (unwatched_.size() < kLinesWatchedAtMost) unwatched_ << message;
   const auto announces = [&](const QString& text) { return message.contains(text); };
   unmet_.removeIf(announces);
   if (isComplaint && std::ranges::none_of(expected_, announces)) complaints_ << message;
@@ -39,15 +43,28 @@ void LogWatch::Expect(const QString& text) {
   unmet_ << text;
 }
 
+void LogWatch::WatchForSecrets(const QStringList& secrets) {
+  const QMutexLocker lock(&mutex_);
+  for (const QString& secret : secrets) {
+    if (secret.size() >= kShortestSecret && !secrets_.contains(secret)) secrets_ << secret;
+  }
+  for (QString line : std::exchange(unwatched_, {})) {
+    bool holds = false;
+    for (const QString& secret : secrets_) holds |= line.contains(secret);
+    for (const QString& secret : secrets_) line.replace(secret, "<secret>");
+    if (holds) complaints_ << "a credential was logged: " + line;
+  }
+}
+
 void LogWatch::CheckComplaints() {
   const QMutexLocker lock(&mutex_);
   complaints_.removeDuplicates();
-  if (!complaints_.isEmpty()) throw Error("logged: " + std::exchange(complaints_, {}).join("\nlogged: "));
+  if (!complaints_.isEmpty()) throw Logged("logged: " + std::exchange(complaints_, {}).join("\nlogged: "));
 }
 
 void LogWatch::CheckExpectations() {
   const QMutexLocker lock(&mutex_);
-  if (!unmet_.isEmpty()) throw Error("expected, but never logged: " + unmet_.join(", "));
+  if (!unmet_.isEmpty()) throw Logged("expected, but never logged: " + unmet_.join(", "));
 }
 
 QStringList LogWatch::LatestLines() {

@@ -3,7 +3,15 @@
 #include <QMutex>
 #include <QStringList>
 
+#include "platform/base.h"
+
 namespace korvel::drive {
+
+// What `LogWatch` throws: the app complained, as opposed to a step that did not hold.
+class Logged : public Error {
+ public:
+  using Error::Error;
+};
 
 // Collects the process's log. Warnings and errors are complaints, unless they were announced. One exists at a time.
 class LogWatch {
@@ -14,8 +22,10 @@ class LogWatch {
   void Complain(const QString& message);
   // From now on complaints that contain `text` are in order, and one must come.
   void Expect(const QString& text);
+  // Complains of every line since the last call that holds one of these, or of those given before.
+  void WatchForSecrets(const QStringList& secrets);
 
-  // Each throws an `Error` that says what is wrong.
+  // Each throws a `Logged` that says what is wrong.
   void CheckComplaints();
   void CheckExpectations();
   QStringList LatestLines();
@@ -29,6 +39,8 @@ class LogWatch {
   QStringList complaints_;
   QStringList expected_;
   QStringList unmet_;
+  QStringList secrets_;
+  QStringList unwatched_;
 };
 
 }  // namespace korvel::drive
