@@ -136,6 +136,8 @@ void RunMonkey(Session& session, const Words& words) {
     try {
       monkey.Move();
       session.Review();
+    } catch (const Logged& complaint) {
+      throw Logged(QString("at move %1: ").arg(move) + complaint.what());
     } catch (const Error& error) {
       throw Error(QString("at move %1: ").arg(move) + error.what());
     }
