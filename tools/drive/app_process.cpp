@@ -82,7 +82,7 @@ bool RunSteps(Session& session, const Channel& driver, Line& line, bool tolerant
 // Exits without unloading the web engine, which would only take time.
 [[noreturn]] void RunApp(const ApplicationOptions& options, const StandIn& server, const Channel& driver, bool verbose,
                          bool tolerant) {
-  LogWatch log(verbose);
+  LogWatch log(verbose, tolerant);
   // The app's own notes are watched for credentials too.
   QLoggingCategory::setFilterRules("korvel.*.info=true");
   Scene::UseNoDisplay();

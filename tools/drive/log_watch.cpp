@@ -1,5 +1,7 @@
 #include "drive/log_watch.h"
 
+#include <QRegularExpression>
+
 #include "platform/web/expected_warnings.h"
 
 namespace korvel::drive {
@@ -12,13 +14,20 @@ constexpr int kShortestSecret = 16;
 
 LogWatch* current = nullptr;
 
+bool IsFromQml(const QMessageLogContext& context, const QString& message) {
+  static const QRegularExpression kQmlPlace(R"(^(qrc|file):\S*\.qml:)");
+  return QString(context.file).endsWith(".qml") || kQmlPlace.match(message).hasMatch();
+}
+
 }  // namespace
 
-LogWatch::LogWatch(bool verbose) : verbose_(verbose) {
+LogWatch::LogWatch(bool verbose, bool tolerant) : verbose_(verbose), tolerant_(tolerant) {
   current = this;
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) fprintf(stderr, "%s\n", qUtf8Printable(message));
-    current->Record(message, type != QtDebugMsg && type != QtInfoMsg && !IsHarmlessRemark(message));
+    const bool isProblem = type != QtDebugMsg && type != QtInfoMsg && !IsHarmlessRemark(message);
+    const bool isReport = current->tolerant_ && !IsFromQml(context, message) && !message.startsWith("Unhandled error");
+    current->Record(message, isProblem && !isReport);
   });
 }
 

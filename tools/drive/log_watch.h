@@ -16,7 +16,9 @@ class Logged : public Error {
 // Collects the process's log. Warnings and errors are complaints, unless they were announced. One exists at a time.
 class LogWatch {
  public:
-  explicit LogWatch(bool verbose);
+  // A tolerant one takes the app's own warnings and errors for its reports of the faults that it was dealt, and
+  // complains only of QML's, of unhandled errors and of what `Complain` is told.
+  explicit LogWatch(bool verbose, bool tolerant = false);
   ~LogWatch();
 
   void Complain(const QString& message);
@@ -34,6 +36,7 @@ class LogWatch {
   void Record(const QString& message, bool isComplaint);
 
   bool verbose_;
+  bool tolerant_;
   QMutex mutex_;
   QStringList latest_;
   QStringList complaints_;

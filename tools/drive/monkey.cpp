@@ -110,16 +110,16 @@ class Monkey {
 };
 
 // Whatever the faults did, once the server is sound again and time has passed, closing dialogs and going back lead
-// to a screen that answers taps: the one beneath the dialogs, or a dialog that the back key does not close. With
-// "account", the account must still be stored.
+// to a screen that answers taps: the one beneath the dialogs, or a dialog that the back key does not close (it may
+// ask first). With "account", the account must still be stored.
 void Recover(Session& session, const Words& words) {
   if (words.Count() > 0 && words.Raw(0) != "account") throw BadStep("usage: recover [account]");
   session.server.Control("heal");
   session.frames.Advance(kCalmDownMs);
-  for (int press = 0, dialogsBefore = -1;; ++press) {
+  for (int press = 0, dialogsBefore = std::numeric_limits<int>::max();; ++press) {
     const bool answers = session.frames.Until(AnswersTaps);
     const int dialogs = OpenDialogs();
-    if (answers && (dialogs == 0 || dialogs == dialogsBefore)) break;
+    if (answers && (dialogs == 0 || dialogs >= dialogsBefore)) break;
     if (press == kMostBackPresses) {
       throw Error(answers ? "the back key does not close the dialogs" : "the app no longer answers taps");
     }
