@@ -65,6 +65,7 @@ Task<> OpenDetail(int titleId) {
 
 Task<> OpenPurchase(int chapterNumber) {
   const auto detail = co_await Fetch<BookDetailRequestData>(BookApiPaths::TitleDetails, "title_id", kComic);
+  if (std::ssize(detail->chapters) < chapterNumber) throw HandledError("the sample's chapter did not come");
   co_await DialogManager::ChangeScreen<BookBuyDialogPresenter>({.viewerType = detail->title.type,
                                                                 .readChapter = detail->chapters.at(chapterNumber - 1),
                                                                 .userData = browser::CurrentUser(),
