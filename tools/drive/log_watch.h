@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QStringList>
+#include <atomic>
 
 #include "platform/base.h"
 
@@ -19,6 +20,9 @@ class LogWatch {
   // A tolerant one takes the app's own warnings and errors for its reports of the faults that it was dealt, and
   // complains only of QML's, of unhandled errors and of what `Complain` is told.
   explicit LogWatch(bool verbose, bool tolerant = false);
+
+  // Becomes tolerant, as a monkey that deals server faults needs.
+  void Tolerate() { tolerant_ = true; }
   ~LogWatch();
 
   void Complain(const QString& message);
@@ -36,7 +40,7 @@ class LogWatch {
   void Record(const QString& message, bool isComplaint);
 
   bool verbose_;
-  bool tolerant_;
+  std::atomic<bool> tolerant_;
   QMutex mutex_;
   QStringList latest_;
   QStringList complaints_;

@@ -131,6 +131,7 @@ void Recover(Session& session, const Words& words) {
 }
 
 void RunMonkey(Session& session, const Words& words) {
+  session.log.Tolerate();
   Monkey monkey(session, static_cast<quint32>(std::abs(std::fmod(words.Number(0), 1e9))));
   for (int move = 1; move <= words.Number(1); ++move) {
     try {
