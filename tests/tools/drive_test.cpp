@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "drive/harness/child_process.h"
 #include "support/fixtures.h"
@@ -10,6 +11,7 @@ namespace {
 struct Outcome {
   int status;
   QStringList errorLines;
+  QString output;
 };
 
 Outcome Drive(const QString& script, const QStringList& options = {}) {
@@ -18,7 +20,8 @@ Outcome Drive(const QString& script, const QStringList& options = {}) {
   driver.write(script.toUtf8() + '\n');
   driver.closeWriteChannel();
   driver.waitForFinished(200'000);
-  return {driver.exitCode(), QString(driver.readAllStandardError()).trimmed().split('\n')};
+  return {driver.exitCode(), QString(driver.readAllStandardError()).trimmed().split('\n'),
+          driver.readAllStandardOutput()};
 }
 
 TEST(DriveTest, BadInputGivesOneClearLine) {
@@ -57,6 +60,30 @@ TEST(DriveTest, AStepThatDoesNotHoldFailsTheRun) {
       EXPECT_TRUE(QFile::remove(last.section(' ', 1)));
     }
   }
+}
+
+// The survey numbers each path's requests; spoiling one of them stops the run where a step no longer holds, and the
+// run passes if the app then recovers. Without the spoiled request the same script passes whole.
+TEST(DriveTest, ASweepSpoilsOneRequestAndDemandsRecovery) {
+  const QString script = "home\nrestart\nsee NewHomeView";
+  const QTemporaryDir folder;
+  const QString survey = folder.filePath("survey.tsv");
+  ASSERT_EQ(Drive(script, {"--survey", survey}).status, 0);
+  QFile listed(survey);
+  ASSERT_TRUE(listed.open(QIODevice::ReadOnly));
+  const QString lines = listed.readAll();
+  EXPECT_THAT(lines.toStdString(), testing::HasSubstr("\t/api/homes/getArticles2\t2\tsee NewHomeView\n"));
+
+  const Outcome spoiled = Drive(script, {"--fault", "/api/homes/getArticles2 2 garbage"});
+  EXPECT_EQ(spoiled.status, 0) << spoiled.errorLines.join('\n').toStdString();
+  EXPECT_THAT(spoiled.output.toStdString(), testing::HasSubstr("stdin:3: see NewHomeView: stopped: "));
+  EXPECT_THAT(spoiled.output.toStdString(), testing::Not(testing::HasSubstr("home.steps")));
+}
+
+TEST(DriveTest, KillsLeaveTheAccountAndTheReminders) {
+  const Outcome outcome = Drive("", {"--kills", "20"});
+  EXPECT_EQ(outcome.status, 0) << outcome.errorLines.join('\n').toStdString();
+  EXPECT_THAT(outcome.output.toStdString(), testing::HasSubstr("kills 20, account and reminders kept after 20"));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <unistd.h>
 
+#include "api/settings_store.h"
 #include "drive/session.h"
 #include "drive/sight.h"
 #include "platform/async/frame_clock.h"
@@ -25,16 +27,43 @@ void PrintSurroundings(Session& session, const Line& line) {
   fprintf(stderr, "Screenshot: %s\n", qUtf8Printable(shot));
 }
 
-// Each step arrives as its place and its text, and is acknowledged by the state of the app.
-bool RunSteps(Session& session, const Channel& driver, Line& line) {
+bool HasAccount(const Session& session) { return session.IsLaunched() && api::SettingsStore::HasAccountData(); }
+
+// A tolerant run takes a step that does not hold for the end of the script, and then demands only that the app
+// recovers and keeps the account it had.
+bool StopAndRecover(Session& session, Line& line, const QString& reason, bool hadAccount) {
+  printf("%s: %s: stopped: %s\n", qUtf8Printable(line.place), qUtf8Printable(line.text),
+         qUtf8Printable(reason.section('\n', 0, 0)));
+  line.text = hadAccount ? "recover account" : "recover";
+  try {
+    session.Run(Words(line.text));
+    return true;
+  } catch (const BadStep& error) {
+    PrintFailure(line, error.what());
+  } catch (const std::exception& error) {
+    PrintFailure(line, error.what());
+    PrintSurroundings(session, line);
+  }
+  return false;
+}
+
+// Each step arrives as its place and its text, and is acknowledged by the state of the app. Gives whether the app
+// should end as a user would close it.
+bool RunSteps(Session& session, const Channel& driver, Line& line, bool tolerant) {
   while (const auto place = driver.Receive()) {
     line = {*place, driver.Receive().value_or("")};
+    const bool hadAccount = tolerant && HasAccount(session);
     try {
       session.Run(Words(line.text));
     } catch (const BadStep& error) {
       PrintFailure(line, error.what());
       return false;
+    } catch (const Logged& error) {
+      PrintFailure(line, error.what());
+      PrintSurroundings(session, line);
+      return false;
     } catch (const std::exception& error) {
+      if (tolerant) return StopAndRecover(session, line, error.what(), hadAccount);
       PrintFailure(line, error.what());
       PrintSurroundings(session, line);
       return false;
@@ -51,9 +80,11 @@ bool RunSteps(Session& session, const Channel& driver, Line& line) {
 }
 
 // Exits without unloading the web engine, which would only take time.
-[[noreturn]] void RunApp(const ApplicationOptions& options, const StandIn& server, const Channel& driver,
-                         bool verbose) {
-  LogWatch log(verbose);
+[[noreturn]] void RunApp(const ApplicationOptions& options, const StandIn& server, const Channel& driver, bool verbose,
+                         bool tolerant) {
+  LogWatch log(verbose, tolerant);
+  // The app's own notes are watched for credentials too.
+  QLoggingCategory::setFilterRules("korvel.*.info=true");
   Scene::UseNoDisplay();
   Application::Prepare();
   int argumentCount = 1;
@@ -67,11 +98,12 @@ bool RunSteps(Session& session, const Channel& driver, Line& line) {
   try {
     {
       Session session(options, server, log);
-      if (!RunSteps(session, driver, line)) Exit(kFailureWasPrinted);
+      if (!RunSteps(session, driver, line, tolerant)) Exit(kFailureWasPrinted);
       line.text = "closing the app";
     }
     log.CheckComplaints();
-    log.CheckExpectations();
+    // A fault changes the way, and with it what is logged on the way.
+    if (!tolerant) log.CheckExpectations();
     Exit(0);
   } catch (const std::exception& error) {
     PrintFailure(line, error.what());
@@ -87,13 +119,13 @@ void PrintFailure(const Line& line, const QString& reason) {
 }
 
 AppProcess::AppProcess(const ApplicationOptions& options, const StandIn& server, const QString& scratchDir,
-                       bool verbose)
+                       bool verbose, bool tolerant)
     : process_([&]() -> int {
         ends_.first.Close();
         qputenv("XDG_RUNTIME_DIR", scratchDir.toUtf8());
         qputenv("XDG_DATA_HOME", scratchDir.toUtf8());
         qputenv("QML_DISK_CACHE_PATH", (ProgramFolder() + "/../qml-cache").toUtf8());
-        RunApp(options, server, ends_.second, verbose);
+        RunApp(options, server, ends_.second, verbose, tolerant);
       }),
       deviceClock_(options.clock) {
   ends_.second.Close();
@@ -102,7 +134,11 @@ AppProcess::AppProcess(const ApplicationOptions& options, const StandIn& server,
 void AppProcess::Run(const Line& line) {
   ends_.first.Send(line.place + '\n' + line.text);
   const auto state = ends_.first.Receive();
-  if (!state) Fail(line, process_.Wait());
+  if (!state) {
+    const int status = process_.Wait();
+    if (status == 0) throw Stopped();
+    Fail(line, status);
+  }
   launched_ = state->startsWith('+');
   deviceClock_ = state->mid(1);
 }

@@ -8,6 +8,8 @@ namespace korvel::drive {
 
 // The run is over, and the reason has been printed.
 struct RunFailed {};
+// A tolerant app process stopped at a step that did not hold, recovered, and ended well.
+struct Stopped {};
 
 // Prints "place: step: reason".
 void PrintFailure(const Line& line, const QString& reason);
@@ -16,9 +18,12 @@ void PrintFailure(const Line& line, const QString& reason);
 // operations throw `RunFailed`.
 class AppProcess {
  public:
-  // `scratchDir` takes what the libraries write.
-  AppProcess(const ApplicationOptions& options, const StandIn& server, const QString& scratchDir, bool verbose);
+  // `scratchDir` takes what the libraries write. A tolerant one stops at the first step that does not hold, and then
+  // only demands that the app recovers; see `RunSteps`.
+  AppProcess(const ApplicationOptions& options, const StandIn& server, const QString& scratchDir, bool verbose,
+             bool tolerant);
 
+  // Throws `Stopped` when a tolerant process has stopped.
   void Run(const Line& line);
   // Closes the app as a user would.
   void Finish(const Line& line);

@@ -1,7 +1,10 @@
 #include <QCommandLineParser>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "drive/app_process.h"
+#include "drive/kills.h"
 #include "drive/session.h"
 
 namespace korvel::drive {
@@ -9,19 +12,69 @@ namespace {
 
 constexpr auto kUsage =
     "usage: korvel-drive [--server URL] [--data-dir DIR] [--size WxH] [--config FILE] [--clock TIME] [--verbose] "
-    "[SCRIPT]";
+    "[--survey FILE | --fault \"PATH N HOW\"] [SCRIPT]\n"
+    "       korvel-drive --kills N";
 
 // These outlast an app process, so `Run` plays them itself.
 const Steps kOwnSteps{{"include NAME [ARGUMENT ...]"}, {"home"}, {"restart"}, {"config KEY VALUE ..."}};
 
+// How a run differs from a plain one: for a sweep of faults, which first learns each request of a script and then
+// spoils them one by one.
+struct Sweep {
+  // Receives a line "STEPS<tab>PATH<tab>N<tab>STEP" for each request, the N-th to PATH, sent during STEP; STEPS
+  // tells the steps played until then, so that scripts which begin alike share them.
+  QString surveyFile;
+  // "PATH N HOW": the N-th request to PATH gets `server fail`'s HOW, and the run is tolerant: it stops at the first
+  // step that does not hold, and then only demands that the app recovers and keeps its account.
+  QString fault;
+
+  bool IsTolerant() const { return !fault.isEmpty(); }
+};
+
+// Lists what the server got, each request once.
+class Survey {
+ public:
+  explicit Survey(const QString& path) : file_(path) {
+    if (!path.isEmpty() && !file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Error("cannot write " + path);
+  }
+
+  void Note(const StandIn& server, const Line& line) {
+    if (!file_.isOpen()) return;
+    const QString step = QString(line.text).replace(server.Url(), "$server").replace('\t', ' ');
+    steps_ += (step + '\n').toUtf8();
+    auto requests = server.Requests();
+    std::ranges::sort(requests, {}, &LoggedRequest::number);
+    const auto steps = QCryptographicHash::hash(steps_, QCryptographicHash::Sha256).toHex().left(16);
+    for (const LoggedRequest& request : requests) {
+      if (request.number <= lastNumber_) continue;
+      lastNumber_ = request.number;
+      const int nth = ++sentTo_[request.path];
+      file_.write(QString("%1\t%2\t%3\t%4\n").arg(steps, request.path).arg(nth).arg(step).toUtf8());
+    }
+    file_.flush();
+  }
+
+ private:
+  QFile file_;
+  QByteArray steps_;
+  long long lastNumber_ = 0;
+  QHash<QString, int> sentTo_;
+};
+
 // A script's run: its server, its data, and one app process after another.
 class Run {
  public:
-  Run(ApplicationOptions options, const QString& scriptPath, bool verbose)
-      : options_(std::move(options)), verbose_(verbose), script_(scriptPath), server_(ConnectServer()) {
+  Run(ApplicationOptions options, const QString& scriptPath, bool verbose, const Sweep& sweep)
+      : options_(std::move(options)),
+        verbose_(verbose),
+        tolerant_(sweep.IsTolerant()),
+        script_(scriptPath),
+        server_(ConnectServer()),
+        survey_(sweep.surveyFile) {
     options_.overrides["server"] = server_.Url();
     const QString serverTime = server_.Control("stepped", {{"on", "1"}});
     if (options_.clock.isEmpty()) options_.clock = serverTime;
+    if (tolerant_) SpoilRequest(sweep.fault);
   }
 
   ~Run() {
@@ -32,20 +85,32 @@ class Run {
 
   void Play() {
     Line last;
-    while (const auto line = NextLine()) {
-      last = *line;
-      if (verbose_) fprintf(stderr, "%s: %s\n", qUtf8Printable(last.place), qUtf8Printable(last.text));
-      try {
-        PlayStep(last);
-      } catch (const Error& error) {
-        PrintFailure(last, error.what());
-        throw RunFailed();
+    try {
+      while (const auto line = NextLine()) {
+        last = *line;
+        if (verbose_) fprintf(stderr, "%s: %s\n", qUtf8Printable(last.place), qUtf8Printable(last.text));
+        try {
+          PlayStep(last);
+        } catch (const Error& error) {
+          PrintFailure(last, error.what());
+          throw RunFailed();
+        }
+        survey_.Note(server_, last);
       }
+      if (tolerant_) PlayStep(last = {"korvel-drive", "recover"});
+      CloseApp(last);
+    } catch (const Stopped&) {
+      app_.reset();
     }
-    CloseApp(last);
   }
 
  private:
+  void SpoilRequest(const QString& fault) {
+    const Words words(fault);
+    if (words.Count() != 3 || words.Number(1) < 1) throw Error("--fault takes \"PATH N HOW\"");
+    server_.Control("fail", {{"path", words.Text(0)}, {"nth", words.Raw(1)}, {"how", words.Text(2)}});
+  }
+
   StandIn ConnectServer() {
     if (!scratch_.isValid()) throw Error("cannot make a temporary folder");
     if (options_.dataDir.isEmpty()) options_.dataDir = scratch_.filePath("data");
@@ -74,7 +139,7 @@ class Run {
       return;
     }
     if (name == "open" && !(app_ && app_->IsLaunched())) return script_.Include("open-from-home", arguments);
-    if (!app_) app_.emplace(options_, server_, scratch_.path(), verbose_);
+    if (!app_) app_.emplace(options_, server_, scratch_.path(), verbose_, tolerant_);
     app_->Run(line);
   }
 
@@ -87,26 +152,42 @@ class Run {
 
   ApplicationOptions options_;
   bool verbose_;
+  bool tolerant_;
   bool sharesServer_ = options_.overrides.contains("server");
   QTemporaryDir scratch_;
   Script script_;
   StandIn server_;
+  Survey survey_;
   std::optional<AppProcess> app_;
 };
+
+// Prints its figures, and fails unless every kill left the account and the reminders.
+void Kill(const QString& count) {
+  QTemporaryDir folder;
+  if (!folder.isValid()) throw Error("cannot make a temporary folder");
+  const KillFigures figures = RunKills(folder.path(), count.toInt());
+  printf("kills %d, account and reminders kept after %lld, %d different states left\n", figures.kills,
+         figures.kills - figures.failures.size(), figures.distinctStates);
+  if (!figures.failures.isEmpty()) throw Error(figures.failures.join("\n"));
+}
 
 void Drive(const QStringList& arguments) {
   QCommandLineParser parser;
   ApplicationOptions::AddTo(parser);
-  parser.addOptions({QCommandLineOption("verbose"), QCommandLineOption("help")});
+  parser.addOptions({QCommandLineOption("verbose"), QCommandLineOption("help"),
+                     QCommandLineOption("survey", "", "FILE"), QCommandLineOption("fault", "", "PATH N HOW"),
+                     QCommandLineOption("kills", "", "N")});
   if (!parser.parse(arguments)) throw Error(parser.errorText());
   if (parser.positionalArguments().size() > 1) throw Error(kUsage);
   if (parser.isSet("help")) {
     printf("%s\nSteps:\n  %s\n  nowait STEP\n", kUsage, qUtf8Printable(StepUsages().join("\n  ")));
     return;
   }
+  if (parser.isSet("kills")) return Kill(parser.value("kills"));
   ApplicationOptions options = ApplicationOptions::From(parser);
   options.useDesktop = false;
-  Run(options, parser.positionalArguments().value(0), parser.isSet("verbose")).Play();
+  const Sweep sweep{parser.value("survey"), parser.value("fault")};
+  Run(options, parser.positionalArguments().value(0), parser.isSet("verbose"), sweep).Play();
 }
 
 }  // namespace

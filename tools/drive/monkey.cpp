@@ -1,5 +1,6 @@
 #include <QRandomGenerator>
 
+#include "api/settings_store.h"
 #include "drive/session.h"
 #include "drive/sight.h"
 #include "platform/device/system_services.h"
@@ -28,6 +29,12 @@ bool AnswersTaps() {
   const auto isGated = [](const Ref<Button>& button) { return button->interactable && !button->IsInteractable(); };
   const auto answers = [](const Ref<Button>& button) { return button->IsInteractable() && TouchPoint(button); };
   return std::ranges::none_of(buttons, isGated) && std::ranges::any_of(buttons, answers);
+}
+
+int OpenDialogs() {
+  return static_cast<int>(std::ranges::count_if(ShownUnder(WholeWindow()), [](const Ref<Item>& item) {
+    return item->inherits("korvel::framework::DialogBaseView");
+  }));
 }
 
 class Monkey {
@@ -102,25 +109,44 @@ class Monkey {
   QRandomGenerator random_;
 };
 
+// Whatever the faults did, once the server is sound again and time has passed, closing dialogs and going back lead
+// to a screen that answers taps: the one beneath the dialogs, or a dialog that the back key does not close (it may
+// ask first). With "account", the account must still be stored.
+void Recover(Session& session, const Words& words) {
+  if (words.Count() > 0 && words.Raw(0) != "account") throw BadStep("usage: recover [account]");
+  session.server.Control("heal");
+  session.frames.Advance(kCalmDownMs);
+  for (int press = 0, dialogsBefore = std::numeric_limits<int>::max();; ++press) {
+    const bool answers = session.frames.Until(AnswersTaps);
+    const int dialogs = OpenDialogs();
+    if (answers && (dialogs == 0 || dialogs >= dialogsBefore)) break;
+    if (press == kMostBackPresses) {
+      throw Error(answers ? "the back key does not close the dialogs" : "the app no longer answers taps");
+    }
+    dialogsBefore = dialogs;
+    PressKey(Qt::Key_Escape);
+    session.frames.Settle();
+  }
+  if (words.Count() > 0 && !api::SettingsStore::HasAccountData()) throw Error("the stored account is lost");
+}
+
 void RunMonkey(Session& session, const Words& words) {
+  session.log.Tolerate();
   Monkey monkey(session, static_cast<quint32>(std::abs(std::fmod(words.Number(0), 1e9))));
   for (int move = 1; move <= words.Number(1); ++move) {
     try {
       monkey.Move();
       session.Review();
+    } catch (const Logged& complaint) {
+      throw Logged(QString("at move %1: ").arg(move) + complaint.what());
     } catch (const Error& error) {
       throw Error(QString("at move %1: ").arg(move) + error.what());
     }
   }
-  session.server.Control("heal");
-  session.frames.Advance(kCalmDownMs);
-  for (int press = 0; !session.frames.Until(AnswersTaps); ++press) {
-    if (press == kMostBackPresses) throw Error("the app no longer answers taps");
-    PressKey(Qt::Key_Escape);
-  }
+  Recover(session, Words(""));
 }
 
-const Steps kSteps{{"monkey SEED STEPS", StepKind::Acts, RunMonkey}};
+const Steps kSteps{{"monkey SEED STEPS", StepKind::Acts, RunMonkey}, {"recover [account]", StepKind::Acts, Recover}};
 
 }  // namespace
 }  // namespace korvel::drive

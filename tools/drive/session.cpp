@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include "api/api_request_manager.h"
+#include "api/settings_store.h"
 #include "drive/sight.h"
 #include "platform/async/frame_clock.h"
 
@@ -69,6 +71,7 @@ void Session::Review() {
     server.Control("clock", {{"advance", QString::number(seconds - std::exchange(secondsToldToServer_, seconds))}});
   }
   for (const QString& problem : server.TakeProblems()) log.Complain(problem);
+  if (launched_) log.WatchForSecrets({api::SettingsStore::Guid(), api::ApiRequestManager::Token()});
   log.CheckComplaints();
 }
 

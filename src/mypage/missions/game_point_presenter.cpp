@@ -68,7 +68,9 @@ Task<> MyPageGamePointPresenter::Initialized() {
   WireView();
   model_.UpdateInAddendum(*addendum);
   view->SetUserData(*AppModel().User);
-  view->linkQUOVGroup->SetUpView(AppModel().Account->is_quov_linked, model_.BonusPoint);
+  // A return to the title while the missions loaded has let go of the account.
+  const bool linked = AppModel().Account && AppModel().Account->is_quov_linked;
+  view->linkQUOVGroup->SetUpView(linked, model_.BonusPoint);
   ShowLists();
   view->OpenOnTab(addendum->missionCategoryId);
   SetBackKeyNow();

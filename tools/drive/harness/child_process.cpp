@@ -63,6 +63,11 @@ ChildProcess::~ChildProcess() {
   Wait();
 }
 
+int ChildProcess::Kill() {
+  kill(id_, SIGKILL);
+  return Wait();
+}
+
 int ChildProcess::Wait() {
   int status = 0;
   while (waitpid(id_, &status, 0) < 0 && errno == EINTR) continue;

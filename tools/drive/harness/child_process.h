@@ -36,6 +36,8 @@ class ChildProcess {
 
   // The exit status, or 128 plus the signal that ended it.
   int Wait();
+  // Ends it at once, wherever it is, and gives what `Wait` gives.
+  int Kill();
 
  private:
   int id_;

@@ -53,8 +53,8 @@ QString StandIn::Control(const QString& command, const Fields& arguments) const 
 std::vector<LoggedRequest> StandIn::Requests() const {
   std::vector<LoggedRequest> requests;
   for (const QJsonValue entry : QJsonDocument::fromJson(Control("requests").toUtf8()).array()) {
-    requests.push_back({entry["method"].toString(), entry["path"].toString(), entry["endpoint"].toString(),
-                        ReadFields(entry["fields"]), ReadFields(entry["headers"])});
+    requests.push_back({entry["number"].toInteger(), entry["method"].toString(), entry["path"].toString(),
+                        entry["endpoint"].toString(), ReadFields(entry["fields"]), ReadFields(entry["headers"])});
   }
   return requests;
 }

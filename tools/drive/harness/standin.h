@@ -11,6 +11,8 @@ namespace korvel::drive {
 using Fields = std::vector<std::pair<QString, QString>>;
 
 struct LoggedRequest {
+  // In the order of arrival, from 1 at the server's start.
+  long long number = 0;
   QString method;
   QString path;
   // The path without the API base.

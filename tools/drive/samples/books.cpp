@@ -44,9 +44,12 @@ class ConnectedBookClient : public BookApiRequestManager {
 void ConnectBooks() { Main().bookApi = std::make_shared<ConnectedBookClient>(); }
 
 template <class Answer>
-Task<std::shared_ptr<Answer>> Fetch(BookApiPaths path, const char* key, int id) {
+Task<std::shared_ptr<Answer>> Fetch(BookApiPaths path, QString key, int id) {
   ConnectBooks();
-  return BookApi().Request<Answer>(path, TransrateType::Get, {{key, ToText(id)}, {"view_type", ""}});
+  auto answer = co_await BookApi().Request<Answer>(path, TransrateType::Get, {{key, ToText(id)}, {"view_type", ""}});
+  // Without its data the sample opens nothing, as its screen's caller would.
+  if (!answer) throw HandledError("the sample's request failed");
+  co_return answer;
 }
 
 Task<> OpenShelf(ScreenName shelf) {
@@ -72,6 +75,7 @@ Task<> OpenDetail(int titleId) {
 
 Task<> OpenPurchase(int chapterNumber) {
   const auto detail = co_await Fetch<BookDetailRequestData>(BookApiPaths::TitleDetails, "title_id", kComic);
+  if (std::ssize(detail->chapters) < chapterNumber) throw HandledError("the sample's chapter did not come");
   co_await DialogManager::ChangeScreen<BookBuyDialogPresenter>({.viewerType = detail->title.type,
                                                                 .readChapter = detail->chapters.at(chapterNumber - 1),
                                                                 .userData = browser::CurrentUser(),

@@ -28,7 +28,9 @@ Task<> OpenCollection() {
 }
 
 Task<Spot> FetchSpot(int id) {
-  co_return (co_await SouvenirDetailPopupDialogPresenter::FetchDataAsync(id)).value().dialogData;
+  const auto answer = co_await SouvenirDetailPopupDialogPresenter::FetchDataAsync(id);
+  if (!answer) throw HandledError("the sample's spot did not come");
+  co_return answer->dialogData;
 }
 
 template <class TPresenter>

@@ -14,10 +14,15 @@ struct Fault {
   int number = 0;
   // Negative: until it is cleared.
   int times = 1;
+  // Positive: only the request of this number among those that match, counted from the server's start. `heal` keeps
+  // it, since it names one request.
+  int nth = 0;
+  int matched = 0;
 };
 
 // By the steady clock's reading when each was sent, or else when it arrived.
-std::multimap<long long, Request> requestLog;
+std::multimap<long long, std::pair<long long, Request>> requestLog;
+long long requestsArrived = 0;
 std::vector<Fault> faults;
 
 // An API call is known by its path with or without the base; "*" stands for anything.
@@ -38,11 +43,19 @@ Fault ReadFault(const Call& call) {
   }
   const int times = call.Text("times", "") == "always" ? -1 : call.Int("times", 1);
   if (times == 0) throw BadRequest("a fault happens at least once");
-  return {call.Text("path"), kind, number.value_or(0), times};
+  return {call.Text("path"), kind, number.value_or(0), times, call.Int("nth", 0)};
 }
 
 std::optional<Fault> TakeFault(const Request& request) {
-  const auto due = std::ranges::find_if(faults, [&](const Fault& fault) { return Matches(fault.pattern, request); });
+  // Every numbered fault counts the request, and the one whose number it is goes first.
+  auto due = faults.end();
+  for (auto fault = faults.begin(); fault != faults.end(); ++fault) {
+    if (fault->nth > 0 && Matches(fault->pattern, request) && ++fault->matched == fault->nth) due = fault;
+  }
+  if (due == faults.end()) {
+    due = std::ranges::find_if(faults,
+                               [&](const Fault& fault) { return fault.nth == 0 && Matches(fault.pattern, request); });
+  }
   if (due == faults.end()) return std::nullopt;
   const Fault fault = *due;
   if (due->times > 0 && --due->times == 0) faults.erase(due);
@@ -51,8 +64,9 @@ std::optional<Fault> TakeFault(const Request& request) {
 
 Json LoggedRequests() {
   Json requests = Json::array();
-  for (const auto& [sentAt, request] : requestLog) {
-    Json entry = {{"method", request.method}, {"path", request.path}};
+  for (const auto& [sentAt, numbered] : requestLog) {
+    const auto& [number, request] = numbered;
+    Json entry = {{"number", number}, {"method", request.method}, {"path", request.path}};
     entry["endpoint"] = ApiPathOf(request.path).value_or(request.path);
     entry["fields"] = request.fields;
     entry["headers"] = request.headers;
@@ -67,7 +81,7 @@ void LogRequest(const Request& request) {
   if (requestLog.size() == kLongestLog) requestLog.erase(requestLog.begin());
   const std::string stamp = Call{.headers = request.headers}.Header("x-standin-sent");
   const long long now = std::chrono::steady_clock::now().time_since_epoch().count();
-  requestLog.emplace(stamp.empty() ? now : std::atoll(stamp.c_str()), request);
+  requestLog.emplace(stamp.empty() ? now : std::atoll(stamp.c_str()), std::pair(++requestsArrived, request));
 }
 
 Response WithFault(const Request& request, const std::function<Response()>& answer) {
@@ -96,7 +110,7 @@ Reply Control(Call& call) {
       {"/control/stepped", [](const Call& call) { SetStepped(call.Int("on") != 0); }},
       {"/control/set", [](const Call& call) { Set(call.Text("key"), call.Text("value")); }},
       {"/control/fail", [](const Call& call) { faults.push_back(ReadFault(call)); }},
-      {"/control/heal", [](const Call&) { faults.clear(); }},
+      {"/control/heal", [](const Call&) { std::erase_if(faults, [](const Fault& fault) { return fault.nth == 0; }); }},
       {"/control/mark", [](const Call&) { requestLog.clear(); }}};
   if (call.path == "/control/requests") return JsonReply(LoggedRequests());
   if (!kCommands.contains(call.path)) throw BadRequest("there is no command " + call.path);

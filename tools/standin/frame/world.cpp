@@ -75,9 +75,9 @@ Json NewUser(int number, const std::string& name) {
 }
 
 Json NewOtherUser(int number) {
-  static const std::string kNames[] = {"あおぞら整備班", "ミナト",     "ノクス推し", "しろがね",
-                                       "週末モデラー",   "こはる",     "Tetsu_07",   "灰の旅人",
-                                       "ゆずぽん",       "星見るネコ", "",           "かげろう"};
+  static const std::string kNames[] = {
+      "あおぞら整備班", "ミナト",   "ノクス推し", "しろがね", "週末モデラー", "こはる", "<b>Tetsu</b>_07",
+      "灰の旅人",       "ゆずぽん", "星見るネコ", "",         "かげろう"};
   static const std::string kTitles[] = {"蒼穹", "整備士", "歴戦", "エース", "星環", "語り部"};
   Json user = NewUser(number, Pick(kNames, number - 1));
   SetRankPoints(user, number * 1'370 % (kRankCount * kPointsPerRank));
