@@ -1,5 +1,7 @@
 #include <QTemporaryDir>
 #include <csignal>
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
 #include <sys/resource.h>
 
 #include "platform/device/configuration.h"
@@ -11,6 +13,16 @@ namespace {
 
 const ConfigKey<int> kLimit("test.limit", 3);
 const AddressKey kRoot("test.root", "/root/");
+
+// The bytes that the process has allocated and not freed yet.
+size_t HeapInUse() {
+#if __has_feature(address_sanitizer)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 class FileTest : public testing::Test {
  protected:
@@ -47,6 +59,19 @@ TEST_F(FileTest, DamagedSettingsAreSetAsideEachTime) {
     EXPECT_EQ(QFileInfo(path + aside).size(), 21);
     EXPECT_EQ(SettingsFile(path).GetInt("a"), 1);
   }
+}
+
+TEST_F(FileTest, ATextThatGrowsWithEveryChangeHoldsOnlyItsLastValue) {
+  SettingsFile settings(path);
+  settings.SetInt("other", 1);
+  QString log;
+  log.reserve(200'000);
+  const size_t before = HeapInUse();
+  // As a log that waits to be sent: 200 KB at the end, where every text kept would add up to 20 MB.
+  for (int change = 0; change < 200; ++change) settings.SetText("log", log += QString(1000, QChar('a' + change % 26)));
+  EXPECT_LT(HeapInUse() - before, 3'000'000);
+  EXPECT_EQ(settings.GetInt("other"), 1);
+  EXPECT_EQ(SettingsFile(path).GetText("log"), log);
 }
 
 using SettingsDeathTest = FileTest;

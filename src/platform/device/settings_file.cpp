@@ -5,6 +5,21 @@
 #include <QSaveFile>
 
 namespace korvel::platform {
+namespace {
+
+// The values with `key` set to `value`, in a new object. A QJsonObject keeps the bytes of each text that it has held
+// for as long as it lives, so a text that is replaced again and again (a log that waits to be sent) would cost the
+// whole text anew with every change.
+QJsonObject With(const QJsonObject& values, const QString& key, const QJsonValue& value) {
+  QJsonObject fresh;
+  for (auto entry = values.begin(); entry != values.end(); ++entry) {
+    if (entry.key() != key) fresh.insert(entry.key(), entry.value());
+  }
+  fresh.insert(key, value);
+  return fresh;
+}
+
+}  // namespace
 
 SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {
   QFileInfo(path_).dir().mkpath(".");
@@ -22,7 +37,7 @@ void SettingsFile::DeleteAll() {
 
 void SettingsFile::Set(const QString& key, const QJsonValue& value) {
   if (saved_ && values_.value(key) == value) return;
-  values_.insert(key, value);
+  values_ = With(values_, key, value);
   Save();
 }
 
