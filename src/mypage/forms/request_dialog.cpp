@@ -32,6 +32,11 @@ Task<> OpenOutside(QString url, QString question) {
   }
 }
 
+// The server's own texts for the form. A return to the title while the form opened has let go of the account.
+QString AccountText(QString AccountsLoginResultData::* text) {
+  return AppModel().Account ? (*AppModel().Account).*text : QString();
+}
+
 }  // namespace
 
 Task<> OpenRequestDialog() { return DialogManager::ChangeScreen<RequestDialogPresenter>(); }
@@ -41,7 +46,7 @@ void RequestDialogInputView::Initialized() {
   category->SetOptions(GetText("MyPageRequestCategoryOptions").split(',').mid(0, std::size(kDropdownOptions)));
   category->OnValueChanged.Subscribe(this, &RequestDialogInputView::UpdatePlaceholder);
   UpdatePlaceholder(0);
-  const QString& own = AppModel().Account->request_placeholder;
+  const QString own = AccountText(&AccountsLoginResultData::request_placeholder);
   if (!own.isEmpty()) inputContent->placeholderLabel->SetText(own);
 }
 
@@ -65,7 +70,7 @@ void RequestDialogView::onNextButton() {
 }
 
 void RequestDialogView::UpdateTexts() {
-  const QString& detail = AppModel().Account->request_detail;
+  const QString detail = AccountText(&AccountsLoginResultData::request_detail);
   links->setVisible(showsInput && detail.isEmpty());
   title->SetTextKey(showsInput ? "MyPageRequestTitle" : "MyPageRequestConfirmTitle");
   description->SetTextKey(showsInput ? "MyPageRequestInputDesctiption" : "MyPageRequestConfirmDesctiption");
