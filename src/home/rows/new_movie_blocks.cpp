@@ -30,14 +30,15 @@ void DateNewMovieBlockPresenter::Initialized(const Ref<DateNewMovieBlockView>& v
 
 void DateNewMovieGroupPresenter::Initialized(const Ref<DateNewMovieGroupView>& view,
                                              const DateNewMovieGroupAddendum& addendum) {
+  const auto model = std::make_shared<const DateNewMovieGroupModel>(addendum);
   ButtonUtility::RemoveAllButtonListener(view->moreButton);
-  RegisterClickListener(view->moreButton, [addendum] { OpenDateNewMovieListDialog(addendum); });
+  RegisterClickListener(view->moreButton, [model] { OpenDateNewMovieListDialog(model->Addendum()); });
   FillRows(view->blockGroupTransform, view->dateNewMovieBlockViewBase,
-           addendum.Movies | std::views::take(HomeMovieViewNum),
+           model->Movies() | std::views::take(HomeMovieViewNum),
            [&](const Ref<DateNewMovieBlockView>& block, const std::shared_ptr<HomeMovies>& movie) {
-             DateNewMovieBlockPresenter::Initialized(block, {.OnClickedEvent = addendum.OnClickedEvent,
+             DateNewMovieBlockPresenter::Initialized(block, {.OnClickedEvent = model->OnClickedEvent(),
                                                              .Movie = movie,
-                                                             .Channel = ChannelOf(*movie, addendum.Channels)});
+                                                             .Channel = ChannelOf(*movie, model->Channels())});
            });
   LayoutNow(view);
 }

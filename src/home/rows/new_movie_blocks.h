@@ -68,6 +68,19 @@ struct DateNewMovieGroupAddendum : IAddendum {
   std::vector<HomeMovieChannelMaster> Channels;
 };
 
+// What a group was given, read-only; its buttons keep it.
+class DateNewMovieGroupModel {
+ public:
+  explicit DateNewMovieGroupModel(DateNewMovieGroupAddendum addendum) : addendum_(std::move(addendum)) {}
+  const MovieAction& OnClickedEvent() const { return addendum_.OnClickedEvent; }
+  const std::vector<std::shared_ptr<HomeMovies>>& Movies() const { return addendum_.Movies; }
+  const std::vector<HomeMovieChannelMaster>& Channels() const { return addendum_.Channels; }
+  const DateNewMovieGroupAddendum& Addendum() const { return addendum_; }
+
+ private:
+  DateNewMovieGroupAddendum addendum_;
+};
+
 struct DateNewMovieGroupPresenter {
   static constexpr int HomeMovieViewNum = 3;
 

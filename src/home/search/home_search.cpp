@@ -92,6 +92,7 @@ Task<> HomeSearchView::AddSearchResults(DateArticles day) {
 
 Task<> HomeSearchPresenter::Initialized() {
   using Self = HomeSearchPresenter;
+  model = {.OnAddSearchWordEvent = addendum->OnAddSearchWordEvent};
   view->SearchEvent.Subscribe(this, &Self::Search);
   view->SearchFromHistoryEvent.Subscribe(this, &Self::SearchFromHistory);
   view->AddSearchWordEvent.Subscribe(this, &Self::AddSearchWord);
@@ -169,7 +170,7 @@ Task<> HomeSearchPresenter::AddSearchWord(QString word) {
       ApiPaths::CategoryAddSearchWord, AddSearchWordFormData{.Word = word}));
   ShowMessage({}, GetText("HomeSearchAddWord"));
   AdoptTabs(answer.result);
-  co_await Invoke(addendum->OnAddSearchWordEvent);
+  co_await Invoke(model.OnAddSearchWordEvent);
 }
 
 void HomeSearchPresenter::OpenArticle(int articleId) const {

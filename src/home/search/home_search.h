@@ -64,6 +64,11 @@ class HomeSearchView : public DialogBaseView {
   void ClearLists();
 };
 
+// What the opener awaits after a word was added as a tab.
+struct HomeSearchModel {
+  AsyncAction OnAddSearchWordEvent;
+};
+
 // Searches the articles by a free word, and turns such a word into a tab.
 class HomeSearchPresenter : public DialogBasePresenter<HomeSearchView, HomeSearchAddendum> {
  public:
@@ -82,6 +87,7 @@ class HomeSearchPresenter : public DialogBasePresenter<HomeSearchView, HomeSearc
   Task<> AddSearchWord(QString word);
   void OpenArticle(int articleId) const;
 
+  HomeSearchModel model;
   Pager pager_;
   QString lastWord_;
   QString lastStart_;

@@ -32,13 +32,14 @@ void TagSwitchList::Add(int tagId, const QString& word, const QString& key, ApiP
 }
 
 Task<> NoticeDialogPresneter::Initialized() {
+  model = {.result = addendum->result};
   view->helpButton->Initialized(HelpType::MypageNotice, HelpButton::Opens::Faq);
-  const RecommendTagData& recommend = *addendum->result.recommend_tag;
+  const RecommendTagData& recommend = *model.result.recommend_tag;
   view->recommend->setVisible(!recommend.gp_tag_id.isEmpty());
   view->recommend->Initialized(RecommendCategories::Recommend, recommend.word, recommend.gp_tag_id,
                                [this](bool isOn) { OnChageRecommendNotice(isOn); });
   view->unactive->setVisible(SettingsStore::isOnNoticeOption(RecommendCategories::Recommend));
-  view->categories->SetByCategoriesButton(addendum->result.tags, ApiPaths::UsersSetRecommendTag);
+  view->categories->SetByCategoriesButton(model.result.tags, ApiPaths::UsersSetRecommendTag);
   RegisterClickListener(view->openReminderListButton, [view = view] { OpenReminderListOver(view); });
   view->footer->OnClickCloseButton(view.Get(), &DialogBaseView::CloseAll);
   co_return;
@@ -47,8 +48,8 @@ Task<> NoticeDialogPresneter::Initialized() {
 void NoticeDialogPresneter::OnChageRecommendNotice(bool isOn) {
   view->unactive->setVisible(isOn);
   SettingsStore::SetNoticesOption(isOn, RecommendCategories::Recommend);
-  PushService::Ensure().setNotification(addendum->result, false);
-  PostTagState(ApiPaths::UsersSetRecommendTag, addendum->result.recommend_tag->id, isOn);
+  PushService::Ensure().setNotification(model.result, false);
+  PostTagState(ApiPaths::UsersSetRecommendTag, model.result.recommend_tag->id, isOn);
 }
 
 Task<> OpenNoticeDialog() {

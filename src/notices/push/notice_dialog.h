@@ -44,6 +44,11 @@ struct NoticeDialogAddendum : IAddendum {
   UsersGetRecommendTagsResultData result;
 };
 
+// The tags that the dialog switches, kept for as long as it lives.
+struct NoticeDialogModel {
+  UsersGetRecommendTagsResultData result;
+};
+
 class NoticeDialogView : public DialogBaseView {
   Q_OBJECT
   QML_ELEMENT
@@ -62,6 +67,8 @@ class NoticeDialogPresneter : public DialogBasePresenter<NoticeDialogView, Notic
 
  private:
   void OnChageRecommendNotice(bool isOn);
+
+  NoticeDialogModel model;
 };
 
 }  // namespace korvel::notices
