@@ -13,6 +13,10 @@ SouvenirDetailPopupDialogView {
         required property ScrollView pager
         default property alias contents: column.data
         property alias actions: foot.data
+        // The height that the children may fill above the actions, less the gaps between `count` of them.
+        function room(count) {
+            return foot.y - column.topPadding - column.bottomPadding - (count - 1) * column.spacing
+        }
 
         width: pager.width
         height: pager.height
@@ -90,6 +94,7 @@ SouvenirDetailPopupDialogView {
 
             Row {
                 TabPage {
+                    id: spotPage
                     pager: pages
                     actions: [
                         Notice { id: maintenance; visible: view.isUnderMaintenance; icon: "build"; tone: Theme.warning },
@@ -98,9 +103,16 @@ SouvenirDetailPopupDialogView {
                         CheckInHelpLink { id: help; visible: view.showsCheckIn && !view.isUnderMaintenance }
                     ]
 
-                    Thumbnail { id: picture; height: Math.max(140, Math.min(320, pages.height - 540)); icon: "place"; radius: Theme.radius }
+                    // The picture takes what the texts and the actions leave, so that it shrinks only on a short screen.
+                    Thumbnail {
+                        id: picture
+                        height: Math.max(140, Math.min(320, spotPage.room(4) - name.height - links.height - aboutSpot.height))
+                        icon: "place"
+                        radius: Theme.radius
+                    }
                     TitleText { id: name }
                     EvenRow {
+                        id: links
                         OutlineButton {
                             id: map
                             compact: true
