@@ -40,10 +40,10 @@ EventsConfirmApplicationDialogView {
                 HeadingText { id: name }
                 ShowDay { id: day }
                 InfoRow { id: time; nameKey: "EventsConfirmApplication-Start"; visible: text !== "" }
-                InfoRow { id: venue; nameKey: "EventWinTicket-Venue" }
+                InfoRow { id: venue; nameKey: "EventWinTicket-Venue"; visible: text !== "" }
                 Perforation { height: Theme.margin }
-                InfoRow { id: reception; nameKey: "EventsConfirmApplication-Reception" }
-                InfoRow { id: period; nameKey: "EventsConfirmApplication-ReceptionTime" }
+                InfoRow { id: reception; nameKey: "EventsConfirmApplication-Reception"; visible: text !== "" }
+                InfoRow { id: period; nameKey: "EventsConfirmApplication-ReceptionTime"; visible: text !== "" }
                 InfoRow { id: today; nameKey: "EventsConfirmApplication-FixedDate" }
             }
             Card {
