@@ -60,17 +60,7 @@ Item {
                 }
             }
         }
-        // Content cut off at the foot fades out, so that a short screen shows that the panel scrolls.
-        Rectangle {
-            y: scroll.height - height
-            width: parent.width
-            height: 72
-            visible: column.height - scroll.offset.y > scroll.height + 1
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.alpha(Theme.panel, 0) }
-                GradientStop { position: 1; color: Theme.panel }
-            }
-        }
+        ScrollFade { view: scroll; extent: column.height }
         EvenRow {
             id: buttonRow
             y: scroll.height + Theme.gap
