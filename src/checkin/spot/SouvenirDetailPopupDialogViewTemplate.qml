@@ -22,6 +22,7 @@ SouvenirDetailPopupDialogView {
         height: pager.height
 
         ChildScrollRect {
+            id: scroll
             width: parent.width
             height: foot.y
             parentScrollRect: page.pager
@@ -29,6 +30,7 @@ SouvenirDetailPopupDialogView {
 
             Stack { id: column; padding: Theme.margin; topPadding: Theme.gap; bottomPadding: Theme.gapSmall }
         }
+        ScrollFade { view: scroll; extent: column.height; height: 48 }
         Divider { y: foot.y; visible: column.height > foot.y }
         Stack {
             id: foot
@@ -103,10 +105,10 @@ SouvenirDetailPopupDialogView {
                         CheckInHelpLink { id: help; visible: view.showsCheckIn && !view.isUnderMaintenance }
                     ]
 
-                    // The picture takes what the texts and the actions leave, so that it shrinks only on a short screen.
+                    // The picture fills what the texts and actions leave; a short screen scrolls rather than squeeze it.
                     Thumbnail {
                         id: picture
-                        height: Math.max(140, Math.min(320, spotPage.room(4) - name.height - links.height - aboutSpot.height))
+                        height: Math.max(170, Math.min(320, spotPage.room(4) - name.height - links.height - aboutSpot.height))
                         icon: "place"
                         radius: Theme.radius
                     }
