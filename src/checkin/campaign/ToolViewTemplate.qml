@@ -15,6 +15,6 @@ ToolView {
         actions: HelpIconButton { id: help }
 
         ScrollStack { id: scroll }
-        EmptyState { id: empty; y: Theme.barHeight; visible: false; icon: "place"; textKey: "ToolNoCampaignList" }
+        EmptyState { id: empty; anchors.centerIn: parent; visible: false; icon: "place"; textKey: "ToolNoCampaignList" }
     }
 }

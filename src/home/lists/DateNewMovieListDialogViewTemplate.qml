@@ -16,10 +16,15 @@ DateNewMovieListDialogView {
         DayHeading { id: day; visible: !none.visible }
         YupoScrollRect {
             id: scroll
-            anchors { fill: parent; topMargin: day.height }
+            anchors { fill: parent; topMargin: day.visible ? day.height : 0 }
 
             CustomVerticalLayoutGroup { id: blocks; width: parent.width }
-            EmptyState { id: none; icon: "ondemand_video"; textKey: "HomeNewMoviesEmpty" }
+            EmptyState {
+                id: none
+                y: Math.max(0, (scroll.height - height) / 2)
+                icon: "ondemand_video"
+                textKey: "HomeNewMoviesEmpty"
+            }
         }
     }
 }

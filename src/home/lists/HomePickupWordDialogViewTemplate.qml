@@ -20,8 +20,14 @@ HomePickupWordDialogView {
             anchors.fill: parent
 
             Stack { id: days; spacing: 0 }
-            EmptyState { id: none; visible: false; icon: "article"; textKey: "HomePickupWordEmpty" }
-            EmptyState { id: failed; visible: false; icon: "cloud_off"; textKey: "HomeFeedUnavailable" }
+            EmptyState {
+                id: none
+                y: Math.max(0, (scroll.height - height) / 2)
+                visible: false
+                icon: "article"
+                textKey: "HomePickupWordEmpty"
+            }
+            EmptyState { id: failed; y: none.y; visible: false; icon: "cloud_off"; textKey: "HomeFeedUnavailable" }
         }
     }
 }
