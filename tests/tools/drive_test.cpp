@@ -62,6 +62,13 @@ TEST(DriveTest, AStepThatDoesNotHoldFailsTheRun) {
   }
 }
 
+// A sample that shows an error on purpose opens as plainly as any other, so that a walk through `list` needs no
+// `expect` of its own.
+TEST(DriveTest, ASampleOfAFailureOpensWithoutFailingTheRun) {
+  const Outcome outcome = Drive("open MoviePlayerDialogView/unavailable\nsee YTVideoPlayerController.overlayError");
+  EXPECT_EQ(outcome.status, 0) << outcome.errorLines.join('\n').toStdString();
+}
+
 // The survey numbers each path's requests; spoiling one of them stops the run where a step no longer holds, and the
 // run passes if the app then recovers. Without the spoiled request the same script passes whole.
 TEST(DriveTest, ASweepSpoilsOneRequestAndDemandsRecovery) {

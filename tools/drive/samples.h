@@ -12,28 +12,33 @@
 //   const Samples kSamples{
 //       {"DiscardDialogView", [] { return OpenDiscardDialog("下書き"); }},
 //       {"DiscardDialogView/long", OpenWithLongText},  // a free coroutine, for one that must fetch first
+//       {"DiscardDialogView/failed", OpenFailing, "could not load"},  // an error that this sample logs on purpose
 //   };
 namespace korvel::drive {
 
 struct Sample {
   // `open` may return nothing or any task, which need not finish.
   template <class Open>
-  Sample(const char* name, Open open) : name(name), open([open] { open(); }) {}
+  Sample(const char* name, Open open, const char* expects = "")
+      : name(name), open([open] { open(); }), expects(expects) {}
 
   // The view's class, which `open` then expects to see, and after a slash a variant's name.
   QString name;
   std::function<void()> open;
+  // Part of an error that the sample shows on purpose, so that `open` expects it to be logged.
+  QString expects;
 };
 
 struct Samples {
   Samples(std::initializer_list<Sample> samples) {
-    for (const auto& [name, open] : samples) {
-      if (!All().emplace(name, open).second) qFatal("The sample %s is listed twice", qUtf8Printable(name));
+    for (const Sample& sample : samples) {
+      if (!All().emplace(sample.name, sample).second)
+        qFatal("The sample %s is listed twice", qUtf8Printable(sample.name));
     }
   }
 
-  static std::map<QString, std::function<void()>>& All() {
-    static std::map<QString, std::function<void()>> all;
+  static std::map<QString, Sample>& All() {
+    static std::map<QString, Sample> all;
     return all;
   }
 };

@@ -82,14 +82,16 @@ void Advance(Session& session, const Words& words) {
 }
 
 void List(Session&, const Words&) {
-  for (const auto& [name, open] : Samples::All()) puts(qUtf8Printable(name));
+  for (const auto& [name, sample] : Samples::All()) puts(qUtf8Printable(name));
 }
 
 void Open(Session& session, const Words& words) {
   const QString name = words.Text(0);
   if (!Samples::All().contains(name)) throw BadStep("there is no such sample; `list` prints them");
   const Target view(name.section('/', 0, 0));
-  Samples::All()[name]();
+  const Sample& sample = Samples::All().at(name);
+  if (!sample.expects.isEmpty()) session.log.Expect(sample.expects);
+  sample.open();
   session.WaitFor([&] { return view.FindOnScreen().empty() ? view.Written() + " did not appear" : ""; });
 }
 

@@ -52,7 +52,8 @@ const Samples kSamples{
        return Main().TryMoveToPage(ScreenName::TessilsNote);
      }},
     {"MoviePlayerDialogView", [] { return OpenNativePlayer(2); }},
-    {"MoviePlayerDialogView/unavailable", [] { return OpenNativePlayer(9); }},
+    {"MoviePlayerDialogView/unavailable", [] { return OpenNativePlayer(9); },
+     "An error occurred when acquiring video information"},
     {"DemoYTCustomVideoLibrary", [] { return DialogManager::Load<DemoYTCustomVideoLibrary>(); }},
     {"WebViewDialogView", [] { return OpenWebViewDialog({.url = At("/web/guide")}); }},
     {"WebViewDialogView/anchor", [] { return OpenWebViewDialog({.url = At("/web/guide#work1#work4")}); }},
