@@ -61,20 +61,46 @@ void LiveVideoItemAreaView::SetupItem(const HomeMovies& movie, const QString& ch
   textDate->SetText(movie.live_start_time);
 }
 
-void LiveVideoAreaPresenter::Initialized() {
+namespace {
+
+QString ChannelNameOf(const LiveVideoAreaModel& model, const HomeMovies& movie) {
+  const QString* name = model.channelNames.Find(movie.channel_id);
+  return name ? *name : QString();
+}
+
+}  // namespace
+
+void LiveVideoAreaView::Setup(const LiveVideoAreaModel& model, const std::function<void(int movieId)>& onClicked) {
+  for (const auto& [id, row] : videos_) row->setVisible(model.liveVideos.Contains(id));
   std::vector<HomeMovies> movies;
-  for (const auto& [id, movie] : model.liveVideos) movies.push_back(movie);
+  for (const auto& [id, movie] : model.liveVideos) {
+    if (!videos_.contains(id)) movies.push_back(movie);
+  }
   std::ranges::stable_sort(movies, {}, &HomeMovies::is_standby);
-  FillRows(view->liveGroup, view->rowTemplate, movies, [this](const auto& row, const HomeMovies& movie) {
-    const QString* channelName = model.channelNames.Find(movie.channel_id);
-    row->SetupItem(movie, channelName ? *channelName : QString());
-    RegisterClickListener(row->button, std::bind_front(OpenDialog, movie.movie_id, movie.is_trvp));
+  for (const HomeMovies& movie : movies) {
+    const auto row = videos_.emplace(movie.movie_id, rowTemplate.Instantiate(liveGroup)).first->second;
+    row->SetupItem(movie, ChannelNameOf(model, movie));
+    RegisterClickListener(row->button, std::bind_front(onClicked, movie.movie_id));
+  }
+  if (!movies.empty()) LayoutNow(liveGroup);
+}
+
+void LiveVideoAreaView::Refresh(const LiveVideoAreaModel& model) {
+  for (const auto& [id, movie] : model.liveVideos) {
+    if (const auto row = videos_.find(id); row != videos_.end())
+      row->second->SetupItem(movie, ChannelNameOf(model, movie));
+  }
+}
+
+void LiveVideoAreaPresenter::Initialized() {
+  view->Setup(model, [self = Shared(this)](int movieId) {
+    if (const HomeMovies* movie = self->model.liveVideos.Find(movieId)) OpenDialog(movie->movie_id, movie->is_trvp);
   });
 }
 
 void LiveVideoAreaPresenter::Modify(const HomesArticlesRequestData& page) {
   model.Reflesh(page);
-  if (HasView()) Initialized();
+  if (HasView()) view->Refresh(model);
 }
 
 qreal LiveVideoAreaPresenter::GetObjectSize() const {

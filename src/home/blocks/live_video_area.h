@@ -46,10 +46,22 @@ class LiveVideoAreaView : public HomeChildView {
   QML_ELEMENT
   TEMPLATE_FIELD(QQuickItem, liveGroup)
   TEMPLATE_ROW(LiveVideoItemAreaView, rowTemplate)
+
+ public:
+  using HomeChildView::HomeChildView;
+
+  // Shows a row for each video, those on air before those to come, making each once; the rows of others are hidden.
+  void Setup(const LiveVideoAreaModel& model, const std::function<void(int movieId)>& onClicked);
+  // Fills the rows that the videos have again.
+  void Refresh(const LiveVideoAreaModel& model);
+
+ private:
+  std::map<int, Ref<LiveVideoItemAreaView>> videos_;
 };
 
 class LiveVideoAreaPresenter : public HomeChildPresenter<LiveVideoAreaView, LiveVideoAreaModel> {
  public:
+  // A view that comes back keeps its rows.
   void Initialized() override;
   void Modify(const HomesArticlesRequestData& page) override;
   qreal GetObjectSize() const override;

@@ -24,17 +24,31 @@ void PickupArticleItemAreaView::InsertTags(const std::vector<int>& labels, const
   articleTitle->SetText(text + EscapeMarkup(title));
 }
 
-void PickupArticleAreaPresenter::Initialized() {
-  FillRows(view->articleParent, view->rowTemplate, model.articles, [](const auto& row, const auto& entry) {
-    const auto& [articleId, article] = entry;
+void PickupArticleAreaView::SetupArticles(const OrderedMap<int, std::shared_ptr<HomesArticle>>& articles) {
+  for (const auto& [id, row] : rows_) row->setVisible(articles.Contains(id));
+  bool added = false;
+  for (const auto& [articleId, article] : articles) {
+    if (rows_.contains(articleId)) continue;
+    const auto row = rows_.emplace(articleId, rowTemplate.Instantiate(articleParent)).first->second;
     row->InsertTags(article->labels, article->title);
     RegisterClickListener(row->button, [articleId] { OpenFeedArticle(articleId, "Pickup"); });
-  });
+    added = true;
+  }
+  if (added) LayoutNow(articleParent);
 }
+
+void PickupArticleAreaView::RefreshArticles(const OrderedMap<int, std::shared_ptr<HomesArticle>>& articles) {
+  for (const auto& [articleId, article] : articles) {
+    if (const auto row = rows_.find(articleId); row != rows_.end())
+      row->second->InsertTags(article->labels, article->title);
+  }
+}
+
+void PickupArticleAreaPresenter::Initialized() { view->SetupArticles(model.articles); }
 
 void PickupArticleAreaPresenter::Modify(const HomesArticlesRequestData& page) {
   model.Refresh(page);
-  if (HasView()) Initialized();
+  if (HasView()) view->RefreshArticles(model.articles);
 }
 
 qreal PickupArticleAreaPresenter::GetObjectSize() const {

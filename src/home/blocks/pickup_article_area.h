@@ -33,10 +33,22 @@ class PickupArticleAreaView : public HomeChildView {
   QML_ELEMENT
   TEMPLATE_FIELD(QQuickItem, articleParent)
   TEMPLATE_ROW(PickupArticleItemAreaView, rowTemplate)
+
+ public:
+  using HomeChildView::HomeChildView;
+
+  // Shows the rows of these articles, in their order, making each once; the rows of others are hidden.
+  void SetupArticles(const OrderedMap<int, std::shared_ptr<HomesArticle>>& articles);
+  // Sets the texts of the rows that the articles have.
+  void RefreshArticles(const OrderedMap<int, std::shared_ptr<HomesArticle>>& articles);
+
+ private:
+  std::map<int, Ref<PickupArticleItemAreaView>> rows_;
 };
 
 class PickupArticleAreaPresenter : public HomeChildPresenter<PickupArticleAreaView, PickupArticleAreaModel> {
  public:
+  // A view that comes back keeps its rows.
   void Initialized() override;
   void Modify(const HomesArticlesRequestData& page) override;
   qreal GetObjectSize() const override;

@@ -7,6 +7,16 @@
 namespace korvel::home {
 
 void TopicNewsAreaPresenter::Initialized() {
+  if (view->rowsOf.lock().get() != this) BuildRows();
+}
+
+void TopicNewsAreaPresenter::Modify(const HomesArticlesRequestData& request) {
+  model.Initialized(request);
+  if (HasView() && view->rowsOf.lock().get() == this) BuildRows();
+}
+
+void TopicNewsAreaPresenter::BuildRows() {
+  view->rowsOf = Shared(this);
   SetTap(view->moreViewButton, [self = Shared(this)] {
     OpenHomeArticlesRankingDialog(
         {.OnClickedArticle = std::bind_front(&TopicNewsAreaPresenter::OnClickedArticle, self)});

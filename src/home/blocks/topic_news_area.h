@@ -12,6 +12,12 @@ class TopicNewsAreaView : public HomeChildView {
   TEMPLATE_ROW(HomeArticlesRankingItemView, itemView)
   TEMPLATE_FIELD(QQuickItem, listGroup)
   TEMPLATE_FIELD(DefaultButton, moreViewButton)
+
+ public:
+  using HomeChildView::HomeChildView;
+
+  // The block whose rows the view holds.
+  std::weak_ptr<const IHomeChildPresenterBase> rowsOf;
 };
 
 class TopicNewsAreaPresenter : public HomeChildPresenter<TopicNewsAreaView, TopicNewsAreaModel>,
@@ -19,11 +25,15 @@ class TopicNewsAreaPresenter : public HomeChildPresenter<TopicNewsAreaView, Topi
  public:
   static constexpr int MaxRankingArticlesNum = 5;
 
+  // Builds the rows once per view: a view that comes back keeps them.
   void Initialized() override;
+  // Builds the rows again if they have been built.
+  void Modify(const HomesArticlesRequestData& request) override;
   qreal GetObjectSize() const override;
   void SetBrowseArticle(int id) override;
 
  private:
+  void BuildRows();
   int RowCount() const { return std::min(static_cast<int>(model.rankings.size()), MaxRankingArticlesNum); }
   std::shared_ptr<HomeArticlesRankingItemPresenter> RowOf(int articleId) const;
   void OnClickedArticle(int articleId) const { BrowsedArticleEvent.Raise(articleId); }
