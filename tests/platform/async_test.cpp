@@ -1,3 +1,6 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include "platform/async/waits.h"
 #include "support/fixtures.h"
 
@@ -20,6 +23,21 @@ Task<int> ValueAfter(double ms, int value) {
 Task<> FailAfter(double ms) {
   co_await Delay(ms);
   throw Error("broken");
+}
+
+// Twenty finished jobs, each started when the one before it has come back.
+Task<> ChainOfJobs() {
+  for (int link = 0; link < 20; ++link) co_await RunInBackground([link] { return link; });
+}
+
+Task<> ThreeFrames() { co_await DelayFrames(3); }
+
+// Milliseconds of real time until `task` is done, on the running clock.
+qint64 RealMsUntilDone(const Task<>& task) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!task.Done() && waited.elapsed() < 10'000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  return waited.elapsed();
 }
 
 struct Worker : Pinned {
@@ -75,6 +93,15 @@ TEST(Task, WaitsEndWithTheirOwnerOrTheirSource) {
 TEST(Task, BackgroundWorkComesBackOnAFrame) {
   EXPECT_EQ(Await(RunInBackground([] { return 42; })), 42);
   EXPECT_THROW(Await(RunInBackground([]() -> int { throw Error("broken"); })), Error);
+}
+
+// Each link of a chain would otherwise wait up to a frame; frame waits still wait for frames.
+TEST(FrameClock, ARealClockTakesUpWhatArrivesAtOnceWhileNothingMoves) {
+  FrameClock::Instance().Start();
+  const Task<> chain = ChainOfJobs();
+  EXPECT_LT(RealMsUntilDone(chain), 10 * FrameClock::kFrameMs);
+  EXPECT_NO_THROW(chain.Result());
+  EXPECT_GE(RealMsUntilDone(ThreeFrames()), 2 * FrameClock::kFrameMs);
 }
 
 TEST(Event, HandlersMayChangeOrDestroyItWhileItIsRaised) {

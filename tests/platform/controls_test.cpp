@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include "platform/text/text_table.h"
 #include "platform/ui/animator.h"
@@ -111,6 +112,40 @@ TEST_F(Controls, APictureIsFittedRoundedTintedAndFaded) {
   Destroy(picture);
   StepFrames(2);
   EXPECT_FALSE(FrameClock::Instance().HasMotion());
+}
+
+// The title screen holds two key visuals and shows one; the hidden one must cost neither its decoding nor its memory.
+TEST_F(Controls, ArtIsDecodedOnceShownAndLetGoWhenNothingShowsIt) {
+  const auto holder = Make(R"(Item {
+    visible: false
+    Picture { objectName: "logo"; source: "start/logo.png"; width: 300; height: width / aspect }
+  })");
+  const auto logo = Find<Picture>("logo");
+  const QSize native = ArtSize("start/logo.png");
+  ASSERT_FALSE(native.isEmpty());
+  EXPECT_FALSE(logo->HasImage());
+  EXPECT_EQ(KeptArtCount(), 0);
+  EXPECT_NEAR(logo->height(), 300.0 * native.height() / native.width(), 0.01) << "the size comes before the pixels";
+
+  holder->setVisible(true);
+  ASSERT_TRUE(logo->HasImage());
+  EXPECT_EQ(logo->Image().size(), native);
+  EXPECT_EQ(logo->Source(), "start/logo.png");
+  EXPECT_EQ(KeptArtCount(), 1);
+  const auto twin = Make<Picture>(R"(Picture { source: "start/logo.png" })");
+  EXPECT_EQ(twin->Image().cacheKey(), logo->Image().cacheKey()) << "art on show is decoded once";
+
+  scene.Window().grabWindow();
+  Destroy(holder);
+  Destroy(twin);
+  StepFrames();
+  QEventLoop drawn;
+  QObject::connect(&scene.Window(), &QQuickWindow::frameSwapped, &drawn, &QEventLoop::quit, Qt::QueuedConnection);
+  QTimer::singleShot(5000, &drawn, &QEventLoop::quit);
+  scene.Window().update();
+  drawn.exec();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(KeptArtCount(), 0);
 }
 
 constexpr auto kAnimator = R"(Animator {

@@ -37,15 +37,28 @@ FrameClock& FrameClock::Instance() {
 }
 
 void FrameClock::Start() {
-  auto* timer = new QTimer(QCoreApplication::instance());
-  timer->setTimerType(Qt::PreciseTimer);
-  timer->callOnTimeout([this] {
-    const double elapsedMs = static_cast<double>(sinceLastFrame_.nsecsElapsed()) / 1e6;
-    sinceLastFrame_.restart();
-    Step(elapsedMs);
-  });
+  timer_ = new QTimer(QCoreApplication::instance());
+  timer_->setTimerType(Qt::PreciseTimer);
+  timer_->callOnTimeout([this] { StepInRealTime(); });
   sinceLastFrame_.start();
-  timer->start(static_cast<int>(kFrameMs));
+  timer_->start(static_cast<int>(kFrameMs));
+}
+
+void FrameClock::PostArrival(Action action) {
+  Post(std::move(action));
+  if (!timer_ || motion_ > 0 || std::exchange(frameBroughtForward_, true)) return;
+  QTimer::singleShot(0, timer_, [this] {
+    if (frameBroughtForward_ && !posted_.empty()) StepInRealTime();
+  });
+}
+
+// The next frame is due a whole frame after this one.
+void FrameClock::StepInRealTime() {
+  frameBroughtForward_ = false;
+  const double elapsedMs = static_cast<double>(sinceLastFrame_.nsecsElapsed()) / 1e6;
+  sinceLastFrame_.restart();
+  timer_->start();
+  Step(elapsedMs);
 }
 
 void FrameClock::UseSteppedTime() {

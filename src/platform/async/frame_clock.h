@@ -34,6 +34,9 @@ class FrameClock {
 
   // Runs `action` at the start of the next frame: the way in for anything that Qt reports between frames.
   void Post(Action action) { posted_.push_back(std::move(action)); }
+  // The same for something that has arrived from outside (an answer, a finished job). On the real clock, while nothing
+  // moves, it also brings that frame forward, so that a chain of requests does not wait out a frame at each link.
+  void PostArrival(Action action);
   // Runs `action` on the first later frame at which `ms` have passed, unless the guard has ended by then.
   ScopeGuard After(double ms, Action action);
   void AtEndOfFrame(Action action) { endOfFrame_.push_back(std::move(action)); }
@@ -53,6 +56,7 @@ class FrameClock {
 
   static ScopeGuard Count(int& counter);
   void RunDueTimers();
+  void StepInRealTime();
 
   double nowMs_ = 0;
   double deltaMs_ = kFrameMs;
@@ -65,6 +69,9 @@ class FrameClock {
   std::map<std::pair<double, quint64>, Action> timers_;
   QElapsedTimer sinceLastFrame_;
   AnimationDriver* animationDriver_ = nullptr;
+  // The real clock's timer, once started.
+  QTimer* timer_ = nullptr;
+  bool frameBroughtForward_ = false;
 };
 
 }  // namespace korvel::platform

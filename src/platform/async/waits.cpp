@@ -93,7 +93,7 @@ Task<> detail::RunOnPool(std::function<void()> job) {
     }
     QMetaObject::invokeMethod(QCoreApplication::instance(), [&] {
       work.Release();
-      Clock().Post([source] { source.SetResult(); });
+      Clock().PostArrival([source] { source.SetResult(); });
     });
   });
   co_await source.GetTask();

@@ -77,7 +77,7 @@ HttpResponse ReadReply(QNetworkReply& reply, const QString& url) {
 void DeliverInOrder(quint64 number, std::function<void()> deliver) {
   static std::map<quint64, std::function<void()>> arrived;
   arrived.emplace(number, std::move(deliver));
-  FrameClock::Instance().Post([] { arrived.extract(arrived.begin()).mapped()(); });
+  FrameClock::Instance().PostArrival([] { arrived.extract(arrived.begin()).mapped()(); });
 }
 
 Task<HttpResponse> Transfer(const HttpRequest& request) {

@@ -1,6 +1,7 @@
 #include "platform/scene/scene.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -18,19 +19,27 @@ Scene* current = nullptr;
 
 // Qt checks a cached compilation of a template only against the template's file, not against the C++ types that it
 // binds to, so a rebuilt program could load what its predecessor compiled and crash. Each build has a cache of its own,
-// and the caches of other builds are removed.
+// and the caches of earlier builds of the same program are removed. Programs at other places keep theirs, so that two
+// installed side by side do not compile every template again at each other's start.
 void KeepQmlCacheOfThisBuild() {
   static const bool done = [] {
     const QFileInfo program(QCoreApplication::applicationFilePath());
     const QString build =
         QString::number(program.lastModified().toMSecsSinceEpoch(), 36) + '-' + QString::number(program.size(), 36);
+    const QString place =
+        QCryptographicHash::hash(program.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
     QString base = qEnvironmentVariable("QML_DISK_CACHE_PATH");
     if (base.isEmpty()) base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache";
-    const QDir caches(base);
+    const QDir all(base);
+    // Builds that were kept straight under the base, and files that no build owns.
+    for (const QString& stale : all.entryList({"*-*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+      QDir(all.filePath(stale)).removeRecursively();
+    }
+    for (const QString& unkeyed : all.entryList({"*.qmlc"}, QDir::Files)) QFile::remove(all.filePath(unkeyed));
+    const QDir caches(all.filePath(place));
     for (const QString& other : caches.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
       if (other != build) QDir(caches.filePath(other)).removeRecursively();
     }
-    for (const QString& unkeyed : caches.entryList({"*.qmlc"}, QDir::Files)) QFile::remove(caches.filePath(unkeyed));
     qputenv("QML_DISK_CACHE_PATH", caches.filePath(build).toUtf8());
     return true;
   }();

@@ -1,5 +1,7 @@
 #include "platform/ui/picture.h"
 
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -36,16 +38,53 @@ QImage Rounded(const QImage& image, qreal radius) {
   return rounded;
 }
 
+// Decoded art, shared by the views that show it while any of them does.
+QHash<QString, QImage>& KeptArt() {
+  static QHash<QString, QImage> kept;
+  return kept;
+}
+
+void LetGoOfUnusedArt() {
+  KeptArt().removeIf([](const auto& entry) { return entry.value().isDetached(); });
+}
+
+// A picture's texture, which shares its image, goes with the next frame drawn.
+void LetGoOfUnusedArtAfterNextFrame(QQuickWindow* window) {
+  static bool scheduled = false;
+  if (!window || !qApp) {
+    LetGoOfUnusedArt();
+    return;
+  }
+  if (std::exchange(scheduled, true)) return;
+  QObject::connect(
+      window, &QQuickWindow::frameSwapped, qApp,
+      [] {
+        scheduled = false;
+        LetGoOfUnusedArt();
+      },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+QString ArtFile(const QString& path) { return ":/art/" + path; }
+
 }  // namespace
 
 QImage Art(const QString& path) {
-  static QHash<QString, QImage> loaded;
-  if (!loaded.contains(path)) {
-    loaded[path] = QImage(":/art/" + path);
-    if (loaded[path].isNull()) qWarning("There is no art \"%s\"", qUtf8Printable(path));
+  LetGoOfUnusedArt();
+  QImage& kept = KeptArt()[path];
+  if (kept.isNull()) {
+    kept = QImage(ArtFile(path));
+    if (kept.isNull()) qWarning("There is no art \"%s\"", qUtf8Printable(path));
   }
-  return loaded[path];
+  return kept;
 }
+
+QSize ArtSize(const QString& path) {
+  if (const auto kept = KeptArt().constFind(path); kept != KeptArt().cend()) return kept->size();
+  return QImageReader(ArtFile(path)).size();
+}
+
+int KeptArtCount() { return static_cast<int>(KeptArt().size()); }
 
 Picture::Picture(QQuickItem* parent) : Node(parent) {
   setFlag(ItemHasContents);
@@ -53,7 +92,13 @@ Picture::Picture(QQuickItem* parent) : Node(parent) {
   connect(this, &Picture::imageChanged, this, &Picture::Redraw);
 }
 
+Picture::~Picture() {
+  image_ = {};
+  LetGoOfUnusedArtAfterNextFrame(window());
+}
+
 void Picture::SetImage(const QImage& image) {
+  artPending_ = false;
   if (image.cacheKey() == image_.cacheKey()) return;
   const QImage old = Shown();
   image_ = image;
@@ -64,14 +109,41 @@ void Picture::SetImage(const QImage& image) {
   OnImageChanged.Raise();
 }
 
+// Art is decoded once the picture is shown: screens hold pictures that only some of their states show.
 void Picture::SetSource(const QString& path) {
-  SetImage(path.isEmpty() ? QImage() : Art(path));
+  if (path == source_ && (artPending_ || HasImage())) return;
+  SetImage({});
+  source_ = path;
+  artPending_ = !path.isEmpty();
+  if (artPending_ && isComponentComplete() && isVisible()) {
+    LoadArt();
+  } else if (artPending_) {
+    Q_EMIT imageChanged();
+  }
+}
+
+void Picture::LoadArt() {
+  if (!artPending_) return;
+  const QString path = source_;
+  SetImage(Art(path));
   source_ = path;
 }
 
+QSize Picture::NativeSize() const { return artPending_ ? ArtSize(source_) : Shown().size(); }
+
 qreal Picture::Aspect() const {
-  const QImage shown = Shown();
-  return shown.isNull() ? 1 : static_cast<qreal>(shown.width()) / shown.height();
+  const QSize native = NativeSize();
+  return native.isEmpty() ? 1 : static_cast<qreal>(native.width()) / native.height();
+}
+
+void Picture::componentComplete() {
+  Node::componentComplete();
+  if (isVisible()) LoadArt();
+}
+
+void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
+  Node::itemChange(change, data);
+  if (change == ItemVisibleHasChanged && data.boolValue && isComponentComplete()) LoadArt();
 }
 
 void Picture::SetColor(const QColor& color) {
@@ -153,7 +225,7 @@ QImage Picture::Bake() const {
 
 void Picture::Redraw() {
   textureStale_ = true;
-  const QSize native = Shown().size();
+  const QSize native = NativeSize();
   setImplicitSize(native.width(), native.height());
   update();
 }

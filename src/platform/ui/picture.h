@@ -7,8 +7,13 @@
 
 namespace korvel::platform {
 
-// A picture of the app's own, by its path under content/art. Null, with a warning, when there is none.
+// A picture of the app's own, by its path under content/art. Null, with a warning, when there is none. It is decoded
+// once and kept while anything holds it.
 QImage Art(const QString& path);
+// Its size, read without decoding it.
+QSize ArtSize(const QString& path);
+// How many pictures of the app's own are decoded and held.
+int KeptArtCount();
 
 // Shows an image. Without a size of its own it takes the image's, one unit per pixel.
 class Picture : public Node {
@@ -18,7 +23,7 @@ class Picture : public Node {
   Q_PROPERTY(bool hasImage READ HasImage NOTIFY imageChanged)
   // Width over height of what is shown; 1 while that is nothing.
   Q_PROPERTY(qreal aspect READ Aspect NOTIFY imageChanged)
-  // Sets the image from a path under content/art.
+  // Sets the image from a path under content/art, decoded once the picture is visible.
   Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY imageChanged)
   // A path under content/art, shown while there is no image.
   Q_PROPERTY(QString placeholder MEMBER placeholder_ NOTIFY lookChanged)
@@ -35,6 +40,7 @@ class Picture : public Node {
   Q_ENUM(FillMode)
 
   explicit Picture(QQuickItem* parent = nullptr);
+  ~Picture() override;
 
   const QImage& Image() const { return image_; }
   bool HasImage() const { return !image_.isNull(); }
@@ -64,11 +70,15 @@ class Picture : public Node {
   void lookChanged();
 
  protected:
+  void componentComplete() override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
 
  private:
   QImage Shown() const;
+  QSize NativeSize() const;
+  void LoadArt();
   QRectF SourceRect() const;
   bool NeedsBaking() const;
   QImage Bake() const;
@@ -83,6 +93,8 @@ class Picture : public Node {
   QColor color_ = Qt::white;
   bool greyscale_ = false;
   bool textureStale_ = true;
+  // `source_` names art that is still to be decoded.
+  bool artPending_ = false;
   Lifetime fade_;
 };
 
