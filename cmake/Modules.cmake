@@ -28,14 +28,18 @@ function(korvel_common_setup target)
   target_precompile_headers(${target} REUSE_FROM korvel_pch)
 endfunction()
 
-# One library and one QML module, `Korvel.<name>`, of everything under the given folders of src/.
+# One library and one QML module, `Korvel.<name>`, of everything under the given folders of src/ but the files whose
+# paths match the regular expression EXCLUDE.
 function(korvel_module name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" FOLDERS)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE" FOLDERS)
   set(sources)
   set(templates)
   foreach(folder ${arg_FOLDERS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS src/${folder}/*.cpp src/${folder}/*.h)
     list(APPEND sources ${found})
+    if(arg_EXCLUDE)
+      list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
+    endif()
     file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} src/${folder}/*.qml)
     list(APPEND templates ${found})
   endforeach()

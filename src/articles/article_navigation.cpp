@@ -6,10 +6,13 @@
 #include "articles/reader/article_presenter.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/shared/refusal.h"
+#include "platform/web/web_view.h"
 
 namespace korvel::articles {
 
 Task<HomesArticleDetails> FetchArticle(HomesGetArticleDetailsFormData form) {
+  // The page follows the answer, and the web engine loads meanwhile.
+  WebView::Prepare();
   const auto answer =
       co_await Accepted(Api().Request<HomesArticleDetailsRequestData>(ApiPaths::HomesGetArticleDetails, form));
   co_return *answer.result.article;

@@ -1,10 +1,7 @@
 #include "platform/web/web_engine.h"
 
-#include <QWebEngineUrlScheme>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QCoreApplication>
 #include <unistd.h>
-
-#include "platform/web/web_profile.h"
 
 namespace korvel::platform {
 
@@ -15,12 +12,8 @@ void PrepareWebEngine() {
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
   // The sandbox refuses to start for root.
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-
-  // The message scheme stays unregistered: a link to a registered one blanks the page, unheard.
-  QWebEngineUrlScheme html(WebProfile::kHtmlScheme);
-  html.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-  QWebEngineUrlScheme::registerScheme(html);
-  QtWebEngineQuick::initialize();
+  // The engine, loaded later, draws into the scene through a context that the application object shares out.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 }  // namespace korvel::platform

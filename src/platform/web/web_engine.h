@@ -2,8 +2,8 @@
 
 namespace korvel::platform {
 
-// Call once before the application object is made, and after `Scene::UseNoDisplay` where that is used. The engine
-// itself starts with the first web view.
+// Call once before the application object is made, and after `Scene::UseNoDisplay` where that is used. The engine's
+// library is loaded, and the engine started, with the first web view.
 void PrepareWebEngine();
 
 }  // namespace korvel::platform

@@ -1,8 +1,7 @@
 #include "platform/web/web_page.h"
 
+#include <QMetaProperty>
 #include <QUuid>
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineNavigationRequest>
 
 #include "platform/device/device_sheet.h"
 #include "platform/device/opener.h"
@@ -80,6 +79,47 @@ QString Address(const QUrl& url) {
   return url.scheme() == WebProfile::kHtmlScheme ? WebView::kHtmlAddress : url.toString(QUrl::FullyEncoded);
 }
 
+// The engine's classes are read through their meta-objects, since the app is not linked against the engine.
+QMetaProperty PropertyOf(const QMetaObject* meta, const char* name) {
+  const int index = meta ? meta->indexOfProperty(name) : -1;
+  return index < 0 ? QMetaProperty() : meta->property(index);
+}
+
+// The name of an enumerated property's value, such as "TypedNavigation".
+QByteArray KeyOf(const QMetaProperty& property, const QVariant& value) {
+  return property.enumerator().valueToKey(value.toInt());
+}
+
+// A page change that the engine asks about.
+struct Navigation {
+  explicit Navigation(const QObject& request)
+      : url(request.property("url").toUrl()), isMainFrame(request.property("isMainFrame").toBool()) {
+    const QMetaProperty kind = PropertyOf(request.metaObject(), "navigationType");
+    type = KeyOf(kind, kind.read(&request));
+  }
+
+  QUrl url;
+  bool isMainFrame;
+  QByteArray type;
+};
+
+// How far a load has come.
+struct Loading {
+  explicit Loading(const QVariant& info) {
+    const QMetaObject* meta = info.metaType().metaObject();
+    const auto read = [&](const char* name) { return PropertyOf(meta, name).readOnGadget(info.constData()); };
+    url = read("url").toUrl();
+    status = KeyOf(PropertyOf(meta, "status"), read("status"));
+    errorCode = read("errorCode").toInt();
+    errorString = read("errorString").toString();
+  }
+
+  QUrl url;
+  QByteArray status;
+  int errorCode = 0;
+  QString errorString;
+};
+
 bool SuitsFrame(const QUrl& url) {
   return IsWebUrl(url.toString()) || QStringList{"about", "blob", "data"}.contains(url.scheme());
 }
@@ -112,13 +152,15 @@ WebPage::~WebPage() {
 
 void WebPage::CreateSurface() {
   const ExpectedWarnings atStart;
+  // The profile first: the engine knows only the schemes that were registered before it started.
+  QObject* profile = WebProfile::Get();
   QQmlComponent component(&Scene::Instance().Engine(), QUrl("qrc:/qml/Korvel/Platform/WebSurface.qml"));
   if (!component.isReady()) throw Error(component.errorString());
   const QString script = QString(kPageScript).arg(JavaScriptString(secret_), JavaScriptString(options_.userAgent));
   surface_ = qobject_cast<Item*>(component.createWithInitialProperties({
       {"parent", QVariant::fromValue<Item*>(this)},
       {"page", QVariant::fromValue(this)},
-      {"profile", QVariant::fromValue(WebProfile::Get())},
+      {"profile", QVariant::fromValue(profile)},
       {"pageScript", script},
       {"fingerScript", kFingerScript},
   }));
@@ -186,23 +228,23 @@ int WebPage::Progress() const {
   return reportedPhase_ == Phase::Done ? 100 : 0;
 }
 
-void WebPage::decide(QObject* object) {
-  using Request = QWebEngineNavigationRequest;
-  auto& request = *static_cast<Request*>(object);
-  const QUrl url = request.url();
-  if (!request.isMainFrame()) return SuitsFrame(url) ? request.accept() : request.reject();
+void WebPage::decide(QObject* request) {
+  const Navigation navigation(*request);
+  const QUrl& url = navigation.url;
+  const auto answer = [request](bool accepts) { QMetaObject::invokeMethod(request, accepts ? "accept" : "reject"); };
+  if (!navigation.isMainFrame) return answer(SuitsFrame(url));
 
-  const Request::NavigationType type = request.navigationType();
-  const bool isRedirect = type == Request::RedirectNavigation && phase_ == Phase::Requested;
-  const bool startedByApp = isRedirect ? targetIsApps_
-                                       : type == Request::TypedNavigation || type == Request::BackForwardNavigation ||
-                                             type == Request::ReloadNavigation;
+  const QByteArray& type = navigation.type;
+  const bool isRedirect = type == "RedirectNavigation" && phase_ == Phase::Requested;
+  const bool startedByApp =
+      isRedirect ? targetIsApps_
+                 : type == "TypedNavigation" || type == "BackForwardNavigation" || type == "ReloadNavigation";
   if (Admit(url, startedByApp)) {
-    request.accept();
+    answer(true);
     targetIsApps_ = startedByApp;
     BeginLoad(url);
   } else {
-    request.reject();
+    answer(false);
     if (phase_ != Phase::Requested || !(isRedirect || startedByApp)) return;
     Enter(Phase::Done);
     Report([this] { reportedPhase_ = Phase::Done; });
@@ -250,16 +292,14 @@ void WebPage::BeginLoad(const QUrl& url) {
 }
 
 void WebPage::noteLoad(const QVariant& value) {
-  const auto& info = *static_cast<const QWebEngineLoadingInfo*>(value.constData());
-  if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus || phase_ == Phase::Blank || phase_ == Phase::Done) {
-    return;
-  }
+  const Loading info(value);
+  if (info.status == "LoadStartedStatus" || phase_ == Phase::Blank || phase_ == Phase::Done) return;
   // The engine also reports the end of the load before this one, and of page changes that were refused.
-  const bool isTarget = info.url().matches(target_, QUrl::RemoveFragment | QUrl::StripTrailingSlash);
+  const bool isTarget = info.url.matches(target_, QUrl::RemoveFragment | QUrl::StripTrailingSlash);
   if (phase_ == Phase::Requested && !isTarget) return;
-  const bool failed = info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() != kAbortedError;
-  EndLoad(isTarget ? Address(info.url()) : Url(),
-          failed && isTarget ? info.errorString() + Format(" ({0})", info.errorCode()) : QString());
+  const bool failed = info.status == "LoadFailedStatus" && info.errorCode != kAbortedError;
+  EndLoad(isTarget ? Address(info.url) : Url(),
+          failed && isTarget ? info.errorString + Format(" ({0})", info.errorCode) : QString());
 }
 
 void WebPage::noteCrash() {

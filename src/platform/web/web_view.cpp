@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 
 #include "platform/scene/scene.h"
+#include "platform/web/engine_library.h"
 #include "platform/web/web_page.h"
 
 namespace korvel::platform {
@@ -22,6 +23,8 @@ Ref<WebView> WebView::Create(const Ref<Item>& parent, const Options& options) {
   view->page_ = new WebPage(*view, options);
   return view;
 }
+
+void WebView::Prepare() { WebEngineLibrary::LoadAhead(); }
 
 void WebView::DestroyAll() {
   for (const Ref<WebView>& view : Descendants<WebView>(Scene::Instance().Window().contentItem())) Destroy(view);

@@ -46,6 +46,8 @@ class WebView : public Node {
 
   static Ref<WebView> Create(const Ref<Item>& parent, const Options& options);
   static Ref<WebView> Create(const Ref<Item>& parent) { return Create(parent, {}); }
+  // Readies the engine in the background, for a view that is about to be made.
+  static void Prepare();
   // Destroys every web view of the scene.
   static void DestroyAll();
   ~WebView() override;
