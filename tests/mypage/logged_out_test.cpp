@@ -4,6 +4,7 @@
 #include "mypage/help/help_dialog.h"
 #include "mypage/missions/game_point_presenter.h"
 #include "mypage/passbook/passbook_dialog.h"
+#include "mypage/profile/profile_dialog.h"
 #include "mypage/profile/qr_popup.h"
 #include "platform/device/device.h"
 #include "support/shell_fixture.h"
@@ -59,6 +60,17 @@ TEST_F(LoggedOut, CopyingTheUserIdCopiesNothing) {
   Tap(help->copyUserIdButton);
   EXPECT_FALSE(Device::Instance().Saw("clipboard"));
   EXPECT_EQ(DialogManager::Instance().Count(), 1);
+}
+
+// The request cannot go out after a return to the title, so the switch goes back.
+TEST_F(LoggedOut, TheProfilesActivitySwitchGoesBack) {
+  DialogManager::ChangeScreen<MyPageProfilePresenter>();
+  Settle();
+  const auto profile = Shown<MyPageProfileView>();
+  ASSERT_TRUE(profile);
+  profile->toggleActivityButton->SetIsOn(true);
+  Settle();
+  EXPECT_FALSE(profile->toggleActivityButton->IsOn());
 }
 
 }  // namespace

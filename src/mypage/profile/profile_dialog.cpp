@@ -121,7 +121,7 @@ Task<> MyPageProfilePresenter::OnClickedEditAwardAsync() {
 }
 
 Task<> MyPageProfilePresenter::OnClickedSetActivityAsync(bool isOn) {
-  const auto user = AppModel().User;
+  const auto user = model_.userInfo;
   user->is_open_activity = isOn;
   // Otherwise the activity could look private while it is still public.
   ScopeGuard undo([&] {
