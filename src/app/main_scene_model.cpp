@@ -11,7 +11,24 @@ namespace {
 // Separated by commas.
 const ConfigKey<QString> kSnsList("app.sns-domains", "chirp.example,faces.example,snapgram.example");
 
+template <class T>
+T& LoggedIn(const std::shared_ptr<T>& record) {
+  if (!record) throw HandledError("nobody is logged in");
+  return *record;
+}
+
+template <class T>
+const T& Shown(const std::shared_ptr<T>& record) {
+  static const T kNobody;
+  return record ? *record : kNobody;
+}
+
 }  // namespace
+
+UserModel& MainSceneModel::LoggedInUser() const { return LoggedIn(User); }
+AccountsLoginResultData& MainSceneModel::LoggedInAccount() const { return LoggedIn(Account); }
+const UserModel& MainSceneModel::ShownUser() const { return Shown(User); }
+const AccountsLoginResultData& MainSceneModel::ShownAccount() const { return Shown(Account); }
 
 void MainSceneModel::SetHomesArticles(std::shared_ptr<HomesArticlesRequestData> articles) {
   homesArticles_ = std::move(articles);

@@ -46,9 +46,16 @@ class MainSceneModel : public Pinned {
   void SaveManagementReply(std::pair<int, int> key, const QString& text) { managementReplies_.Save(key, text); }
   QString GetManagementReply(std::pair<int, int> key) const { return managementReplies_.Get(key); }
 
-  // Both are null before login, and are edited in place.
+  // Both are null before login, and are edited in place. A return to the title lets go of them, also while a flow
+  // that reads them is still opening: read them through the functions below.
   std::shared_ptr<UserModel> User;
   std::shared_ptr<AccountsLoginResultData> Account;
+  // For a flow that needs the records: while nobody is logged in they throw a handled error, which ends it quietly.
+  UserModel& LoggedInUser() const;
+  AccountsLoginResultData& LoggedInAccount() const;
+  // For a screen that only shows them: empty records while nobody is logged in.
+  const UserModel& ShownUser() const;
+  const AccountsLoginResultData& ShownAccount() const;
   // The server's maintenance message.
   QString MaintenanceTime;
   QString TessilsNoteUrl;

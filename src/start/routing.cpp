@@ -27,10 +27,7 @@ void FinishTutorial() {
 
 }  // namespace
 
-AccountsLoginResultData& Account() {
-  if (!AppModel().Account) throw HandledError("nobody is logged in");
-  return *AppModel().Account;
-}
+AccountsLoginResultData& Account() { return AppModel().LoggedInAccount(); }
 
 bool NeedsConsent() { return Account().is_not_determined_module() && Account().is_consents_enabled(); }
 

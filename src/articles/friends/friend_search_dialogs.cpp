@@ -12,7 +12,7 @@
 namespace korvel::articles {
 namespace {
 
-QString OwnPseudonym() { return AppModel().User ? AppModel().User->pseudonym : QString(); }
+QString OwnPseudonym() { return AppModel().ShownUser().pseudonym; }
 
 void OnClickedCopyUserId() {
   Clipboard::SetText(OwnPseudonym());

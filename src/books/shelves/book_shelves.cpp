@@ -122,7 +122,7 @@ Task<> BookTopPresenter::Initialized() {
 }
 
 void BookTopPresenter::Fill(const BookTopRequestData& top) const {
-  const UserModel user = AppModel().User ? *AppModel().User : UserModel();
+  const UserModel& user = AppModel().ShownUser();
   view->SetTicketCounter(user.ticket_count);
   view->SetRecommendText(user.name);
   view->NewContentSetUpView(top.new_titles, view->DetailOpener("Top"));

@@ -13,7 +13,7 @@
 
 namespace korvel::books::viewerservice {
 
-UserModel CurrentUser() { return AppModel().User ? *AppModel().User : UserModel(); }
+UserModel CurrentUser() { return AppModel().ShownUser(); }
 
 // The service's "points" are the free coins.
 Task<> BookReadDialog::Show(Chapter chapter) {

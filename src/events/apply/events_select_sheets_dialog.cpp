@@ -42,7 +42,7 @@ void EventsSelectSheetsDialogView::ResetSelectValue() {
 }
 
 Task<> EventsSelectSheetsDialogPresenter::Init() {
-  model_ = EventsSelectSheetsModel::CreateModel(*addendum, AppModel().Account->is_quov_linked);
+  model_ = EventsSelectSheetsModel::CreateModel(*addendum, AppModel().LoggedInAccount().is_quov_linked);
   const auto& offer = model_.Offer;
   view->ShowGroup(offer.Event, offer.TicketGroup);
   view->SetDropdownTime(offer.Tickets);
@@ -84,7 +84,7 @@ Task<> EventsSelectSheetsDialogPresenter::OnClickedQUOVLinkButton() {
   const auto keepCloseButton = [footer = view->footer] { footer->OnceIgnoreActiveCloseButton(); };
   keepCloseButton();
   if (!co_await start::LinkAccount(start::TakeOverOffer::UserData, keepCloseButton)) co_return;
-  model_.IsQuovLink = AppModel().Account->is_quov_linked;
+  model_.IsQuovLink = AppModel().LoggedInAccount().is_quov_linked;
   ShowChoice();
 }
 

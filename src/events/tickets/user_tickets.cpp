@@ -88,7 +88,7 @@ void EventsTopUserTicketsItemPresenter::Initialized(const TicketModel& model,
 void EventsTopUserTicketsItemPresenter::OnClickedUserTicket() {
   view_->newBadge->setVisible(false);
   DialogManager::ChangeScreen<EventsWinTicketDialogPresenter>(
-      {.Ticket = model_, .MemberId = AppModel().User->pseudonym});
+      {.Ticket = model_, .MemberId = AppModel().LoggedInUser().pseudonym});
 }
 
 }  // namespace korvel::events

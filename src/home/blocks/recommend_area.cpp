@@ -17,8 +17,7 @@ void RecommendAreaView::OnCreated() {
   scrollView->OnScrolled.Subscribe(this, [this] { impressions_.ArticleMoveType = MoveType::ImageSwipe; });
   EachFrame([this] { impressions_.Update(scrollView->Velocity().x() != 0); });
   ObserveEveryFrame(
-      this, [] { return AppModel().User ? AppModel().User->name : QString(); },
-      [this](const QString& name) { SetNickname(name); });
+      this, [] { return AppModel().ShownUser().name; }, [this](const QString& name) { SetNickname(name); });
 }
 
 void RecommendAreaView::SetNickname(const QString& name) {

@@ -48,8 +48,9 @@ void StartBrowser(const Ref<WebDialogBaseView>& view, const WebViewDialogAddendu
   });
   RouteMessages(frame, addendum.hockMessageAction);
 
-  // Without a footer only the page can end the dialog, so one that fails must be tried again.
+  // Without a footer only the page can end the dialog, so one that fails, or that is no page, must be tried again.
   frame->reloadsFailedPages = !addendum.isDisplayFooter;
+  frame->needsWebPage = true;
   frame->ScrollToAnchorOf(addendum.url);
   frame->LoadUrl(addendum.url == kPlaceholderAddress.Get() ? QString() : addendum.url,
                  {.reveal = WebView::Reveal::WhenLoaded,

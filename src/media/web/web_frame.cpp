@@ -3,6 +3,13 @@
 #include "media/web/page_messages.h"
 
 namespace korvel::media {
+namespace {
+
+bool IsWebPageType(const QString& contentType) {
+  return contentType == "text/html" || contentType == "application/xhtml+xml";
+}
+
+}  // namespace
 
 QMap<QString, QString> WebFrame::Headers(const HttpFields& fields) {
   QMap<QString, QString> headers;
@@ -36,7 +43,13 @@ void WebFrame::Build() {
   webView_->OnMessage.Forward(listening_, OnMessage);
   webView_->OnPageStarted.Forward(listening_, OnPageStarted);
   webView_->OnHooked.Forward(listening_, OnHooked);
-  webView_->OnPageLoaded.Subscribe(listening_, [this](const QString& url) { FinishLoad(url); });
+  webView_->OnPageLoaded.Subscribe(listening_, [this](const QString& url) {
+    if (reloadsFailedPages && needsWebPage) {
+      FinishLoadOfWebPage(url);
+    } else {
+      FinishLoad(url);
+    }
+  });
   webView_->OnError.Subscribe(listening_, [this](const QString&, const QString&) {
     if (reloadsFailedPages) ShowError(true);
   });
@@ -97,6 +110,14 @@ void WebFrame::FinishLoad(const QString& url) {
   hasPage_ = true;
   OnPageLoaded.Raise(url);
   if (!anchorLink_.isEmpty()) ScrollToAnchorLinkAfterOnload(std::exchange(anchorLink_, {}));
+}
+
+Task<> WebFrame::FinishLoadOfWebPage(QString url) {
+  const Ref<WebView> loaded = webView_;
+  const QString contentType = (co_await loaded->Evaluate("document.contentType")).toString();
+  if (webView_ != loaded) co_return;
+  if (!IsWebPageType(contentType)) co_return ShowError(true);
+  FinishLoad(url);
 }
 
 Task<> WebFrame::ScrollToAnchorLinkAfterOnload(QString anchorLink) {

@@ -50,6 +50,8 @@ class WebFrame : public Node {
 
   // A page that fails to load gives way to the error text and its reload button, and does not count as loaded.
   bool reloadsFailedPages = false;
+  // With `reloadsFailedPages`, so does a document that is no web page, such as data or garbage answered in its place.
+  bool needsWebPage = false;
 
   // Those of `WebView`.
   Event<QString, QString> OnMessage;
@@ -66,6 +68,7 @@ class WebFrame : public Node {
   void Build();
   bool Admit(const QString& url);
   void FinishLoad(const QString& url);
+  Task<> FinishLoadOfWebPage(QString url);
   void ShowError(bool offersReload);
   Task<> ScrollToAnchorLinkAfterOnload(QString anchorLink);
 

@@ -70,7 +70,7 @@ Task<> AchievementListDialogPresenter::Initialized() {
 }
 
 QString AchievementListDialogPresenter::UserName() const {
-  const UserModel& user = *AppModel().User;
+  const UserModel& user = AppModel().ShownUser();
   return user.name.isEmpty() ? user.pseudonym : user.name;
 }
 
@@ -134,14 +134,14 @@ void AchievementListDialogPresenter::OpenAchieveDetailPopup(int achieveId) {
   DialogManager::ChangeScreen<AchievementAchieveDetailPopupPresenter>(
       {.mission = mission,
        .groupInfo = group ? GroupInfo(*group) : GroupInfo(),
-       .equippedBadge = AppModel().User->master_badge_id,
+       .equippedBadge = AppModel().LoggedInUser().master_badge_id,
        .isOthers = addendum->isOthers,
        .onUpdateBadge = [self = Shared(this)] { self->OnUpdateBadge(); },
        .quovBonusPoint = addendum->result.bonus_point});
 }
 
 void AchievementListDialogPresenter::OnUpdateBadge() {
-  badges_->UpdateModel(AppModel().User->master_badge_id);
+  badges_->UpdateModel(AppModel().LoggedInUser().master_badge_id);
   Invoke(addendum->onUpdate);
 }
 

@@ -79,7 +79,7 @@ Task<> AchievementAchieveDetailPopupPresenter::OnClickSetBadgeButton() {
     co_return;
   }
   co_await Accepted(Api().Request(ApiPaths::UsersSetBadge, UsersSetBadgeFormData{.badgeId = mission->master_badge_id}));
-  UserModel& user = *AppModel().User;
+  UserModel& user = AppModel().LoggedInUser();
   user.master_badge_id = mission->master_badge_id;
   user.master_badge_name = mission->badge_name;
   user.master_badge_url = mission->badge_url;

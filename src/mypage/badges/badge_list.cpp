@@ -75,7 +75,8 @@ void MyPageBadgeListChildView::Mark(int id) {
 
 Task<MyPageBadgeSelectAddendum> MyPageBadgeListChildPresenter::FetchBadgeListAsync() {
   const auto answer = co_await Accepted(Api().Request<UsersGetBadgesRequestData>(ApiPaths::UsersGetBadges));
-  co_return MyPageBadgeSelectAddendum{.result = answer.result, .equippedBadge = AppModel().User->master_badge_id};
+  co_return MyPageBadgeSelectAddendum{.result = answer.result,
+                                      .equippedBadge = AppModel().LoggedInUser().master_badge_id};
 }
 
 Task<std::optional<MyPageBadgeSelectAddendum>> MyPageBadgeListChildPresenter::FetchSpecifiedUsersBadgeListAsync(
@@ -119,7 +120,7 @@ Task<> MyPageBadgeListChildPresenter::OnSetBadge() {
   const auto badge = model_.SelectedBadge;
   if (!badge || !badge->CanReplace(model_.EquippedBadge)) co_return;
   co_await Accepted(Api().Request(ApiPaths::UsersSetBadge, UsersSetBadgeFormData{.badgeId = badge->BadgeId}));
-  UserModel& user = *AppModel().User;
+  UserModel& user = AppModel().LoggedInUser();
   user.master_badge_id = badge->BadgeId;
   user.master_badge_name = badge->BadgeName;
   user.master_badge_url = badge->BadgeUrl;

@@ -32,11 +32,6 @@ Task<> OpenOutside(QString url, QString question) {
   }
 }
 
-// The server's own texts for the form. A return to the title while the form opened has let go of the account.
-QString AccountText(QString AccountsLoginResultData::* text) {
-  return AppModel().Account ? (*AppModel().Account).*text : QString();
-}
-
 }  // namespace
 
 Task<> OpenRequestDialog() { return DialogManager::ChangeScreen<RequestDialogPresenter>(); }
@@ -46,7 +41,7 @@ void RequestDialogInputView::Initialized() {
   category->SetOptions(GetText("MyPageRequestCategoryOptions").split(',').mid(0, std::size(kDropdownOptions)));
   category->OnValueChanged.Subscribe(this, &RequestDialogInputView::UpdatePlaceholder);
   UpdatePlaceholder(0);
-  const QString own = AccountText(&AccountsLoginResultData::request_placeholder);
+  const QString& own = AppModel().ShownAccount().request_placeholder;
   if (!own.isEmpty()) inputContent->placeholderLabel->SetText(own);
 }
 
@@ -70,7 +65,7 @@ void RequestDialogView::onNextButton() {
 }
 
 void RequestDialogView::UpdateTexts() {
-  const QString detail = AccountText(&AccountsLoginResultData::request_detail);
+  const QString& detail = AppModel().ShownAccount().request_detail;
   links->setVisible(showsInput && detail.isEmpty());
   title->SetTextKey(showsInput ? "MyPageRequestTitle" : "MyPageRequestConfirmTitle");
   description->SetTextKey(showsInput ? "MyPageRequestInputDesctiption" : "MyPageRequestConfirmDesctiption");
@@ -97,7 +92,7 @@ Task<> RequestDialogPresenter::Initialized() {
   view->OnSend.Subscribe(this, [this] { view->ShowSending(SendRequestAsync()); });
   RegisterClickListener(view->noSelectedButton, this, &RequestDialogPresenter::OpenConfirmationDialog);
   RegisterClickListener(view->faqButton, [] {
-    OpenOutside(UrlParameterUtility::SetContactParamter(AppModel().User->display_id),
+    OpenOutside(UrlParameterUtility::SetContactParamter(AppModel().LoggedInUser().display_id),
                 GetText("ToolFeature-RequestOpenFAQDialog"));
   });
   RegisterClickListener(view->tessilsButton, [] {

@@ -63,12 +63,12 @@ Task<> MyPageHelpPresenter::Initialized() {
   view->CloseOnClick(view->footer->closeButton);
   view->faqButton->OnClickButton.Subscribe(this, [] { HelpButton::OpenFaqWebviewDialog(HelpType::None); });
   view->contactButton->OnClickButton.Subscribe(
-      this, [] { OpenUrl(UrlParameterUtility::SetContactParamter(AppModel().User->pseudonym)); });
+      this, [] { OpenUrl(UrlParameterUtility::SetContactParamter(AppModel().LoggedInUser().pseudonym)); });
   view->requestButton->OnClickButton.Subscribe(this, &MyPageHelpPresenter::OpenRequestDialog);
   view->otherContactButton->OnClickButton.Subscribe(this, OpenOtherContacts);
   view->tessilsButton->OnClickButton.Subscribe(this, [] { OpenUrl(GetText("MyPageTessilsURL")); });
   view->beginnerButton->OnClickButton.Subscribe(this, &MyPageHelpPresenter::OpenBeginnersDialog);
-  RegisterClickListener(view->copyUserIdButton, [] { CopyUserId(AppModel().User->pseudonym); });
+  RegisterClickListener(view->copyUserIdButton, [] { CopyUserId(AppModel().LoggedInUser().pseudonym); });
 
   const auto& feed = AppModel().HomesArticles();
   view->beginnerButton->setVisible(feed && feed->result.show_beginners);

@@ -67,10 +67,8 @@ Task<MyPageGamePointAddendum> MyPageGamePointPresenter::FetchMissionListAsync(bo
 Task<> MyPageGamePointPresenter::Initialized() {
   WireView();
   model_.UpdateInAddendum(*addendum);
-  view->SetUserData(*AppModel().User);
-  // A return to the title while the missions loaded has let go of the account.
-  const bool linked = AppModel().Account && AppModel().Account->is_quov_linked;
-  view->linkQUOVGroup->SetUpView(linked, model_.BonusPoint);
+  view->SetUserData(AppModel().ShownUser());
+  view->linkQUOVGroup->SetUpView(AppModel().ShownAccount().is_quov_linked, model_.BonusPoint);
   ShowLists();
   view->OpenOnTab(addendum->missionCategoryId);
   SetBackKeyNow();
@@ -222,7 +220,7 @@ void MyPageGamePointPresenter::OnClickedInfoButton(const std::shared_ptr<Mission
   DialogManager::ChangeScreen<AchievementAchieveDetailPopupPresenter>(
       {.mission = mission,
        .groupInfo = group ? GroupInfo(*group) : GroupInfo(),
-       .equippedBadge = AppModel().User->master_badge_id,
+       .equippedBadge = AppModel().LoggedInUser().master_badge_id,
        .isFromMission = true,
        .onReceiveReward = [self, id = mission->mission_id, category] { self->OnClickedGetMission(id, category); },
        .onQUOVLinked = [self] { self->OnQUOVLinked(); }});
@@ -246,9 +244,9 @@ Task<> MyPageGamePointPresenter::OnClickedEditAwardAsync() {
   return MyPageAnotherNameDialogPresenter::FetchAndOpen([self = Shared(this)] { self->UpdateMyAward(); });
 }
 
-void MyPageGamePointPresenter::UpdateMyBadge() { view->userInfoView->SetBadge(*AppModel().User); }
+void MyPageGamePointPresenter::UpdateMyBadge() { view->userInfoView->SetBadge(AppModel().LoggedInUser()); }
 
-void MyPageGamePointPresenter::UpdateMyAward() { view->userInfoView->SetAwardName(*AppModel().User); }
+void MyPageGamePointPresenter::UpdateMyAward() { view->userInfoView->SetAwardName(AppModel().LoggedInUser()); }
 
 Task<> MyPageGamePointPresenter::OnClickedQUOVLinkButton() {
   const auto keepCloseButton = [footer = view->footer] { footer->OnceIgnoreActiveCloseButton(); };

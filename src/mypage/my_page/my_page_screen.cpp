@@ -20,7 +20,7 @@ namespace {
 
 Task<> OnClickedEditNameAsync() {
   return DialogManager::ChangeScreen<DebugNameEditDialogPresenter>(
-      {.sended = [](const QString& name) { AppModel().User->name = name; }});
+      {.sended = [](const QString& name) { AppModel().LoggedInUser().name = name; }});
 }
 
 }  // namespace

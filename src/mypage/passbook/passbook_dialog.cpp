@@ -63,7 +63,7 @@ Task<MyPagePassbookAddendum> MyPagePassbookPresenter::FetchMyPagePassbookData() 
 
 Task<> MyPagePassbookPresenter::Initialized() {
   view->helpButton->Initialized(HelpType::MypagePassbook);
-  view->userInfoView->SetData(*AppModel().User);
+  view->userInfoView->SetData(AppModel().LoggedInUser());
   RegisterClickListener(view->pointListSeeMoreBtn, this, &MyPagePassbookPresenter::SeeNextPointPage);
 
   const auto& logs = addendum->pointLog.logs;

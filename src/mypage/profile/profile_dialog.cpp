@@ -25,7 +25,9 @@ Task<> OpenRankHistory() {
 }
 
 Task<> OnClickedOpenQUOVAccountPortal() {
-  if (AppModel().Account->is_quov_linked) return media::OpenWebViewDialog({.url = GetText("QUOVAccountPortalSiteURL")});
+  if (AppModel().LoggedInAccount().is_quov_linked) {
+    return media::OpenWebViewDialog({.url = GetText("QUOVAccountPortalSiteURL")});
+  }
   return OpenMessageDialog(
       {.title = GetText("QUOVLinkFailed-OpenPortal-Title"), .content = GetText("QUOVLinkFailed-OpenPortal-Message")});
 }
@@ -62,7 +64,7 @@ void MyPageProfileView::UpdateAwardView(const UserModel& user) {
 
 void MyPageProfileView::setupQuovView() {
   quovView->SetLinkQuovView();
-  quovEditButton->interactable = AppModel().Account->is_quov_linked;
+  quovEditButton->interactable = AppModel().ShownAccount().is_quov_linked;
 }
 
 Task<MyPageAddendum> MyPageProfilePresenter::FetchAddendumAsync() {
@@ -104,7 +106,7 @@ Task<> MyPageProfilePresenter::OnClickedQR() const {
 
 Task<> MyPageProfilePresenter::OnClickedEditNameAsync() {
   const auto rename = [dialog = view](const QString& name) {
-    AppModel().User->name = name;
+    AppModel().LoggedInUser().name = name;
     dialog->SetName(name);
   };
   return start::OpenUserNameEditDialog({.userName = model_.userInfo->name, .successCallback = rename});
@@ -119,7 +121,7 @@ Task<> MyPageProfilePresenter::OnClickedEditAwardAsync() {
 }
 
 Task<> MyPageProfilePresenter::OnClickedSetActivityAsync(bool isOn) {
-  const auto user = AppModel().User;
+  const auto user = model_.userInfo;
   user->is_open_activity = isOn;
   // Otherwise the activity could look private while it is still public.
   ScopeGuard undo([&] {

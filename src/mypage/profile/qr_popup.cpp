@@ -9,7 +9,7 @@ namespace korvel::mypage {
 
 void QRPopupView::Initialized() {
   RegisterClickListener(closeButton, this, &QRPopupView::OnClickedCloseButton);
-  quovLogo->setVisible(AppModel().Account->is_quov_linked);
+  quovLogo->setVisible(AppModel().ShownAccount().is_quov_linked);
   SetFullBrightness(true);
   Scene::Instance().OnPause.Subscribe(this, [this](bool paused) { SetFullBrightness(!paused && !IsClosing()); });
   OnDestroyEvent.Subscribe(this, [this] { SetFullBrightness(false); });

@@ -53,7 +53,7 @@ void MyPageQUOVView::OnCreated() {
 }
 
 void MyPageQUOVView::SetLinkQuovView() {
-  linked = AppModel().Account->is_quov_linked;
+  linked = AppModel().ShownAccount().is_quov_linked;
   unlinkArea->setVisible(!linked);
   linkButton->interactable = !linked;
   linkButton->label->SetTextKey(linked ? "MyPageQUOVLinked" : "MyPageQUOVNotLink");

@@ -56,7 +56,7 @@ void MyPageAnotherNameDialogView::SetTabText(TitleSlot slot, const MyPageAwardMo
 
 Task<MyPageAnotherNameAddendum> MyPageAnotherNameDialogPresenter::FetchAnotherNameListAsync() {
   const auto answer = co_await Accepted(Api().Request<UsersGetAwardsRequestData>(ApiPaths::UsersGetAwards));
-  const UserModel& user = *AppModel().User;
+  const UserModel& user = AppModel().LoggedInUser();
   co_return MyPageAnotherNameAddendum{
       {}, answer.result, user.master_award_id1, user.master_award_id2, user.master_conjunction_id, {}};
 }
@@ -90,7 +90,7 @@ Task<> MyPageAnotherNameDialogPresenter::OnClickedSetButton() {
                                     .awardId2 = model_.SelectedId(TitleSlot::Award2),
                                     .awardIdConjunction = model_.SelectedId(TitleSlot::Connector)};
   co_await Accepted(Api().Request(ApiPaths::UsersSetAwards, form));
-  model_.ApplyTo(*AppModel().User);
+  model_.ApplyTo(AppModel().LoggedInUser());
   Invoke(addendum->onUpdate);
   view->Close();
 }
