@@ -148,6 +148,23 @@ TEST_F(Controls, ArtIsDecodedOnceShownAndLetGoWhenNothingShowsIt) {
   EXPECT_EQ(KeptArtCount(), 0);
 }
 
+// Baked copies are kept between pictures, so one image shown at two sizes or in two looks must be baked for each.
+TEST_F(Controls, PicturesOfOneImageAreBakedForTheirOwnSizeAndLook) {
+  const QImage image = Filled(Qt::white);
+  const auto large = Make<Picture>("Picture { width: 400; height: 400; radius: 100; fillMode: Picture.Stretch }");
+  const auto small =
+      Make<Picture>("Picture { x: 400; width: 200; height: 200; radius: 100; fillMode: Picture.Stretch }");
+  const auto tinted =
+      Make<Picture>("Picture { y: 400; width: 200; height: 200; radius: 100; fillMode: Picture.Stretch }");
+  tinted->SetColor(Qt::magenta);
+  for (const auto& picture : {large, small, tinted}) picture->SetImage(image);
+  EXPECT_EQ(ColorAt({20, 20}), Qt::black);
+  EXPECT_EQ(ColorAt({200, 200}), Qt::white);
+  EXPECT_EQ(ColorAt({420, 20}), Qt::black);
+  EXPECT_EQ(ColorAt({500, 100}), Qt::white);
+  EXPECT_EQ(ColorAt({100, 500}), Qt::magenta);
+}
+
 constexpr auto kAnimator = R"(Animator {
   AnimatorState { name: "In"; duration: 200; ease: Ease.InQuad; events: ({ "Half": 0.5 }); next: "Idle" }
   AnimatorState { name: "Idle"; duration: 100; loop: true }

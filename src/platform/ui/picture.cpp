@@ -7,6 +7,7 @@
 #include <QSGImageNode>
 
 #include "platform/scene/scene.h"
+#include "platform/ui/baked_pictures.h"
 #include "platform/ui/easing.h"
 
 namespace korvel::platform {
@@ -214,13 +215,21 @@ QImage Picture::Bake() const {
   const qreal density = std::min(Scene::Instance().Scale() * window()->effectiveDevicePixelRatio(),
                                  kLargestTexture / std::max(painted.width(), painted.height()));
   const QImage shown = Shown();
-  const QRect source = SourceRect().toAlignedRect() & shown.rect();
-  QImage baked = (source == shown.rect() ? shown : shown.copy(source))
-                     .scaled((painted * density).toSize().expandedTo({1, 1}), Qt::IgnoreAspectRatio,
-                             smooth() ? Qt::SmoothTransformation : Qt::FastTransformation)
-                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  if (greyscale_ || color_ != Qt::white) Recolor(baked, color_, greyscale_);
-  return radius_ > 0 ? Rounded(baked, radius_ * density) : baked;
+  const BakeKey key{.image = shown.cacheKey(),
+                    .source = SourceRect().toAlignedRect() & shown.rect(),
+                    .size = (painted * density).toSize().expandedTo({1, 1}),
+                    .radius = radius_ * density,
+                    .color = color_.rgba(),
+                    .greyscale = greyscale_,
+                    .smooth = smooth()};
+  return KeptBake(key, [&] {
+    QImage baked =
+        (key.source == shown.rect() ? shown : shown.copy(key.source))
+            .scaled(key.size, Qt::IgnoreAspectRatio, key.smooth ? Qt::SmoothTransformation : Qt::FastTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (greyscale_ || color_ != Qt::white) Recolor(baked, color_, greyscale_);
+    return key.radius > 0 ? Rounded(baked, key.radius) : baked;
+  });
 }
 
 void Picture::Redraw() {
