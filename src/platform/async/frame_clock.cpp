@@ -3,6 +3,7 @@
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QTimer>
+#include <malloc.h>
 
 namespace korvel::platform {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr double kLongestDeltaMs = 100;
 // Absorbs the rounding of summed frame lengths, so that 100 ms are six frames.
 constexpr double kSlackMs = 0.001;
+// Frames with nothing to do, after some work, before freed memory goes back to the system.
+constexpr int kQuietFramesBeforeTrim = 30;
 
 }  // namespace
 
@@ -59,6 +62,17 @@ void FrameClock::StepInRealTime() {
   sinceLastFrame_.restart();
   timer_->start();
   Step(elapsedMs);
+  TrimWhenQuiet();
+}
+
+// Start-up and every screen change free far more than they keep, and the allocator holds on to what was freed. Once
+// the app has had nothing to do for a while, that goes back to the system, once per stretch of work.
+void FrameClock::TrimWhenQuiet() {
+  if (HasWork() || HasMotion()) {
+    quietFrames_ = 0;
+    return;
+  }
+  if (++quietFrames_ == kQuietFramesBeforeTrim) malloc_trim(0);
 }
 
 void FrameClock::UseSteppedTime() {

@@ -57,6 +57,7 @@ class FrameClock {
   static ScopeGuard Count(int& counter);
   void RunDueTimers();
   void StepInRealTime();
+  void TrimWhenQuiet();
 
   double nowMs_ = 0;
   double deltaMs_ = kFrameMs;
@@ -72,6 +73,7 @@ class FrameClock {
   // The real clock's timer, once started.
   QTimer* timer_ = nullptr;
   bool frameBroughtForward_ = false;
+  int quietFrames_ = 0;
 };
 
 }  // namespace korvel::platform
