@@ -4,9 +4,10 @@
 
 #include "api/settings_store.h"
 #include "app/main_scene_model.h"
-#include "footer/menu/extension_view.h"
+#include "footer/menu/extension_presenter.h"
 #include "footer/popups/popup_dialog.h"
 #include "footer/popups/popup_utility.h"
+#include "framework/dialogs/common_dialogs.h"
 #include "support/shell_fixture.h"
 
 namespace korvel::footer {
@@ -96,6 +97,33 @@ TEST_F(PopupChain, ShowsEachOnceThroughFurtherChecksAndUnreadableLists) {
     Tap(open.front()->closeButton);
   }
   EXPECT_TRUE(check().empty());
+}
+
+using FooterMenu = ShellTest;
+
+// The app sells no coins, so the coin-shop button that a stored order may still hold opens no screen: it answers with
+// the fixed developers' notice, whose wording begins "TODO:".
+TEST_F(FooterMenu, AStoredCoinShopButtonAnswersWithTheNoticeThatItIsNotOffered) {
+  SettingsStore::SetFooterButtonsOrder("12");
+  QQmlComponent source(&Scene::Instance().Engine());
+  source.setData("import Korvel.Footer; FooterExtensionMenu { width: 450 }", QUrl());
+  const auto menu = Template<FooterExtensionView>(&source).Instantiate(Scene::Instance().Root());
+  const auto presenter = std::make_shared<FooterExtensionPresenter>();
+  presenter->Initialized(menu);
+  menu->SetupOpenMenuAllView();
+  Settle();
+  const auto buttons = Descendants<FooterFeatureButtonView>(menu);
+  const auto shop = std::ranges::find_if(
+      buttons, [](const auto& button) { return button->feature == FooterButtonFeatureType::Purchase; });
+  ASSERT_NE(shop, buttons.end());
+  Tap((*shop)->button);
+
+  const auto notices = Children<CommonDialogView>(&DialogManager::Instance());
+  ASSERT_EQ(notices.size(), 1U);
+  EXPECT_EQ(notices.front()->title->Text(), "DebugMessage");
+  EXPECT_EQ(notices.front()->content->Text(), "TODO:\nPurchase を Dialog にて開きます。");
+  Tap(notices.front()->closeButton);
+  EXPECT_TRUE(Children<CommonDialogView>(&DialogManager::Instance()).empty());
 }
 
 }  // namespace
