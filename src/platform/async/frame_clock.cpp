@@ -72,7 +72,7 @@ void FrameClock::TrimWhenQuiet() {
     quietFrames_ = 0;
     return;
   }
-  if (++quietFrames_ == kQuietFramesBeforeTrim) malloc_trim(0);
+  if (quietFrames_ < kQuietFramesBeforeTrim && ++quietFrames_ == kQuietFramesBeforeTrim) malloc_trim(0);
 }
 
 void FrameClock::UseSteppedTime() {
