@@ -1,5 +1,7 @@
+#include "home/blocks/day_blocks.h"
 #include "home/blocks/live_video_area.h"
 #include "home/categories_model.h"
+#include "home/feed_metrics.h"
 #include "platform/text/text_table.h"
 #include "support/fixtures.h"
 
@@ -49,6 +51,82 @@ TEST(LiveVideoAreaModel, WordsTheTimeSinceTheStart) {
   for (const auto& [hours, text] : hoursLater) {
     EXPECT_EQ(LiveVideoAreaModel::PublishDateAdjustment(start.ToString(), start.AddHours(hours)), text);
   }
+}
+
+// A day's block in a feed, below a gap of `gapHeight`; the window is 1000 high.
+class DayRows : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    TextTable::Get().Load({{"HomeArticleNew", "NEW"}, {"HomeArticleTagFormat", "#{0}"}, {"HomeWeekday0", "SUN"}});
+    scroll = Make<ScrollView>(R"(ScrollView {
+        width: 750; height: 1000
+        property Component gap: Item {}
+        VirtualList { objectName: "list"; lookAheadAfter: 5000 }
+      })");
+    list = Find<VirtualList>("list");
+    list->SetSource({.count = [] { return 2; },
+                     .size = [this](int index) { return index == 0 ? gapHeight : DayHeight(); },
+                     .view = [this](int index) { return index == 0 ? Gap() : Day(); }});
+  }
+  void TearDown() override {
+    TextTable::Get().Load({});
+    SceneTest::TearDown();
+  }
+
+  static qreal DayHeight() { return FeedMetrics::dateTextHeight + kArticles * FeedMetrics::articleBlockHeight; }
+  Ref<Item> Gap() { return list->Cell(Template<>(scroll->property("gap").value<QQmlComponent*>())); }
+  Ref<Item> Day() {
+    day = list->Cell(GetTemplate<EachDayArticleAreaView>());
+    DateArticles articles{.date = "2025/06/01"};
+    for (int id = 1; id <= kArticles; ++id) {
+      articles.articles.push_back(std::make_shared<HomesArticle>(HomesArticle{.article_id = id, .title = "T"}));
+    }
+    day->SetupArticles(articles, [](const Ref<ArticleBlockView>&) {});
+    return day;
+  }
+  std::vector<int> RowIds() const {
+    std::vector<int> ids;
+    for (const auto& row : Descendants<ArticleBlockView>(day)) ids.push_back(row->Id());
+    return ids;
+  }
+  // Every row that meets the window has been made.
+  bool WindowIsWhole() const {
+    const qreal firstTop = gapHeight + FeedMetrics::dateTextHeight;
+    size_t wanted = 0;
+    for (int row = 0; row < kArticles; ++row) {
+      const qreal top = firstTop + row * FeedMetrics::articleBlockHeight;
+      if (top < scroll->Offset().y() + 1000 && top + FeedMetrics::articleBlockHeight > scroll->Offset().y()) {
+        wanted = row + 1;
+      }
+    }
+    return RowIds().size() >= wanted;
+  }
+
+  static constexpr int kArticles = 10;
+  qreal gapHeight = 600;
+  Ref<ScrollView> scroll;
+  Ref<VirtualList> list;
+  Ref<EachDayArticleAreaView> day;
+};
+
+TEST_F(DayRows, AreMadeAtOnceInTheWindowAndOneAFrameBeyondIt) {
+  gapHeight = 5000;
+  list->Reload();
+  EXPECT_EQ(RowIds().size(), 0U);
+  // The same view, now in the window.
+  gapHeight = 600;
+  list->Refresh();
+  EXPECT_TRUE(WindowIsWhole());
+  const size_t atFirst = RowIds().size();
+  EXPECT_LT(atFirst, 10U);
+  StepFrames();
+  EXPECT_EQ(RowIds().size(), atFirst + 1);
+  EXPECT_TRUE(FrameClock::Instance().HasMotion());
+  // Jumped to, the end of the day is whole at once.
+  scroll->SetOffset({0, gapHeight + DayHeight() - 1000});
+  EXPECT_EQ(RowIds(), std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_TRUE(StepUntil([] { return !FrameClock::Instance().HasMotion(); }));
 }
 
 }  // namespace

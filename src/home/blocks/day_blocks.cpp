@@ -13,24 +13,62 @@ void EachDayArticleAreaModel::Initialized(const HomesArticlesRequestData& record
   article = record.result.articles.date_articles.at(0);
 }
 
+void EachDayArticleAreaView::OnCreated() {
+  scroll_ = Ancestor<ScrollView>(this);
+  if (scroll_) scroll_->OnScrolled.Subscribe(this, [this] { MakeRows(RowsWantedNow()); });
+}
+
 void EachDayArticleAreaView::SetupArticles(const DateArticles& day, ArticleBlockView::OnClick onClickedArticle) {
   onClickedArticle_ = std::move(onClickedArticle);
   heading->SetDate(day.date);
-  const bool isToday = IsToday(day.date);
-  for (size_t index = 0; const auto& article : day.articles) {
-    if (index < articleBlockList_.size()) {
-      articleBlockList_[index]->SetUpView(article, isToday);
-    } else {
-      AddRow(article, isToday);
-    }
-    articleBlockList_[index++]->SetupLikeCount(article->article_like_count);
+  articles_ = day.articles;
+  isToday_ = IsToday(day.date);
+  for (size_t index = 0; index < std::min(articles_.size(), articleBlockList_.size()); ++index) {
+    articleBlockList_[index]->SetUpView(articles_[index], isToday_);
+    articleBlockList_[index]->SetupLikeCount(articles_[index]->article_like_count);
   }
-  for (size_t index = 0; const auto& row : articleBlockList_) row->setVisible(index++ < day.articles.size());
+  for (size_t index = 0; const auto& row : articleBlockList_) row->setVisible(index++ < articles_.size());
+  MakeRows(RowsWantedNow());
+  MakeRowsOverFrames();
 }
 
 void EachDayArticleAreaView::AddRow(const std::shared_ptr<HomesArticle>& article, bool isToday) {
   const auto row = articleBlockList_.emplace_back(articleBlockViewBase.Instantiate(rows));
   row->SetUpView(article, [this](const Ref<ArticleBlockView>& tapped) { onClickedArticle_(tapped); }, isToday);
+}
+
+void EachDayArticleAreaView::MakeRows(size_t count) {
+  while (articleBlockList_.size() < std::min(count, articles_.size())) {
+    const auto& article = articles_[articleBlockList_.size()];
+    AddRow(article, isToday_);
+    articleBlockList_.back()->SetupLikeCount(article->article_like_count);
+  }
+}
+
+size_t EachDayArticleAreaView::RowsWantedNow() const {
+  if (articleBlockList_.size() >= articles_.size()) return 0;
+  if (!scroll_) return articles_.size();
+  // A row's height around the window, so that none is ever short in it.
+  const qreal rowHeight = FeedMetrics::articleBlockHeight;
+  const qreal nearTop = -rowHeight;
+  const qreal nearBottom = scroll_->height() + rowHeight;
+  const qreal top = rows->mapToItem(scroll_.Get(), QPointF()).y();
+  const auto count = static_cast<qreal>(articles_.size());
+  if (top + count * rowHeight < nearTop || top > nearBottom) return 0;
+  return static_cast<size_t>(std::clamp(std::ceil((nearBottom - top) / rowHeight), 0.0, count));
+}
+
+void EachDayArticleAreaView::MakeRowsOverFrames() {
+  if (articleBlockList_.size() >= articles_.size() || isMakingRows_) return;
+  isMakingRows_ = true;
+  motion_ = FrameClock::Instance().BeginMotion();
+  makingRows_ = EveryFrame(this, [this] {
+    MakeRows(std::max(RowsWantedNow(), articleBlockList_.size() + 1));
+    if (articleBlockList_.size() < articles_.size()) return;
+    makingRows_.Cancel();
+    motion_.Release();
+    isMakingRows_ = false;
+  });
 }
 
 void EachDayArticleAreaView::SetBrowseArticle(int articleId) {

@@ -22,15 +22,31 @@ class EachDayArticleAreaView : public HomeChildView {
  public:
   using HomeChildView::HomeChildView;
 
-  // Reuses the rows of the days shown before.
+  // Reuses the rows of the days shown before. Rows that it still lacks are made at once where they are near the
+  // window, and the others one per frame, in order, so that a day coming into the feed does not stall a fling.
   void SetupArticles(const DateArticles& day, ArticleBlockView::OnClick onClickedArticle);
   void SetBrowseArticle(int articleId);
 
+ protected:
+  void OnCreated() override;
+
  private:
   void AddRow(const std::shared_ptr<HomesArticle>& article, bool isToday);
+  // Makes the missing rows up to `count`.
+  void MakeRows(size_t count);
+  // How many rows from the first are wanted now: all of them, up to the last that is near the window.
+  size_t RowsWantedNow() const;
+  void MakeRowsOverFrames();
 
   std::vector<Ref<ArticleBlockView>> articleBlockList_;
   ArticleBlockView::OnClick onClickedArticle_;
+  std::vector<std::shared_ptr<HomesArticle>> articles_;
+  bool isToday_ = false;
+  Ref<ScrollView> scroll_;
+  Subscription makingRows_;
+  // Held while rows are being made, so that the driver waits for them.
+  ScopeGuard motion_;
+  bool isMakingRows_ = false;
 };
 
 class EachDayArticleAreaPresenter : public HomeChildPresenter<EachDayArticleAreaView, EachDayArticleAreaModel>,

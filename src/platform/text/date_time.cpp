@@ -1,5 +1,6 @@
 #include "platform/text/date_time.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -117,9 +118,15 @@ std::optional<DateTime> DateTime::Parse(const QString& text) {
 }
 
 std::optional<DateTime> DateTime::ParseExact(const QString& text, const QString& pattern) {
-  QString form;
-  for (const Token& token : Tokenize(pattern)) form += Reader(token);
-  return FromGroups(QRegularExpression(QRegularExpression::anchoredPattern(form)).match(text));
+  // Compiling the expression costs far more than matching it, and a screen reads many dates of a few patterns.
+  thread_local QHash<QString, QRegularExpression> forms;
+  auto form = forms.find(pattern);
+  if (form == forms.end()) {
+    QString expression;
+    for (const Token& token : Tokenize(pattern)) expression += Reader(token);
+    form = forms.insert(pattern, QRegularExpression(QRegularExpression::anchoredPattern(expression)));
+  }
+  return FromGroups(form->match(text));
 }
 
 DateTime DateTime::FromUnixSeconds(qint64 seconds) {

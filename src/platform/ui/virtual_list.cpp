@@ -72,6 +72,7 @@ Ref<Item> VirtualList::TakeCell(const Template<Item>& cellTemplate) {
   const Ref<Item> view = spare.back();
   spare.pop_back();
   view->setWidth(width());
+  if (filling_ && *filling_ < CellCount()) Place(*filling_, view);
   view->setVisible(true);
   return view;
 }
@@ -123,7 +124,9 @@ void VirtualList::Realize() {
     for (int index = first; index < std::min(last, CellCount()) && !isStale_; ++index) {
       if (shown_.contains(index)) continue;
       Ref<Item> view;
+      filling_ = index;
       Guarded([&] { view = source_.view(index); });
+      filling_.reset();
       shown_[index] = view;
       if (index < CellCount()) Place(index, view);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/ui/scroll_view.h"
 
@@ -28,8 +29,8 @@ class VirtualList : public ScrollCompanion {
   struct Source {
     std::function<int()> count;
     std::function<qreal(int index)> size;
-    // Takes a view from `Cell` and fills all of it: it may have shown another cell before. The list places and sizes
-    // it.
+    // Takes a view from `Cell` and fills all of it: it may have shown another cell before. `Cell` has already placed
+    // and sized it where the cell lies, so that the filling can see what of it is in view.
     std::function<Ref<Item>(int index)> view;
   };
 
@@ -84,6 +85,8 @@ class VirtualList : public ScrollCompanion {
   std::map<int, Ref<Item>> shown_;
   std::map<const Item*, const QQmlComponent*> templateOf_;
   std::map<const QQmlComponent*, std::vector<Ref<Item>>> spare_;
+  // The cell whose view `Cell` is handing out.
+  std::optional<int> filling_;
   bool isRealizing_ = false;
   bool isStale_ = false;
 };
