@@ -18,13 +18,24 @@ Task<HomesArticleDetails> FetchArticle(HomesGetArticleDetailsFormData form) {
   co_return *answer.result.article;
 }
 
+Task<HomesArticleDetails> FetchArticleToOpen(HomesGetArticleDetailsFormData form) {
+  Task<HomesArticleDetails> fetching = FetchArticle(std::move(form));
+  // The dialog's template compiles while the answer is awaited.
+  GetTemplate<HomeArticleWebDetailsDialogView>();
+  return fetching;
+}
+
+bool HasPage(const HomesArticleDetails& article) { return !article.body.isEmpty() || !article.css.isEmpty(); }
+
 Task<> OpenArticle(std::shared_ptr<HomeArticleWebDetailsAddendum> addendum) {
+  // The engine starts while the dialog's template waits for its frame.
+  if (addendum && HasPage(addendum->articleDetails)) WebView::StartEngine();
   return DialogManager::ChangeScreen<HomeArticleWebDetailsDialogPresenter>(std::move(addendum));
 }
 
 Task<bool> FetchAndOpenArticle(HomesGetArticleDetailsFormData form, HomeArticleWebDetailsAddendum addendum) {
   try {
-    addendum.articleDetails = co_await FetchArticle(form);
+    addendum.articleDetails = co_await FetchArticleToOpen(form);
   } catch (const Refused&) {
     co_return false;
   }
@@ -34,9 +45,9 @@ Task<bool> FetchAndOpenArticle(HomesGetArticleDetailsFormData form, HomeArticleW
 }
 
 Task<> ReturnToArticle(Ref<DialogBaseView> dialog, HomesGetArticleDetailsFormData form, bool scrollToComments) {
-  const auto details = co_await Within(dialog, FetchArticle(form));
-  co_await DialogManager::ChangeScreen<HomeArticleWebDetailsDialogPresenter>(
-      {.articleDetails = details, .articleId = form.ArticleId, .scrollToComments = scrollToComments});
+  const auto details = co_await Within(dialog, FetchArticleToOpen(form));
+  co_await OpenArticle(std::make_shared<HomeArticleWebDetailsAddendum>(HomeArticleWebDetailsAddendum{
+      .articleDetails = details, .articleId = form.ArticleId, .scrollToComments = scrollToComments}));
   dialog->Close();
 }
 

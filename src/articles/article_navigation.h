@@ -8,6 +8,10 @@ namespace korvel::articles {
 
 // Fails when the server refuses, which the user has then been told.
 Task<HomesArticleDetails> FetchArticle(HomesGetArticleDetailsFormData form);
+// The same for an article that its dialog is to show.
+Task<HomesArticleDetails> FetchArticleToOpen(HomesGetArticleDetailsFormData form);
+// Whether the dialog shows the article in a page of its own, rather than opening its address in the browser.
+bool HasPage(const HomesArticleDetails& article);
 
 // Opens the article in place of `dialog`, which stays open when the fetch fails.
 Task<> ReturnToArticle(Ref<DialogBaseView> dialog, HomesGetArticleDetailsFormData form, bool scrollToComments);

@@ -95,12 +95,20 @@ TEST(Task, BackgroundWorkComesBackOnAFrame) {
   EXPECT_THROW(Await(RunInBackground([]() -> int { throw Error("broken"); })), Error);
 }
 
-// Each link of a chain would otherwise wait up to a frame; frame waits still wait for frames.
+// Each link of a chain would otherwise wait up to a frame, also while a short delay runs, as the loading overlay's does
+// during every request; frame waits still wait for frames.
 TEST(FrameClock, ARealClockTakesUpWhatArrivesAtOnceWhileNothingMoves) {
   FrameClock::Instance().Start();
   const Task<> chain = ChainOfJobs();
   EXPECT_LT(RealMsUntilDone(chain), 10 * FrameClock::kFrameMs);
   EXPECT_NO_THROW(chain.Result());
+  Lifetime waiting;
+  const Task<> delay = Delay(waiting, 1000);
+  const Task<> chainWhileWaiting = ChainOfJobs();
+  EXPECT_LT(RealMsUntilDone(chainWhileWaiting), 10 * FrameClock::kFrameMs);
+  EXPECT_TRUE(FrameClock::Instance().HasMotion());
+  waiting.Renew();
+  EXPECT_THROW(delay.Result(), Cancelled);
   EXPECT_GE(RealMsUntilDone(ThreeFrames()), 2 * FrameClock::kFrameMs);
 }
 

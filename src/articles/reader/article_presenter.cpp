@@ -64,7 +64,7 @@ Task<> HomeArticleWebDetailsDialogPresenter::Initialized() {
   view->SetFooterButtonCloseDialog(!IsArchiveScreen());
   BindButtons();
 
-  if (Article().body.isEmpty() && Article().css.isEmpty()) {
+  if (!HasPage(Article())) {
     BackWebView();
     LanchWebUrl::OpenUrl(Article().url);
     co_return;

@@ -124,9 +124,10 @@ Task<> HomeArticleWebDetailsDialogPresenter::OpenNextArticle(QString id) {
   view->DestroyWebView();
   const ScopeGuard restore([this] { RestoreLostPage(); });
   const int articleId = ParseInt(id).value_or(0);
-  const auto details = co_await Within(view, FetchArticle({.ArticleId = articleId, .ClickArea = ClickArea()}));
+  const auto details = co_await Within(view, FetchArticleToOpen({.ArticleId = articleId, .ClickArea = ClickArea()}));
   DialogManager::Instance().articleDetailHistory.push_front(addendum);
-  co_await HandOver(DialogManager::ChangeScreen<Self>({.articleDetails = details, .articleId = articleId}));
+  co_await HandOver(OpenArticle(std::make_shared<HomeArticleWebDetailsAddendum>(
+      HomeArticleWebDetailsAddendum{.articleDetails = details, .articleId = articleId})));
 }
 
 Task<> HomeArticleWebDetailsDialogPresenter::OpenCommentsList() {

@@ -45,8 +45,10 @@ class FrameClock {
   ScopeGuard BeginWork() { return Count(work_); }
   // Marks something that ends by itself as frames pass (an animation, an opening, a fling). The driver waits for it.
   ScopeGuard BeginMotion() { return Count(motion_); }
+  // The same for a short wait, which the driver waits for like a motion, although nothing moves meanwhile.
+  ScopeGuard BeginWait() { return Count(waits_); }
   bool HasWork() const { return work_ > 0; }
-  bool HasMotion() const { return motion_ > 0 || !posted_.empty() || !endOfFrame_.empty(); }
+  bool HasMotion() const { return motion_ > 0 || waits_ > 0 || !posted_.empty() || !endOfFrame_.empty(); }
 
   Event<> OnFrame;
   Event<> OnLateFrame;
@@ -65,6 +67,7 @@ class FrameClock {
   quint64 nextTimerId_ = 0;
   int work_ = 0;
   int motion_ = 0;
+  int waits_ = 0;
   std::vector<Action> posted_;
   std::vector<Action> endOfFrame_;
   std::map<std::pair<double, quint64>, Action> timers_;

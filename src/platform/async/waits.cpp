@@ -20,7 +20,7 @@ Task<> RunAfter(Task<> wait, std::function<void()> action) {
 Task<> Delay(double ms) { return Delay(Owner::Forever(), ms); }
 
 Task<> Delay(Owner owner, double ms) {
-  const ScopeGuard motion = ms <= kLongestSettledDelayMs ? Clock().BeginMotion() : ScopeGuard();
+  const ScopeGuard wait = ms <= kLongestSettledDelayMs ? Clock().BeginWait() : ScopeGuard();
   co_await IdleDelay(owner, ms);
 }
 

@@ -120,6 +120,23 @@ struct Loading {
   QString errorString;
 };
 
+// The engine's view. Compiling it brings in the engine's QML types.
+QQmlComponent& SurfaceTemplate() {
+  static QPointer<QQmlComponent> component;
+  if (!component) {
+    QQmlEngine& engine = Scene::Instance().Engine();
+    component = new QQmlComponent(&engine, QUrl("qrc:/qml/Korvel/Platform/WebSurface.qml"), &engine);
+  }
+  return *component;
+}
+
+// The profile first: the engine knows only the schemes that were registered before it started.
+QObject* StartEngineNow() {
+  QObject* profile = WebProfile::Get();
+  SurfaceTemplate();
+  return profile;
+}
+
 bool SuitsFrame(const QUrl& url) {
   return IsWebUrl(url.toString()) || QStringList{"about", "blob", "data"}.contains(url.scheme());
 }
@@ -150,11 +167,15 @@ WebPage::~WebPage() {
   delete surface_;
 }
 
+void WebPage::StartEngine() {
+  const ExpectedWarnings atStart;
+  StartEngineNow();
+}
+
 void WebPage::CreateSurface() {
   const ExpectedWarnings atStart;
-  // The profile first: the engine knows only the schemes that were registered before it started.
-  QObject* profile = WebProfile::Get();
-  QQmlComponent component(&Scene::Instance().Engine(), QUrl("qrc:/qml/Korvel/Platform/WebSurface.qml"));
+  QObject* profile = StartEngineNow();
+  QQmlComponent& component = SurfaceTemplate();
   if (!component.isReady()) throw Error(component.errorString());
   const QString script = QString(kPageScript).arg(JavaScriptString(secret_), JavaScriptString(options_.userAgent));
   surface_ = qobject_cast<Item*>(component.createWithInitialProperties({

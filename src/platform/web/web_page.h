@@ -23,6 +23,8 @@ class WebPage : public Node {
   // For the profile: the HTML that a view serves at `url`, and the headers for a request made by `document`.
   static std::optional<QByteArray> HtmlAt(const QUrl& url);
   static QMap<QString, QString> HeadersFor(const QUrl& url, const QUrl& document);
+  // Starts the engine and readies the engine's view, unless that has been done.
+  static void StartEngine();
 
   void LoadUrl(const QString& url);
   void LoadHtml(const QString& html);

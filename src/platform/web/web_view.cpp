@@ -1,6 +1,7 @@
 #include "platform/web/web_view.h"
 
 #include <QQuickWindow>
+#include <QTimer>
 
 #include "platform/scene/scene.h"
 #include "platform/web/engine_library.h"
@@ -25,6 +26,16 @@ Ref<WebView> WebView::Create(const Ref<Item>& parent, const Options& options) {
 }
 
 void WebView::Prepare() { WebEngineLibrary::LoadAhead(); }
+
+void WebView::StartEngine() {
+  QTimer::singleShot(0, &Scene::Instance().Engine(), [] {
+    try {
+      WebPage::StartEngine();
+    } catch (const Error&) {
+      // The view that needs the engine reports it.
+    }
+  });
+}
 
 void WebView::DestroyAll() {
   for (const Ref<WebView>& view : Descendants<WebView>(Scene::Instance().Window().contentItem())) Destroy(view);

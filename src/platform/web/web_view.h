@@ -48,6 +48,9 @@ class WebView : public Node {
   static Ref<WebView> Create(const Ref<Item>& parent) { return Create(parent, {}); }
   // Readies the engine in the background, for a view that is about to be made.
   static void Prepare();
+  // Starts the engine once this frame is over, for a view that a coming frame makes. That holds the main thread for a
+  // while, which is best spent where a frame is awaited anyway, such as by a template's load.
+  static void StartEngine();
   // Destroys every web view of the scene.
   static void DestroyAll();
   ~WebView() override;
