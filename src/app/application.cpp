@@ -12,6 +12,7 @@
 #include "platform/device/configuration.h"
 #include "platform/device/device.h"
 #include "platform/text/date_time.h"
+#include "platform/ui/stored_image.h"
 #include "platform/web/web_engine.h"
 
 namespace korvel::app {
@@ -67,6 +68,7 @@ struct Application::Parts {
 };
 
 void Application::Prepare() {
+  ReturnFreedPixels();
   QCoreApplication::setApplicationName("korvel");
   PrepareWebEngine();
 }

@@ -20,13 +20,13 @@ class PictureCacheTest : public SceneTest {
 
   // A width of 0 fails the download.
   void Answer(const QString& url, int width) {
-    const TaskSource<QImage> download = downloads.take(url);
+    const TaskSource<StoredImage> download = downloads.take(url);
     width > 0 ? download.SetResult(Sized(width)) : download.SetError(HandledError("not found"));
     StepMs(600);
   }
 
   QStringList asked;
-  QMap<QString, TaskSource<QImage>> downloads;
+  QMap<QString, TaskSource<StoredImage>> downloads;
   std::shared_ptr<URLTextureCacheService> cache = std::make_shared<URLTextureCacheService>([this](QString url) {
     asked.append(url);
     return downloads[url].GetTask();

@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QQuickWindow>
@@ -30,6 +31,16 @@ class Controls : public SceneTest {
 
   QColor ColorAt(QPointF position) {
     return scene.Window().grabWindow().pixelColor((position * scene.Scale()).toPoint());
+  }
+
+  // Draws a frame and runs what waits for it, as pictures that let go of their pixels do.
+  void DrawFrame() {
+    QEventLoop drawn;
+    QObject::connect(&scene.Window(), &QQuickWindow::frameSwapped, &drawn, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer::singleShot(5000, &drawn, &QEventLoop::quit);
+    scene.Window().update();
+    drawn.exec();
+    QCoreApplication::processEvents();
   }
 
   void Compose(const QString& preedit, const QString& commit) {
@@ -139,13 +150,39 @@ TEST_F(Controls, ArtIsDecodedOnceShownAndLetGoWhenNothingShowsIt) {
   Destroy(holder);
   Destroy(twin);
   StepFrames();
-  QEventLoop drawn;
-  QObject::connect(&scene.Window(), &QQuickWindow::frameSwapped, &drawn, &QEventLoop::quit, Qt::QueuedConnection);
-  QTimer::singleShot(5000, &drawn, &QEventLoop::quit);
-  scene.Window().update();
-  drawn.exec();
-  QCoreApplication::processEvents();
+  DrawFrame();
   EXPECT_EQ(KeptArtCount(), 0);
+}
+
+// Downloaded pictures stay for the run; their pixels may go only while nothing draws them, and must come back whole.
+TEST_F(Controls, AStoredImageKeepsItsPixelsOnlyWhileAPictureDrawsThem) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  Filled(Qt::green, {100, 50}).save(&buffer, "PNG");
+  const StoredImage stored(DecodeImage(bytes), bytes);
+  const StoredImage plain(Filled(Qt::red));
+  const auto shown = Make<Picture>("Picture { width: 200; height: 100; fillMode: Picture.Stretch }");
+  const auto rounded =
+      Make<Picture>("Picture { x: 200; width: 200; height: 100; radius: 10; fillMode: Picture.Stretch }");
+  for (const auto& picture : {shown, rounded}) picture->SetImage(stored);
+  EXPECT_EQ(ColorAt({100, 50}), Qt::green);
+  DrawFrame();
+  EXPECT_TRUE(stored.IsDecoded()) << "a picture without a baked look draws the pixels themselves";
+
+  Destroy(shown);
+  StepFrames();
+  DrawFrame();
+  EXPECT_FALSE(stored.IsDecoded()) << "a baked copy is all that is drawn";
+  EXPECT_EQ(ColorAt({300, 50}), Qt::green);
+  EXPECT_EQ(rounded->Aspect(), 2);
+
+  rounded->setWidth(300);
+  EXPECT_EQ(ColorAt({450, 50}), Qt::green) << "baked again from pixels decoded again";
+  EXPECT_EQ(rounded->Image().size(), QSize(100, 50));
+  EXPECT_EQ(rounded->Image().pixelColor(0, 0), Qt::green);
+  rounded->SetImage(plain);
+  DrawFrame();
+  EXPECT_TRUE(plain.IsDecoded()) << "pixels without their bytes are kept";
 }
 
 // Baked copies are kept between pictures, so one image shown at two sizes or in two looks must be baked for each.

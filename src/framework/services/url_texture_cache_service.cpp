@@ -31,13 +31,13 @@ void ShowServerPicture(const Ref<Picture>& picture, const QString& path, const Q
 
 void ShowPicture(const Ref<Picture>& picture, const QString& url, const QImage& fallback) {
   URLTextureCacheService& cache = URLTextureCacheService::Ensure();
-  if (cache.GetCacheTexture(url).isNull()) picture->SetImage(fallback);
+  if (cache.GetCacheTexture(url).IsNull()) picture->SetImage(fallback);
   cache.RegistDownloadTexture(picture, fallback, url);
 }
 
 QString URLTextureCacheService::S3URL() { return kContentServer.Get(); }
 
-URLTextureCacheService::URLTextureCacheService() : URLTextureCacheService(DownloadPicture) {}
+URLTextureCacheService::URLTextureCacheService() : URLTextureCacheService(DownloadStoredPicture) {}
 
 void URLTextureCacheService::Initialized() {
   if (!std::exchange(initialized_, true)) qDebug("URLTextureCacheService.Initialized");
@@ -52,7 +52,7 @@ void URLTextureCacheService::RegistDownloadTexture(const Ref<Picture>& rawImage,
   if (url.isEmpty()) return SetupTexture(rawImage, defaultTexture);
 
   const QString address = isImageUrl ? S3URL() + S3ImagePath + url : url;
-  if (const QImage cached = GetCacheTexture(address); !cached.isNull()) return SetupTexture(rawImage, cached);
+  if (const StoredImage cached = GetCacheTexture(address); !cached.IsNull()) return SetupTexture(rawImage, cached);
   Enqueue({rawImage, defaultTexture}, address);
 }
 
@@ -61,8 +61,8 @@ void URLTextureCacheService::RegisterDownloadResourceServerTexture(const Ref<Pic
   RegistDownloadTexture(rawImage, defaultTexture, OnContentServer(path));
 }
 
-void URLTextureCacheService::RegistTexture(const QString& url, const QImage& texture) {
-  if (!texture.isNull() && !textureCacheDic_.contains(url)) textureCacheDic_.insert(url, texture);
+void URLTextureCacheService::RegistTexture(const QString& url, const StoredImage& texture) {
+  if (!texture.IsNull() && !textureCacheDic_.contains(url)) textureCacheDic_.insert(url, texture);
 }
 
 void URLTextureCacheService::HideWhileWaiting(const Ref<Picture>& rawImage) {
@@ -123,7 +123,7 @@ URLTextureCacheService::TaskList::iterator URLTextureCacheService::PullPriorityT
 }
 
 Task<> URLTextureCacheService::Download(TaskList::iterator task) {
-  if (GetCacheTexture(task->url).isNull()) {
+  if (GetCacheTexture(task->url).IsNull()) {
     if (const auto texture = co_await Attempt(download_(task->url))) RegistTexture(task->url, *texture);
   }
   task->stage = DownloadTask::Stage::Finished;
@@ -150,19 +150,19 @@ void URLTextureCacheService::ApplyFinished() {
       ++task;
       continue;
     }
-    const QImage texture = GetCacheTexture(task->url);
+    const StoredImage texture = GetCacheTexture(task->url);
     // One by one, since a view that hears of its picture may make another ask anew.
     while (!task->objList.empty()) {
       const DownloadTaskObject object = task->objList.front();
       task->objList.erase(task->objList.begin());
-      Guarded([&] { SetupTexture(object.rawImage, texture.isNull() ? object.defaultTexture : texture); });
+      Guarded([&] { SetupTexture(object.rawImage, texture.IsNull() ? object.defaultTexture : texture); });
     }
     task = taskList_.erase(task);
   }
 }
 
-void URLTextureCacheService::SetupTexture(const Ref<Picture>& rawImage, const QImage& texture) {
-  if (texture.isNull()) return;
+void URLTextureCacheService::SetupTexture(const Ref<Picture>& rawImage, const StoredImage& texture) {
+  if (texture.IsNull()) return;
   Reveal(rawImage);
   rawImage->SetImage(texture);
 }
@@ -182,13 +182,13 @@ qsizetype URLTextureCacheService::Count(DownloadTask::Stage stage) const {
 Task<> TextureUtility::CoroutineApplyTextureFromURL(Ref<Picture> rawImage, QImage defaultTexture, QString url) {
   if (url.isEmpty() || !rawImage) {
     co_await NextFrame();
-  } else if (URLTextureCacheService::Ensure().GetCacheTexture(url).isNull()) {
-    const auto downloaded = co_await Attempt(DownloadPicture(url));
-    URLTextureCacheService::Instance().RegistTexture(url, downloaded.value_or(QImage()));
+  } else if (URLTextureCacheService::Ensure().GetCacheTexture(url).IsNull()) {
+    const auto downloaded = co_await Attempt(DownloadStoredPicture(url));
+    URLTextureCacheService::Instance().RegistTexture(url, downloaded.value_or(StoredImage()));
   }
-  const QImage texture = URLTextureCacheService::Ensure().GetCacheTexture(url);
-  qDebug().noquote() << "CoroutineApplyTextureFromURL:" << (texture.isNull() ? "no picture at" : "loaded") << url;
-  if (rawImage) rawImage->SetImage(texture.isNull() ? defaultTexture : texture);
+  const StoredImage texture = URLTextureCacheService::Ensure().GetCacheTexture(url);
+  qDebug().noquote() << "CoroutineApplyTextureFromURL:" << (texture.IsNull() ? "no picture at" : "loaded") << url;
+  if (rawImage) rawImage->SetImage(texture.IsNull() ? StoredImage(defaultTexture) : texture);
 }
 
 Task<> TextureUtility::CoroutineWaitFinish(Task<> routine, std::function<void()> action) {

@@ -23,7 +23,7 @@ class URLTextureCacheService : public Pinned, public TaggedSceneSingleton<URLTex
   static QString S3URL();
 
   // Gives the picture at an address, or fails.
-  using Downloader = std::function<Task<QImage>(QString url)>;
+  using Downloader = std::function<Task<StoredImage>(QString url)>;
 
   URLTextureCacheService();
   explicit URLTextureCacheService(Downloader download) : download_(std::move(download)) {}
@@ -37,10 +37,11 @@ class URLTextureCacheService : public Pinned, public TaggedSceneSingleton<URLTex
   void RegisterDownloadResourceServerTexture(const Ref<Picture>& rawImage, const QImage& defaultTexture,
                                              const QString& path);
 
-  // Null unless that address has been downloaded.
-  QImage GetCacheTexture(const QString& url) const { return textureCacheDic_.value(url); }
+  // Null unless that address has been downloaded. What was downloaded stays for the run, its pixels only while a view
+  // draws them: they are decoded again from the bytes that came.
+  StoredImage GetCacheTexture(const QString& url) const { return textureCacheDic_.value(url); }
   // The first picture for an address stays.
-  void RegistTexture(const QString& url, const QImage& texture);
+  void RegistTexture(const QString& url, const StoredImage& texture);
 
   // Makes a view that waits for a download transparent until it gets a picture.
   void HideWhileWaiting(const Ref<Picture>& rawImage);
@@ -74,13 +75,13 @@ class URLTextureCacheService : public Pinned, public TaggedSceneSingleton<URLTex
   Task<> Download(TaskList::iterator task);
   Task<> ApplyInBatches();
   void ApplyFinished();
-  void SetupTexture(const Ref<Picture>& rawImage, const QImage& texture);
+  void SetupTexture(const Ref<Picture>& rawImage, const StoredImage& texture);
   void Reveal(const Ref<Picture>& rawImage);
   qsizetype Count(DownloadTask::Stage stage) const;
 
   Downloader download_;
   TaskList taskList_;
-  QHash<QString, QImage> textureCacheDic_;
+  QHash<QString, StoredImage> textureCacheDic_;
   std::vector<HiddenView> hidden_;
   bool initialized_ = false;
   bool isStarting_ = false;

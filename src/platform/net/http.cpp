@@ -167,19 +167,16 @@ Task<HttpResponse> SendHttp(HttpRequest request) {
   co_return co_await PlayOutDelay(co_await Transfer(request), onProgress);
 }
 
-Task<QImage> DownloadPicture(QString url) {
+Task<QImage> DownloadPicture(QString url) { co_return (co_await DownloadStoredPicture(url)).Pixels(); }
+
+Task<StoredImage> DownloadStoredPicture(QString url) {
   const HttpResponse response = co_await SendHttp({url});
   if (!response.Succeeded()) throw HandledError("no picture at " + QUrl(url).path() + ": " + response.error);
-  co_return co_await DecodePicture(response.body);
+  co_return StoredImage(co_await DecodePicture(response.body), response.body);
 }
 
 Task<QImage> DecodePicture(QByteArray bytes) {
-  const QImage picture = co_await RunInBackground([bytes] {
-    const QImage decoded = QImage::fromData(bytes);
-    // The formats that are drawn without a further conversion on the main thread.
-    return decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                             : QImage::Format_RGB32);
-  });
+  const QImage picture = co_await RunInBackground([bytes] { return DecodeImage(bytes); });
   if (picture.isNull()) throw HandledError("the data is no picture");
   co_return picture;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/async/task.h"
+#include "platform/ui/stored_image.h"
 
 namespace korvel::platform {
 
@@ -55,8 +56,10 @@ QString EncodeQuery(const HttpFields& fields);
 // `http.idle-timeout-ms` is a network error. A POST is never sent twice.
 Task<HttpResponse> SendHttp(HttpRequest request);
 
-// Decodes off the main thread. Both throw a `HandledError` when there is no picture.
+// Decode off the main thread. They throw a `HandledError` when there is no picture.
 Task<QImage> DownloadPicture(QString url);
+// Keeps the bytes too, so that its pixels can go while nothing draws them.
+Task<StoredImage> DownloadStoredPicture(QString url);
 Task<QImage> DecodePicture(QByteArray bytes);
 
 }  // namespace korvel::platform

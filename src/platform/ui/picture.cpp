@@ -49,11 +49,16 @@ void LetGoOfUnusedArt() {
   KeptArt().removeIf([](const auto& entry) { return entry.value().isDetached(); });
 }
 
+void LetGoOfUnusedPixels() {
+  LetGoOfUnusedArt();
+  StoredImage::LetGoOfUnusedPixels();
+}
+
 // A picture's texture, which shares its image, goes with the next frame drawn.
-void LetGoOfUnusedArtAfterNextFrame(QQuickWindow* window) {
+void LetGoOfUnusedPixelsAfterNextFrame(QQuickWindow* window) {
   static bool scheduled = false;
   if (!window || !qApp) {
-    LetGoOfUnusedArt();
+    LetGoOfUnusedPixels();
     return;
   }
   if (std::exchange(scheduled, true)) return;
@@ -61,7 +66,7 @@ void LetGoOfUnusedArtAfterNextFrame(QQuickWindow* window) {
       window, &QQuickWindow::frameSwapped, qApp,
       [] {
         scheduled = false;
-        LetGoOfUnusedArt();
+        LetGoOfUnusedPixels();
       },
       static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
@@ -95,17 +100,17 @@ Picture::Picture(QQuickItem* parent) : Node(parent) {
 
 Picture::~Picture() {
   image_ = {};
-  LetGoOfUnusedArtAfterNextFrame(window());
+  LetGoOfUnusedPixelsAfterNextFrame(window());
 }
 
-void Picture::SetImage(const QImage& image) {
+void Picture::SetImage(const StoredImage& image) {
   artPending_ = false;
-  if (image.cacheKey() == image_.cacheKey()) return;
-  const QImage old = Shown();
+  if (image.Key() == image_.Key()) return;
+  const StoredImage old = Shown();
   image_ = image;
   source_.clear();
   fade_.Renew();
-  if (crossFadeMs > 0 && HasImage() && !old.isNull() && isVisible()) FadeFrom(old);
+  if (crossFadeMs > 0 && HasImage() && !old.IsNull() && isVisible()) FadeFrom(old);
   Q_EMIT imageChanged();
   OnImageChanged.Raise();
 }
@@ -130,7 +135,7 @@ void Picture::LoadArt() {
   source_ = path;
 }
 
-QSize Picture::NativeSize() const { return artPending_ ? ArtSize(source_) : Shown().size(); }
+QSize Picture::NativeSize() const { return artPending_ ? ArtSize(source_) : Shown().Size(); }
 
 qreal Picture::Aspect() const {
   const QSize native = NativeSize();
@@ -160,19 +165,19 @@ void Picture::SetFillMode(FillMode mode) {
 }
 
 void Picture::SetNativeSize() {
-  if (HasImage()) setSize(image_.size());
+  if (HasImage()) setSize(image_.Size());
 }
 
 QRectF Picture::PaintedRect() const {
   if (fillMode_ != Fit) return boundingRect();
-  QRectF painted({}, QSizeF(Shown().size()).scaled(size(), Qt::KeepAspectRatio));
+  QRectF painted({}, QSizeF(Shown().Size()).scaled(size(), Qt::KeepAspectRatio));
   painted.moveCenter(boundingRect().center());
   return painted;
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  const QImage shown = Shown();
-  if (shown.isNull() || PaintedRect().isEmpty() || color_.alpha() == 0) {
+  const StoredImage shown = Shown();
+  if (shown.IsNull() || PaintedRect().isEmpty() || color_.alpha() == 0) {
     delete old;
     return nullptr;
   }
@@ -181,8 +186,10 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   if (std::exchange(textureStale_, false) || !node) {
     delete node;
     node = window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(bakes ? Bake() : shown));
+    node->setTexture(window()->createTextureFromImage(bakes ? Bake() : shown.Pixels()));
     node->setOwnsTexture(true);
+    // The baked copy is all that is drawn.
+    if (bakes) LetGoOfUnusedPixelsAfterNextFrame(window());
   }
   node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
   node->setSourceRect(bakes ? QRectF({}, node->texture()->textureSize()) : SourceRect());
@@ -197,10 +204,10 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
   update();
 }
 
-QImage Picture::Shown() const { return HasImage() || placeholder_.isEmpty() ? image_ : Art(placeholder_); }
+StoredImage Picture::Shown() const { return HasImage() || placeholder_.isEmpty() ? image_ : Art(placeholder_); }
 
 QRectF Picture::SourceRect() const {
-  const QRectF whole = Shown().rect();
+  const QRectF whole({}, Shown().Size());
   if (fillMode_ != Crop) return whole;
   QRectF cropped({}, size().scaled(whole.size(), Qt::KeepAspectRatio));
   cropped.moveCenter(whole.center());
@@ -214,17 +221,19 @@ QImage Picture::Bake() const {
   const QSizeF painted = PaintedRect().size();
   const qreal density = std::min(Scene::Instance().Scale() * window()->effectiveDevicePixelRatio(),
                                  kLargestTexture / std::max(painted.width(), painted.height()));
-  const QImage shown = Shown();
-  const BakeKey key{.image = shown.cacheKey(),
-                    .source = SourceRect().toAlignedRect() & shown.rect(),
+  const StoredImage shown = Shown();
+  const QRect whole({}, shown.Size());
+  const BakeKey key{.image = shown.Key(),
+                    .source = SourceRect().toAlignedRect() & whole,
                     .size = (painted * density).toSize().expandedTo({1, 1}),
                     .radius = radius_ * density,
                     .color = color_.rgba(),
                     .greyscale = greyscale_,
                     .smooth = smooth()};
   return KeptBake(key, [&] {
+    const QImage pixels = shown.Pixels();
     QImage baked =
-        (key.source == shown.rect() ? shown : shown.copy(key.source))
+        (key.source == whole ? pixels : pixels.copy(key.source))
             .scaled(key.size, Qt::IgnoreAspectRatio, key.smooth ? Qt::SmoothTransformation : Qt::FastTransformation)
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (greyscale_ || color_ != Qt::white) Recolor(baked, color_, greyscale_);
@@ -239,7 +248,7 @@ void Picture::Redraw() {
   update();
 }
 
-Task<> Picture::FadeFrom(QImage old) {
+Task<> Picture::FadeFrom(StoredImage old) {
   const Ref<Picture> cover = new Picture(this);
   const ScopeGuard removal([cover] {
     cover->setVisible(false);

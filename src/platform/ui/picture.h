@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "platform/scene/node.h"
+#include "platform/ui/stored_image.h"
 
 namespace korvel::platform {
 
@@ -42,10 +43,11 @@ class Picture : public Node {
   explicit Picture(QQuickItem* parent = nullptr);
   ~Picture() override;
 
-  const QImage& Image() const { return image_; }
-  bool HasImage() const { return !image_.isNull(); }
+  // Decoded again if its pixels were let go of: a picture that bakes its look draws only the baked copy.
+  QImage Image() const { return image_.Pixels(); }
+  bool HasImage() const { return !image_.IsNull(); }
   // A null image clears the picture.
-  void SetImage(const QImage& image);
+  void SetImage(const StoredImage& image);
   const QString& Source() const { return source_; }
   void SetSource(const QString& path);
   qreal Aspect() const;
@@ -76,16 +78,16 @@ class Picture : public Node {
   void geometryChange(const QRectF& now, const QRectF& before) override;
 
  private:
-  QImage Shown() const;
+  StoredImage Shown() const;
   QSize NativeSize() const;
   void LoadArt();
   QRectF SourceRect() const;
   bool NeedsBaking() const;
   QImage Bake() const;
   void Redraw();
-  Task<> FadeFrom(QImage old);
+  Task<> FadeFrom(StoredImage old);
 
-  QImage image_;
+  StoredImage image_;
   QString source_;
   QString placeholder_;
   FillMode fillMode_ = Fit;
