@@ -51,8 +51,11 @@ void WaitForPresence(Session& session, const Words& words, bool wanted) {
   });
 }
 
+// The page lays itself out again some time after its view changes size, as when full screen turns the window; a
+// point found before that would be tapped in the wrong place.
 void TapElement(Session& session, const QString& selector, const QString& text) {
   static const QString kLocate = R"(
+    if (Math.abs(innerWidth - %1) > 1 || Math.abs(innerHeight - %2) > 1) return 'it is being laid out again';
     const element = found[0];
     if (!element) return 'the page does not show it';
     const middle = () => { const box = element.getClientRects()[0]; return [box.x + box.width / 2, box.y + box.height / 2]; };
@@ -64,13 +67,15 @@ void TapElement(Session& session, const QString& selector, const QString& text) 
     return isHit() ? middle() : 'it is covered in the page';)";
   QPointF point;
   WaitForPage(session, [&]() -> QString {
-    const QVariant answer = Query(session, selector, text, kLocate);
+    const QSizeF size = TopPage(session)->PageSize();
+    const QVariant answer = Query(session, selector, text, kLocate.arg(size.width()).arg(size.height()));
     const QVariantList middle = answer.typeId() == QMetaType::QString ? QVariantList() : answer.toList();
     if (middle.size() != 2) {
       session.frames.Settle();
       return answer.isValid() ? answer.toString() : "the page cannot look for " + selector;
     }
     const Ref<WebView> page = TopPage(session);
+    if (page->PageSize() != size) return "it is being laid out again";
     point = page->PageToWindow({middle[0].toDouble(), middle[1].toDouble()}) / Scene::Instance().Scale();
     const Ref<Item> hit = Pointer::HitTest(point);
     return Pointer::Reaches(page, point) || (page->IsFullScreen() && hit) ? "" : "the web view is covered there";

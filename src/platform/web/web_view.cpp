@@ -55,6 +55,8 @@ Task<> WebView::Settle() { return page_->Settle(); }
 
 QPointF WebView::PageToWindow(QPointF point) const { return page_->mapToScene(point); }
 
+QSizeF WebView::PageSize() const { return page_->size(); }
+
 bool WebView::CanGoBack() const { return page_->EngineProperty("canGoBack").toBool(); }
 
 bool WebView::CanGoForward() const { return page_->EngineProperty("canGoForward").toBool(); }

@@ -72,6 +72,8 @@ class WebView : public Node {
   Task<> Settle();
   // Where a point of the page's viewport, in CSS pixels, lies in the window.
   QPointF PageToWindow(QPointF point) const;
+  // The size that the page's viewport has, in CSS pixels, once the engine has caught up with the view's.
+  QSizeF PageSize() const;
 
   bool CanGoBack() const;
   bool CanGoForward() const;
