@@ -39,9 +39,8 @@ const std::map<FooterButtonFeatureType, Action> kOpeners{
     {Archive, [] { MoveToArchive(); }},
 };
 
-// A feature without a screen of its own (only the coin shop, which a stored order may still name, since the app sells
-// no coins) answers with the developers' notice that it is not offered. Its "TODO:" is that notice's fixed wording,
-// not work left undone.
+// A feature without a screen of its own answers with the developers' fixed notice. Only the coin shop is one: the app
+// sells no coins, and only a stored order can still name its button.
 void ShowPlaceholder(const FooterFeatureButtonModel& model) {
   ShowMessage("DebugMessage",
               Format("TODO:\n{0} を {1} にて開きます。", MemberName(model.feature), MemberName(model.featureAction)));
