@@ -38,14 +38,6 @@ const QByteArray kLocationZip = QByteArray::fromBase64(
     "UEsDBBQAAAAAAAAAIQBMTEX9CAAAAAgAAAABAAAAYe+7v2lkCjEKUEsBAhQDFAAAAAAAAAAhAExM"
     "Rf0IAAAACAAAAAEAAAAAAAAAAAAAAIABAAAAAGFQSwUGAAAAAAEAAQAvAAAAJwAAAAAA");
 
-QString AllTexts() {
-  QString table;
-  for (const QFileInfo& info : QDir(SourceFile("content/text")).entryInfoList({"*.csv"})) {
-    if (QFile file(info.filePath()); file.open(QIODevice::ReadOnly)) table += file.readAll() + '\n';
-  }
-  return table;
-}
-
 // Names each outcome instead of showing it.
 class RecordingResolver : public RequestResolver {
  public:
@@ -69,7 +61,7 @@ class RecordingResolver : public RequestResolver {
 class ClientTest : public testing::Test {
  protected:
   ClientTest() {
-    TextTable::Get().Load(LocalizationManager::ParseTable(AllTexts()));
+    TextTable::Get().Load(LocalizationManager::ParseTable(ShippedTexts()));
     KpiLogService::Initialize();
     SettingsStore::SetAccount("stored-guid");
   }

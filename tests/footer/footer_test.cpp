@@ -8,6 +8,8 @@
 #include "footer/popups/popup_dialog.h"
 #include "footer/popups/popup_utility.h"
 #include "framework/dialogs/common_dialogs.h"
+#include "framework/services/localization_manager.h"
+#include "platform/text/text_table.h"
 #include "support/shell_fixture.h"
 
 namespace korvel::footer {
@@ -99,11 +101,15 @@ TEST_F(PopupChain, ShowsEachOnceThroughFurtherChecksAndUnreadableLists) {
   EXPECT_TRUE(check().empty());
 }
 
-using FooterMenu = ShellTest;
+// The menu with the texts as they ship.
+class FooterMenu : public ShellTest {
+ protected:
+  FooterMenu() { TextTable::Get().Load(LocalizationManager::ParseTable(ShippedTexts())); }
+  ~FooterMenu() override { TextTable::Get().Load({}); }
+};
 
-// The app sells no coins, so the coin-shop button that a stored order may still hold opens no screen: it answers with
-// the fixed developers' notice, whose wording begins "TODO:".
-TEST_F(FooterMenu, AStoredCoinShopButtonAnswersWithTheNoticeThatItIsNotOffered) {
+// The app sells no coins, so the coin-shop button that a stored order may still hold opens no shop: it says so.
+TEST_F(FooterMenu, AStoredCoinShopButtonSaysThatCoinsAreNotSold) {
   SettingsStore::SetFooterButtonsOrder("12");
   QQmlComponent source(&Scene::Instance().Engine());
   source.setData("import Korvel.Footer; FooterExtensionMenu { width: 450 }", QUrl());
@@ -120,8 +126,8 @@ TEST_F(FooterMenu, AStoredCoinShopButtonAnswersWithTheNoticeThatItIsNotOffered) 
 
   const auto notices = Children<CommonDialogView>(&DialogManager::Instance());
   ASSERT_EQ(notices.size(), 1U);
-  EXPECT_EQ(notices.front()->title->Text(), "DebugMessage");
-  EXPECT_EQ(notices.front()->content->Text(), "TODO:\nPurchase を Dialog にて開きます。");
+  EXPECT_EQ(notices.front()->title->Text(), "購入");
+  EXPECT_EQ(notices.front()->content->Text(), "このアプリではコインを購入できません。");
   Tap(notices.front()->closeButton);
   EXPECT_TRUE(Children<CommonDialogView>(&DialogManager::Instance()).empty());
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QQmlEngine>
 #include <QTimer>
@@ -12,6 +13,14 @@ namespace korvel {
 
 // Only this file knows the checkout's folder, so that the other tests compile alike in every checkout.
 QString SourceFile(const QString& path) { return KORVEL_SOURCE_DIR "/" + path; }
+
+QString ShippedTexts() {
+  QString table;
+  for (const QFileInfo& info : QDir(SourceFile("content/text")).entryInfoList({"*.csv"})) {
+    if (QFile file(info.filePath()); file.open(QIODevice::ReadOnly)) table += file.readAll() + '\n';
+  }
+  return table;
+}
 
 namespace {
 

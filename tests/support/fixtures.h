@@ -13,6 +13,8 @@ namespace korvel {
 
 // A file of the checkout, by its path from the top folder.
 QString SourceFile(const QString& path);
+// The app's text tables as they ship, joined into one.
+QString ShippedTexts();
 
 // Steps the frame clock, letting real work finish before each frame.
 void StepFrames(int frames = 1);

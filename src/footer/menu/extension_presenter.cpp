@@ -10,11 +10,15 @@
 #include "contracts/notices.h"
 #include "framework/dialogs/messages.h"
 #include "framework/pages/swipable_pages_controller.h"
+#include "platform/text/text_table.h"
 
 namespace korvel::footer {
 namespace {
 
 using enum FooterButtonFeatureType;
+
+// The app sells no coins; a stored order may still hold the coin shop's button, which then says so.
+void TellCoinsAreNotSold() { ShowMessage(GetText("FooterMenuPurchase"), GetText("FooterMenuPurchaseNotOffered")); }
 
 // The bar has no tab for the archive while the menu offers it, so it shows a way back instead.
 Task<> MoveToArchive() {
@@ -37,14 +41,8 @@ const std::map<FooterButtonFeatureType, Action> kOpeners{
     {Reminder, [] { notices::OpenReminderListDialog(); }},
     {AnimeList, [] { archive::OpenAnimeListDialog(); }},
     {Archive, [] { MoveToArchive(); }},
+    {Purchase, TellCoinsAreNotSold},
 };
-
-// A feature without a screen of its own answers with the developers' fixed notice. Only the coin shop is one: the app
-// sells no coins, and only a stored order can still name its button.
-void ShowPlaceholder(const FooterFeatureButtonModel& model) {
-  ShowMessage("DebugMessage",
-              Format("TODO:\n{0} を {1} にて開きます。", MemberName(model.feature), MemberName(model.featureAction)));
-}
 
 }  // namespace
 
@@ -71,12 +69,8 @@ void FooterExtensionPresenter::SetData() const {
 
 void FooterExtensionPresenter::ClickFeatureButton(FooterButtonFeatureType feature) {
   const FooterFeatureButtonModel* model = FooterFeatureButtonManager::GetData(feature);
-  if (!model) return;
-  if (model->featureAction == FooterButtonActionType::Dialog && kOpeners.contains(feature)) {
-    kOpeners.at(feature)();
-  } else {
-    ShowPlaceholder(*model);
-  }
+  if (!model || model->featureAction != FooterButtonActionType::Dialog) return;
+  if (const auto opener = kOpeners.find(feature); opener != kOpeners.end()) opener->second();
 }
 
 void FooterExtensionPresenter::BeginDragFeatureButton(const FeatureButton& button) const {

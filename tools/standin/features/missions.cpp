@@ -219,7 +219,8 @@ Json AchievementLog(Call& call) {
   std::ranges::stable_sort(log.get_ref<Json::array_t&>(), std::greater(),
                            [](const Json& entry) { return entry["status"]["get_time"].get<std::string>(); });
   Json result = Paged(log, call.Int("page", 1), Setting("achievements_per_page"));
-  result.update({{"groups", Groups()}, {"clear_mission_num", log.size()}, {"bonus_point", kLinkBonus}});
+  const Json groups = Setting("achievement_groups").get<bool>() ? Groups() : Json::array();
+  result.update({{"groups", groups}, {"clear_mission_num", log.size()}, {"bonus_point", kLinkBonus}});
   return result;
 }
 
@@ -328,6 +329,8 @@ const Feature kMissions([] {
   // Has every answer tell of a reward that waits.
   Switch("mission_reward", false);
   Switch("achievements_per_page", kPageSize);
+  // Whether the achievement log names the groups of its missions.
+  Switch("achievement_groups", true);
   OnAction(CountAction);
   Amend("*", [](Call& call, Json&) {
     call.envelope["is_mission_reward"] = Setting("mission_reward").get<bool>() || HasRewardNews(call);
