@@ -1,7 +1,7 @@
 import QtQuick
 import Korvel.Platform
 
-// The app's own key visual: sunrise over a planet. A shorter screen loses sky, so the planet stays behind its foot.
+// The app's own key visual: dawn over a planet. A shorter screen loses sky, so the planet stays behind its foot.
 Item {
     anchors.fill: parent
     clip: true
