@@ -26,12 +26,13 @@ CommonSelectDialogView {
             CommonDialogButton {
                 id: yes
                 text: root.textButtonYes
-                color: root.isHighlighted ? Qt.darker(Theme.success, 1.2) : Theme.accent
+                // A highlighted question asks to destroy or give up something: yes is that choice.
+                color: root.isHighlighted ? Theme.danger : Theme.accent
             }
             CommonDialogButton {
                 id: no
                 text: root.textButtonNo
-                color: root.noButtonColor.a > 0 ? root.noButtonColor : root.isHighlighted ? Theme.danger : Theme.fill
+                color: root.noButtonColor.a > 0 ? root.noButtonColor : Theme.fill
             }
         }
     }
