@@ -50,7 +50,7 @@ class Theme : public QObject {
   // Only for what destroys or cannot be undone.
   THEME_COLOR(danger, 0xFFD93A40)
   THEME_COLOR(dangerText, 0xFFFFB4B6)
-  THEME_COLOR(success, 0xFF34C38F)
+  THEME_COLOR(success, 0xFF5ADDA8)
   THEME_COLOR(warning, 0xFFFFBA53)
   THEME_COLOR(like, 0xFFEC1B17)
   THEME_COLOR(bonus, 0xFFFFEB04)

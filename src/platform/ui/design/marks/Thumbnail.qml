@@ -6,6 +6,8 @@ Picture {
     id: picture
 
     property alias icon: glyph.name
+    // The app's mark stands in, unless a small picture has an icon of its own.
+    readonly property bool showsMark: glyph.name === "image" || (width >= 240 && radius * 2 < height)
 
     width: parent?.childWidth ?? 240
     height: width * 9 / 16
@@ -25,7 +27,7 @@ Picture {
 
         Picture {
             anchors.centerIn: parent
-            visible: glyph.name === "image"
+            visible: picture.showsMark
             width: Math.min(picture.width * 0.64, picture.height * 1.6)
             height: width * 380 / 1200
             fillMode: Picture.Fit
@@ -35,7 +37,7 @@ Picture {
         Icon {
             id: glyph
             anchors.centerIn: parent
-            visible: name !== "image"
+            visible: !picture.showsMark
             name: "image"
             size: Math.min(96, picture.width * 0.6, picture.height * (picture.radius * 2 < picture.height ? 0.4 : 0.6))
             color: Theme.alpha(Theme.accentText, 0.7)
