@@ -26,13 +26,15 @@ CommonSelectDialogView {
             CommonDialogButton {
                 id: yes
                 text: root.textButtonYes
-                // A highlighted question asks to destroy or give up something: yes is that choice.
-                color: root.isHighlighted ? Theme.danger : Theme.accent
+                // Red only for an answer that destroys; a highlighted question otherwise keeps the accent for yes.
+                color: root.yesDestroys ? Theme.danger : Theme.accent
             }
             CommonDialogButton {
                 id: no
                 text: root.textButtonNo
-                color: root.noButtonColor.a > 0 ? root.noButtonColor : Theme.fill
+                // A highlighted question sets no back further, as an outline.
+                color: root.noButtonColor.a > 0 ? root.noButtonColor : root.isHighlighted ? "transparent" : Theme.fill
+                borderColor: root.noButtonColor.a > 0 || !root.isHighlighted ? "transparent" : Theme.outline
             }
         }
     }
