@@ -27,6 +27,8 @@ void AchievementAchievedListItem::SetUpView(const Mission& mission, const Missio
   if (mission.master_badge_id > 0) ShowServerPicture(rewardBadge, mission.badge_url);
 }
 
+// The tabs are wired here rather than with `BindTabs`, since the badge tab turns its page only once the badges have
+// been asked for.
 void AchievementListDialogView::Initialized() {
   RegisterClickListener(pages->achievedTab, [this] { ShowAchievedList(); });
   RegisterClickListener(pages->badgesTab, [this] { ShowBadgeList(); });
