@@ -92,7 +92,8 @@ Task<> HomePresenter::Initialized() {
   view->OnScrollReachedTailEvent.Subscribe(this, &HomePresenter::ScrollReachedTail);
   archive::StartDownloadingArchiveAssetAsync();
 
-  co_await InitCategories(view->homeCategoryScroll);
+  // Without its tabs the screen opens no further: no push link, reminder or notice follows.
+  if (!co_await InitCategories(view->homeCategoryScroll)) co_return;
   const auto opening = std::make_shared<Opening>(Shared(this));
   co_await CarryOnAfter(opening->Run());
 }
