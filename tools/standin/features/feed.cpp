@@ -66,7 +66,18 @@ void AddFeatures(const Call& call, Json& page) {
   if (Setting("bad_live_time")) page["live_movies"][0]["live_start_time"] = "まもなく";
 }
 
+// A page that names a following page but holds nothing itself.
+Json DaylessPage() {
+  const std::string day = DateText(Today(), "yyyy/MM/dd");
+  return {{"articles", {{"date_articles", Json::array()}}},
+          {"banners", Json::array()},
+          {"start", DateText(Now())},
+          {"next_since", day},
+          {"next_until", day}};
+}
+
 Json Feed(Call& call) {
+  if (Setting("dayless_feed")) return DaylessPage();
   Json page = PageOfDays(call, AllArticles(call));
   const Json days = page["articles"];
   page.update({{"articles", {{"date_articles", days}}},
@@ -91,6 +102,7 @@ std::string ReleaseCalendar() {
 const Feature kFeed([] {
   Page("/web/schedule", "発売カレンダー", ReleaseCalendar());
   Switch("bad_live_time", false);
+  Switch("dayless_feed", false);
   Api("/homes/getArticles2", Feed);
 });
 
