@@ -16,7 +16,7 @@ Json OwnComment(Json comment, int articleId) {
   comment["article_id"] = articleId;
   comment["article_title"] = Headline(articleId);
   comment["parent_comment_id"] = comment["comment_id"] == 0 ? Json(-1) : comment["comment_id"];
-  comment["isParent"] = comment["comment_id"] == 0;
+  comment["isParent"] = false;  // The app marks the heads of its threads itself.
   for (const char* key : {"comment_id", "is_like", "is_dislike", "is_report"}) comment.erase(key);
   return comment;
 }
