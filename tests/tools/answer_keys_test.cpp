@@ -96,14 +96,13 @@ constexpr Check kReads = &Walk<Record>;
 
 // In calling order: the calls that change the account come after those that read what they change.
 const Row kRows[] = {
-    {"/accounts/login", kReads<AccountsLoginRequestData>, {}, {"result.consents[]"}},
+    {"/accounts/login", kReads<AccountsLoginRequestData>},
     {"/accounts/getAppVersion", kReads<AccountsGetAppVersionRequestData>},
     {"/accounts/accessToken", kReads<AccountsRefreshTokenRequestData>},
     {"/tutorials/agreement", kReads<TutorialsAgreementRequestData>},
     {"/tutorials/agreementResult",
      kReads<TutorialsAgreementResultRequestData>,
-     {{"questionary_id", "1"}, {"ids[0]", "1"}},
-     {"result.consents[]"}},
+     {{"questionary_id", "1"}, {"ids[0]", "1"}}},
     {"/tutorials/getRecommendTags", kReads<UsersGetRecommendTagsRequestData>},
     {"/homes/questionnaire", kReads<StartQuestionnaireRequestData>},
     {"/homes/getArticles2", kReads<HomesArticlesRequestData>},
@@ -182,7 +181,13 @@ const Row kRows[] = {
     {"/checkIns/getDetails",
      kReads<SouvenirCheckInsGetDetailsByGeoAreaTagsRequestData>,
      {{"geo_area_names[0]", "星環ミュージアム"}}},
+    {"/checkIns/execute",
+     kReads<SouvenirCheckInsExecuteRequestData>,
+     {{"checkin_id", "1"}, {"geo_area_id", "11"}, {"geo_area_tag_names[0]", "星環ミュージアム"}}},
     {"/souvenirs/getPresentables", kReads<SouvenirPresentRequestData>},
+    {"/souvenirs/sendPresents",
+     kReads<UsersChangeNameRequestData>,
+     {{"display_id", "100007919"}, {"souvenir_ids[0]", "3"}}},
     {"/souvenirs/getDetail", kReads<SouvenirsGetDetailRequestData>, {{"souvenir_id", "3"}}},
     {"/souvenirs/getLogs", kReads<SouvenirCheckInLogsRequestData>},
     {"/events/index", kReads<EventsTopRequestData>, {{"page", "1"}}},
@@ -240,6 +245,7 @@ const Row kRows[] = {
     {"/friends/follow", kReads<FriendsFollowRequestData>, {{"display_id", "100015838"}, {"route", "1"}}},
     {"/friends/cancelFollow", kReads<FriendsCancelRequestData>, {{"display_ids[0]", "100015838"}}},
     {"/friends/cancelFollower", kReads<FriendsCancelRequestData>, {{"display_ids[0]", "100007919"}}},
+    {"/events/execute", kReads<TicketExecuteRequestData>, {{"id", "1011"}, {"num", "1"}}},
     {"/events/cancel", kReads<EventsCancelApplicationRequestData>, {{"id", "5021"}}, {"result.clear_missions[]"}},
     {"/users/switchBlock", kReads<UsersSwitchBlockRequestData>, {{"display_id", "100007919"}}},
     {"/accounts/sendApplication",
@@ -271,7 +277,8 @@ TEST_F(AnswerKeys, EveryAnswerHoldsEveryKeyOfItsRecord) {
                                    {"info_popup", "2"},
                                    {"questionnaire", "1"},
                                    {"rank_reset", "true"},
-                                   {"popups", "sample"}}) {
+                                   {"popups", "sample"},
+                                   {"linked", "consented"}}) {
     server.Control("set", {{"key", key}, {"value", value}});
   }
   for (const Row& row : kRows) {
