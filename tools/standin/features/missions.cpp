@@ -140,8 +140,9 @@ std::string Description(const Mission& mission) {
 std::string ClaimLimit(const Mission& mission) {
   if (mission.category == kDaily) return DateText(Today() + kDay - 1);
   if (mission.category != kMonthly) return "";
-  const QDate today = QDateTime::fromSecsSinceEpoch(Today()).date();
-  return DateText(QDateTime(QDate(today.year(), today.month(), 1).addMonths(1), QTime()).toSecsSinceEpoch() - 1);
+  const QDate today = QDateTime::fromSecsSinceEpoch(Today(), Qt::UTC).date();
+  const QDate nextMonth = QDate(today.year(), today.month(), 1).addMonths(1);
+  return DateText(QDateTime(nextMonth, QTime(0, 0), Qt::UTC).toSecsSinceEpoch() - 1);
 }
 
 std::string MissionPicture(const Mission& mission) {
