@@ -1,4 +1,5 @@
-// The stand-in's answers hold every key that the app's records declare, so that the app's reading of each is used.
+// The stand-in answers every call with every key that the app's record declares, each of the declared type, so that
+// the app's reading of each is used.
 
 #include <QTemporaryDir>
 #include <boost/mp11/algorithm.hpp>
@@ -81,18 +82,22 @@ void Walk(const QJsonValue& value, const QString& path, Findings& findings) {
   }
 }
 
-using Check = void (*)(const QJsonValue&, const QString&, Findings&);
+// The keys that an answer lacks, and the keys and values that the app's checked reading would report.
+struct Reading {
+  void (*walk)(const QJsonValue&, const QString&, Findings&);
+  QStringList (*mismatches)(const QJsonValue&, const QString&);
+};
 
 struct Row {
   const char* path;
-  Check check;
+  Reading reading;
   HttpFields fields = {};
   // Lists that the answer legitimately leaves empty in the state that the table reaches, by JSON path.
   std::vector<QString> emptyByState = {};
 };
 
 template <class Record>
-constexpr Check kReads = &Walk<Record>;
+constexpr Reading kReads{&Walk<Record>, &platform::MismatchesOf<Record>};
 
 // In calling order: the calls that change the account come after those that read what they change.
 const Row kRows[] = {
@@ -290,7 +295,8 @@ TEST_F(AnswerKeys, EveryAnswerHoldsEveryKeyOfItsRecord) {
       continue;
     }
     Findings findings;
-    row.check(answer, {}, findings);
+    row.reading.walk(answer, {}, findings);
+    EXPECT_EQ(row.reading.mismatches(answer, row.path).join(", "), "");
     EXPECT_TRUE(findings.missing.empty())
         << row.path << " lacks "
         << QStringList(findings.missing.begin(), findings.missing.end()).join(", ").toStdString();
