@@ -3,7 +3,6 @@
 
 #include <QTemporaryDir>
 #include <boost/mp11/algorithm.hpp>
-#include <map>
 #include <set>
 
 #include "api/records/accounts.h"
@@ -275,8 +274,8 @@ class AnswerKeys : public testing::Test {
 TEST_F(AnswerKeys, EveryAnswerHoldsEveryKeyOfItsRecord) {
   const HttpFields device = {
       {"os", "Android"}, {"os_ver", "14"}, {"app_ver", "1.0.0"}, {"device_id", "d"}, {"ad_id", "a"}};
-  std::map<QString, std::pair<std::set<QString>, std::set<QString>>> lists;  // filled and empty, by endpoint
-  std::set<QString> excused;
+  // Lists of records by endpoint and path: those seen, those that held an element, those excused.
+  std::set<QString> lists, filled, excused;
   // The states in which the optional parts of the answers are there.
   for (const auto& [key, value] : {std::pair("mission_news", "true"),
                                    {"info_popup", "2"},
@@ -301,18 +300,18 @@ TEST_F(AnswerKeys, EveryAnswerHoldsEveryKeyOfItsRecord) {
         << row.path << " lacks "
         << QStringList(findings.missing.begin(), findings.missing.end()).join(", ").toStdString();
     // The fields of every answer are one record, whichever call filled them.
-    for (auto [found, side] : {std::pair(&findings.filledLists, 0), std::pair(&findings.emptyLists, 1)}) {
-      for (const QString& list : *found) {
-        const bool shared = list.startsWith("clear_missions") || list.startsWith("new_flags");
-        auto& entry = lists[(shared ? QString("every answer") : QString(row.path)) + ": " + list];
-        (side == 0 ? entry.first : entry.second).insert(list);
-      }
-    }
-    for (const QString& list : row.emptyByState) excused.insert(QString(row.path) + ": " + list);
+    const auto named = [&row](const QString& list) {
+      const bool shared = list.startsWith("clear_missions") || list.startsWith("new_flags");
+      return (shared ? QString("every answer") : QString(row.path)) + ": " + list;
+    };
+    for (const QString& list : findings.filledLists) filled.insert(named(list));
+    for (const QString& list : findings.filledLists) lists.insert(named(list));
+    for (const QString& list : findings.emptyLists) lists.insert(named(list));
+    for (const QString& list : row.emptyByState) excused.insert(named(list));
   }
   QStringList neverFilled;
-  for (const auto& [list, sides] : lists) {
-    if (sides.first.empty() && !excused.contains(list)) neverFilled.append(list);
+  for (const QString& list : lists) {
+    if (!filled.contains(list) && !excused.contains(list)) neverFilled.append(list);
   }
   EXPECT_EQ(neverFilled.join('\n'), "") << "these lists never held an element to check";
   EXPECT_EQ(server.TakeProblems().join('\n'), "");
