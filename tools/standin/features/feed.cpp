@@ -28,6 +28,8 @@ const Banner kDayBanners[] = {{201, "2", "プラモデル特集"},
 const std::vector<int> kRecommended{102, 101, 104, 111, 122};
 const std::vector<int> kCampaigns{103, 110, 115};
 
+// The newest movies, which the first page also lists apart from their days.
+constexpr int kNewMovies = 3;
 // How many of the movies, from the newest on, belong to each day.
 constexpr int kMoviesPerDay[] = {2, 0, 5, 0, 1};
 
@@ -62,6 +64,7 @@ void AddFeatures(const Call& call, Json& page) {
                            {"campaigns", Articles(call, kCampaigns)},
                            {"rankings", Articles(call, kMostRead)}});
   page["pickup_banners"] = Json::array({BannerRecord(kPickupBanner, 0, 70)});
+  page["movies"] = Generate(kNewMovies, [&](int id) { return HomeMovie(call, id); });
   page["live_movies"] = LiveMovies(call);
   if (Setting("bad_live_time")) page["live_movies"][0]["live_start_time"] = "まもなく";
 }
@@ -86,6 +89,8 @@ Json Feed(Call& call) {
                {"channel_master", Channels()},
                {"tessils_url", Setting("note") ? Url("/web/note/") : ""}});
   for (const Json& day : days) AddDayExtras(call, day["date"], page);
+  page["start"] = days.empty() ? "" : days.front()["date"];
+  page["movies"] = Json::array();
   if (!call.Has("start")) AddFeatures(call, page);
   return page;
 }
