@@ -82,6 +82,20 @@ TEST_F(Books, TheViewersOuterQuartersTurnPages) {
   Settle();
 }
 
+TEST_F(Books, ANullChapterMakesNoRow) {
+  const auto addendum = std::make_shared<BookDetailAddendum>();
+  addendum->result = std::make_shared<BookDetailRequestData>(FromJson<BookDetailRequestData>(
+      *ParseJson(R"({"title": {"id": 1}, "chapters": [null, {"id": 7, "name": "第7話"}, null]})")));
+  server.answers["/api/items/getList"] = {R"({"result": {"items": []}})"};
+  OpenTitleDetail(addendum);
+  Settle();
+  const auto detail = Children<TitleDetailView>(&DialogManager::Instance()).at(0);
+  const auto rows = Descendants<ChapterBlockView>(detail);
+  ASSERT_EQ(rows.size(), 1U);
+  EXPECT_EQ(rows.front()->titleName->Text(), "第7話");
+  EXPECT_TRUE(detail->readButton->interactable.Get());
+}
+
 TEST_F(Books, TheCoinShopRemovesItself) {
   DialogManager::Load<BillingSystemDialogView>();
   Settle();
