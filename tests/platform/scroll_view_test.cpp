@@ -71,6 +71,7 @@ TEST_F(Fitting, AViewWithRoomEndsAtAWholeLine) {
       {2.5 * line, 2 * line},                            // in the text
       {field->y() + 100, text->height()},                // in the field, below its label
       {fieldBottom + 600, fieldBottom + 600},            // in a picture, which is no text
+      {fieldBottom + 20, fieldBottom},                   // at the top of that, which leaves no sliver of it
       {2 * text->height() + 2, 2 * text->height() + 2},  // in the field, where keeping it whole empties half
   };
   for (const auto& [room, height] : cases) {

@@ -54,13 +54,16 @@ qreal UncutWithin(Item& item, qreal limit);
 // line right above a child that is left out whole names it, such as a field's label, and goes with it.
 qreal UncutChildrenWithin(Item& parent, qreal limit) {
   constexpr qreal kNamingGap = 40;
+  constexpr qreal kSliver = 48;
   qreal uncut = limit;
   const Label* above = nullptr;
   for (Item* child : parent.childItems()) {
     const qreal top = child->y();
     if (!child->isVisible() || child->opacity() == 0) continue;
     if (top < limit && top + child->height() > limit) {
-      const qreal shown = UncutWithin(*child, limit - top);
+      // A sliver of a block, such as the top of a notice or of a picture, is left out too.
+      qreal shown = UncutWithin(*child, limit - top);
+      if (!ItemCast<Label>(child) && shown < kSliver) shown = 0;
       const qreal gap = above ? top - above->y() - above->height() : -1;
       const bool named = shown == 0 && above && above->LineCount() == 1 && gap >= 0 && gap < kNamingGap;
       uncut = std::min(uncut, named ? above->y() : top + shown);
