@@ -65,8 +65,8 @@ void ConfigAwardBanner(const IRequestDataBase& record) {
   const bool cleared = ClearMissionsRequestData::HasClearMissions(record.clear_missions);
   LogUtility::Print(typeid(ApiRequestManager), "Request clear_missions check",
                     Format("has clear_missions? {0}", cleared));
-  // Start-up makes the banner after the first screen.
-  AwardBannerView* banner = AwardBannerView::Find();
+  // Start-up makes the banner after the first screen, and only the main scene shows it.
+  AwardBannerView* banner = AwardBannerView::InScene();
   for (const ClearMissionsRequestData& mission : record.clear_missions) {
     if (banner) banner->SetUpView(mission);
     mypage::SetRankUpEffectData(mission);

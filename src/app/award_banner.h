@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screen_name.h"
 #include "framework/screens/base_scene_presenter.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/label.h"
@@ -10,7 +11,8 @@ struct ClearMissionsRequestData;
 
 namespace korvel::app {
 
-// Drops in over everything when a request has cleared missions, and stays until the next answer that clears none.
+// Drops in over everything when a request has cleared missions, and stays until the next answer that clears none, or
+// until the app leaves the main scene for the title.
 class AwardBannerView : public BaseSceneView, public SceneSingleton<AwardBannerView> {
   Q_OBJECT
   QML_ELEMENT
@@ -22,6 +24,11 @@ class AwardBannerView : public BaseSceneView, public SceneSingleton<AwardBannerV
   VIEW_STATE(qreal, restingY, 100)
 
  public:
+  // The banner of the scene that is shown: none outside the main scene, which alone has one.
+  static AwardBannerView* InScene();
+  // Hides the banner when `screen` opens another scene than the main one.
+  static void LeaveSceneFor(ScreenName screen);
+
   // A mission of an unknown category leaves the title as it was.
   void SetUpView(const ClearMissionsRequestData& clearMission) { SetUpTitle(clearMission); }
   void SetUpTitle(const ClearMissionsRequestData& clearMission);

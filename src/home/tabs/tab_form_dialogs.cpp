@@ -54,7 +54,8 @@ void TabFormView::UpdateSelectedStatusUI(const TagSelection& selection, const Re
 }
 
 void NewsCategoryCreateTabDialogView::SetUpView(const NewsCategoryCreateTabAddendum& addendum) {
-  inputField->SetText(GetText("NewsCategoryDialog-TabCreate-DefaultNameFormat", FullWidth(addendum.CreatedTabNum + 1)));
+  inputField->SetText(
+      Format(GetText("NewsCategoryDialog-TabCreate-DefaultNameFormat"), FullWidth(addendum.CreatedTabNum + 1)));
   SetUpTags(addendum.selection);
   UpdateView(addendum.selection);
 }

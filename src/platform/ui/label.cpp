@@ -164,7 +164,7 @@ void Label::ApplyText() {
   ApplyLineLimit();
   SyncWidth();
   glyphs_->setProperty("textFormat", !markup_ ? kPlainText : translated.needsRichText ? kRichText : kStyledText);
-  glyphs_->setProperty("text", translated.html);
+  glyphs_->setProperty("text", WithoutStrayDirectionControls(translated.html));
   if (elidesByHand_) ElideByHand();
   Fit();
 }
@@ -187,7 +187,7 @@ void Label::ElideByHand() {
   isCut_ = LineCount() > maxLines_;
   if (!isCut_) return;
   const auto fits = [this](qsizetype length) {
-    glyphs_->setProperty("text", Translate(length).html);
+    glyphs_->setProperty("text", WithoutStrayDirectionControls(Translate(length).html));
     return LineCount() <= maxLines_;
   };
   qsizetype longest = 0;
