@@ -58,8 +58,9 @@ void MovieListView::SetUpSwipableScrollRect() const {
   topScrollRect->SetParentScrollRect(pages ? pages->ParentScrollRect() : nullptr);
 }
 
+// The rows give way to the notice, while the list stays to be pulled.
 void MovieListView::SetHasContent(bool hasContent) const {
-  topScrollRect->setVisible(hasContent);
+  customVerticalLayoutGroup->setVisible(hasContent);
   uiNoContent->setVisible(!hasContent);
 }
 
