@@ -27,7 +27,7 @@ Task<MovieListRequestData> FetchMovies(int page, RequestOptions options = {}) {
 
 Task<MovieListAddendum> FetchMovieTop(int page) {
   MovieListAddendum addendum;
-  addendum.reqData = co_await Accepted(FetchMovies(page));
+  addendum.reqData = co_await FetchMovies(page);
   co_return addendum;
 }
 
