@@ -225,7 +225,8 @@ Json TicketAll(Call& call) {
   Json all = Listed(call, list);
   if (call.Int("sort_type") == 1) SortByShow(all);
   Json answer = TicketAnswer(call, PageOf(all, page, pageSize), "master_ticket_group_id");
-  answer.update({{"page", page}, {"max", PageCount(all, pageSize)}});
+  // `server set ticket_page_shift N` numbers the answered pages N off the asked ones, as a server may.
+  answer.update({{"page", page + Setting("ticket_page_shift").get<int>()}, {"max", PageCount(all, pageSize)}});
   return answer;
 }
 
@@ -276,6 +277,7 @@ Json Cancel(Call& call) {
 const Feature kEventsAndTickets([] {
   Switch("event_count", std::size(kEvents));
   Switch("event_tickets", true);
+  Switch("ticket_page_shift", 0);
   Api("/events/index", Index);
   Api("/events/ticketAll", TicketAll);
   Api("/events/detail", Detail);
