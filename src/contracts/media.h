@@ -42,9 +42,9 @@ Task<> OpenMoviePlayerWebViewDialog(std::shared_ptr<MoviePlayerWebViewDialogAdde
 Task<> OpenTRVPWebViewDialog(std::shared_ptr<MoviePlayerWebViewDialogAddendum> addendum);
 // Fetches the addendum's page again: its body followed by its style sheet.
 Task<QString> UpdateAddendumHTML(std::shared_ptr<MoviePlayerWebViewDialogAddendum> addendum);
-// Fetches a movie's page and opens it. False when the server refuses, which the user has then been told.
-Task<bool> FetchAndOpenMovie(MovieDetailsFormData form, Action closeAction = {});
-// The same for a movie of the partner platform. A refusal fails the task.
+// Fetches a movie's page and opens it; a refused one opens with the error text in place of the page.
+Task<> FetchAndOpenMovie(MovieDetailsFormData form, Action closeAction = {});
+// The same for a movie of the partner platform.
 Task<> FetchAndOpenPartnerMovie(MovieDetailsFormData form);
 
 struct MoviePlayerDialogAddendum : IAddendum {

@@ -13,7 +13,10 @@ Task<EventsTicketAllRequestData> TicketListPages::Start() {
 Task<EventsTicketAllRequestData> TicketListPages::RefreshScrollView() {
   const auto answer =
       co_await model_.pages.Next([this](int page) { return RequestTicketAll({.Page = page, .Type = type_}); });
-  model_.SetupPageDate(answer.result.page, answer.result.max);
+  // The next page is the one after the last asked for, whatever number the server gave its answer; its numbers only
+  // tell whether another page follows.
+  const bool more = answer.result.page < answer.result.max;
+  model_.pages.SetLastPage(more ? Pager::kUnknown : model_.pages.Page());
   auto tickets = JoinTickets(answer);
   EventsTopUserTicketsItemPresenter::AddUserTicket(view_->myTicketContents, view_->ticketView, tickets);
   model_.Add(std::move(tickets));

@@ -57,7 +57,7 @@ Task<> OpenMovie(int id) {
     GoToScreen(ScreenName::MovieList);
     return Completed();
   }
-  return RequireOpened(media::FetchAndOpenMovie({.MovieId = id, .ClickArea = Main().GetScreenName(kOwnArea)}));
+  return media::FetchAndOpenMovie({.MovieId = id, .ClickArea = Main().GetScreenName(kOwnArea)});
 }
 
 // The link is the asset's type and its id: "1,25".

@@ -86,7 +86,7 @@ Task<> GoToVideo(int videoId) {
 
 Task<> FetchMovieDetailsAndRedirect(HomeMovies movie) {
   const MovieDetailsFormData form = MovieForm(movie.movie_id);
-  return movie.is_trvp ? media::FetchAndOpenPartnerMovie(form) : IgnoreResult(media::FetchAndOpenMovie(form));
+  return movie.is_trvp ? media::FetchAndOpenPartnerMovie(form) : media::FetchAndOpenMovie(form);
 }
 
 Task<> GoBookErrorMessage() {

@@ -98,6 +98,9 @@ void CommonWebViewDialogPresenter::OnHockMessage(const QString& message) {
   const bool isMarked = message.startsWith(WebView::kMessagePrefix);
   const QString url = isMarked ? GetWebViewElement(message, WebView::kMessagePrefix) : message;
   if (!IsWebUrl(url) || StaysInGroupBrowser(url)) return;
+  // The step back is the dialog's own and uses up the test of the next address, so the page that it returns to is
+  // neither held back nor asked about.
+  isOnStaterdCallBack_ = view->webViewBody->CanGoBack();
   view->webViewBody->GoBack();
   AttemptToLoadExternalURL(url);
 }

@@ -27,7 +27,7 @@ Task<MovieListRequestData> FetchMovies(int page, RequestOptions options = {}) {
 
 Task<MovieListAddendum> FetchMovieTop(int page) {
   MovieListAddendum addendum;
-  addendum.reqData = co_await Accepted(FetchMovies(page));
+  addendum.reqData = co_await FetchMovies(page);
   co_return addendum;
 }
 
@@ -58,8 +58,9 @@ void MovieListView::SetUpSwipableScrollRect() const {
   topScrollRect->SetParentScrollRect(pages ? pages->ParentScrollRect() : nullptr);
 }
 
+// The rows give way to the notice, while the list stays to be pulled.
 void MovieListView::SetHasContent(bool hasContent) const {
-  topScrollRect->setVisible(hasContent);
+  customVerticalLayoutGroup->setVisible(hasContent);
   uiNoContent->setVisible(!hasContent);
 }
 

@@ -42,25 +42,20 @@ Task<> OpenTRVPWebViewDialog(std::shared_ptr<MovieAddendum> addendum) {
   return DialogManager::ChangeScreen<TRVPWebViewDialogPresenter>(std::move(addendum));
 }
 
+// A refused answer carries no page, so the dialog shows its error text in place of one.
 Task<QString> UpdateAddendumHTML(std::shared_ptr<MovieAddendum> addendum) {
   if (!addendum) co_return {};
   const auto answer =
-      co_await Accepted(Api().Request<MovieDetailsHtmlRequestData>(ApiPaths::MovieDetailsHtml, addendum->formData));
+      co_await Api().Request<MovieDetailsHtmlRequestData>(ApiPaths::MovieDetailsHtml, addendum->formData);
   co_return answer.result.movie.body + answer.result.movie.css;
 }
 
-Task<bool> FetchAndOpenMovie(MovieDetailsFormData form, Action closeAction) {
-  try {
-    co_await OpenMoviePlayerWebViewDialog(co_await FetchMoviePage(form, closeAction));
-  } catch (const Refused&) {
-    co_return false;
-  }
-  co_return true;
+Task<> FetchAndOpenMovie(MovieDetailsFormData form, Action closeAction) {
+  co_await OpenMoviePlayerWebViewDialog(co_await FetchMoviePage(form, closeAction));
 }
 
 Task<> FetchAndOpenPartnerMovie(MovieDetailsFormData form) {
-  const auto answer =
-      co_await Accepted(Api().Request<MovieGetMoviePlayerRequestData>(ApiPaths::MovieGetMoviePlayer, form));
+  const auto answer = co_await Api().Request<MovieGetMoviePlayerRequestData>(ApiPaths::MovieGetMoviePlayer, form);
   co_await OpenTRVPWebViewDialog(
       std::make_shared<MovieAddendum>(MovieAddendum{.formData = form, .html = answer.result.movie.player_body}));
 }

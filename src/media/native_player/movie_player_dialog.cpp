@@ -4,7 +4,6 @@
 #include "contracts/articles.h"
 #include "framework/device/log_utility.h"
 #include "framework/services/url_texture_cache_service.h"
-#include "framework/shared/refusal.h"
 #include "platform/device/opener.h"
 #include "platform/text/format.h"
 
@@ -113,8 +112,8 @@ Task<> MoviePlayerDialogPresenter::FetchMovieDetailsAndRedirect(RelatedMovie mov
   view->buttonPause->Click();
   LogUtility::Print(this, "FetchMovieDetailsAndRedirect",
                     Format("getting details for movie with id {0}", movie.movie_id));
-  const auto answer = co_await Accepted(Api().Request<MovieDetailsRequestData>(
-      ApiPaths::MovieDetails, MovieDetailsFormData{.MovieId = movie.movie_id, .ClickArea = ClickArea()}));
+  const auto answer = co_await Api().Request<MovieDetailsRequestData>(
+      ApiPaths::MovieDetails, MovieDetailsFormData{.MovieId = movie.movie_id, .ClickArea = ClickArea()});
   LogUtility::Print(this, "FetchMovieDetailsAndRedirect", "Finished API call.. Switching to Player...");
   if (addendum->channelMasters.empty()) {
     LogUtility::PrintWarning(this, "FetchMovieDetailsAndRedirect", "Missing Channel Master from movies/getMovies API.");

@@ -239,7 +239,8 @@ Json TicketAll(Call& call) {
   Json all = Listed(call, list);
   if (call.Int("sort_type") == 1) SortByShow(all);
   Json answer = TicketAnswer(call, PageOf(all, page, pageSize), "master_ticket_group_id");
-  answer.update({{"page", page}, {"max", PageCount(all, pageSize)}});
+  // `server set ticket_page_shift N` numbers the answered pages N off the asked ones, as a server may.
+  answer.update({{"page", page + Setting("ticket_page_shift").get<int>()}, {"max", PageCount(all, pageSize)}});
   return answer;
 }
 
@@ -294,6 +295,7 @@ Json Cancel(Call& call) {
 const Feature kEventsAndTickets([] {
   Switch("event_count", std::size(kEvents));
   Switch("event_tickets", true);
+  Switch("ticket_page_shift", 0);
   // The feed names the newest event, so that the footer can tell of it.
   Amend("/homes/getArticles2", [](Call&, Json& result) { result["event_id"] = Setting("event_count"); });
   Api("/events/index", Index);
