@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "contracts/mypage.h"
+#include "mypage/achievements/achievement_log_presenters.h"
 #include "mypage/missions/game_point_model.h"
 #include "mypage/rank/rank_up_dialog.h"
 
@@ -18,6 +19,41 @@ TEST(MissionRows, AReceiptCountsForItsWholePeriodAndNoOther) {
   for (const auto& [loop, received, now, isDue] : cases) {
     EXPECT_EQ(IsReceiveSpan({.loop_type = static_cast<int>(loop), .receive_date = received}, now), isDue)
         << "loop " << static_cast<int>(loop) << " at " << now;
+  }
+}
+
+// A log page numbered `page` of `max`, with one row per id.
+UsersGetAchievementLogsResultData LogPage(int page, int max, std::vector<int> ids, int achieved = 0) {
+  UsersGetAchievementLogsResultData result{.page = page, .max = max, .clear_mission_num = achieved};
+  for (const int id : ids) result.missions.push_back(std::make_shared<Mission>(Mission{.mission_id = id}));
+  return result;
+}
+
+TEST(AchievementLog, PagesMergeByNumberAndEndWhenAllThatTheServerCountsHaveCome) {
+  struct Case {
+    const char* name;
+    std::vector<UsersGetAchievementLogsResultData> pages;
+    std::vector<int> rows;
+    int currentPage;
+    bool isLast;
+    int achieved;
+  };
+  const Case cases[] = {
+      {"an empty log", {LogPage(1, 0, {})}, {}, 1, true, 0},
+      {"a first page numbered 0", {LogPage(0, 2, {1, 2}, 4)}, {1, 2}, 0, false, 4},
+      {"its next page ends the log", {LogPage(0, 2, {1, 2}, 4), LogPage(1, 2, {3}, 4)}, {1, 2, 3}, 1, true, 4},
+      {"a page again", {LogPage(1, 2, {1, 2}, 4), LogPage(1, 2, {9}, 7)}, {1, 2}, 1, false, 4},
+      {"another page count", {LogPage(1, 3, {1, 2}, 4), LogPage(2, 4, {5}, 6)}, {5}, 2, false, 6},
+  };
+  for (const Case& test : cases) {
+    AchievementListModel model;
+    for (const auto& page : test.pages) model.SetModelData(page);
+    std::vector<int> rows;
+    for (const auto& mission : model.missions) rows.push_back(mission->mission_id);
+    EXPECT_EQ(rows, test.rows) << test.name;
+    EXPECT_EQ(model.CurrentPage(), test.currentPage) << test.name;
+    EXPECT_EQ(model.IsReachedLastPage(), test.isLast) << test.name;
+    EXPECT_EQ(model.AchievedNum, test.achieved) << test.name;
   }
 }
 

@@ -158,7 +158,7 @@ class Bench {
     for (const drive::LoggedRequest& request : server_.Requests()) {
       if (!request.endpoint.endsWith("/getArticle")) continue;
       for (const auto& [name, value] : request.fields) {
-        if (name == "article_id") return server_.Url() + "/web/articles/" + value;
+        if (name == "article_id") return server_.Url() + "/web/articles/" + value + "/as-given";
       }
     }
     std::fprintf(stderr, "bench: the app opened no article\n");

@@ -1,5 +1,6 @@
-// The reference for the article: a bare web view in a Qt Quick window, which loads the page given on the command line
-// twice and reports how long each load took, from setting the address to the end of the load.
+// The reference for the article: a bare web view in a Qt Quick window. It loads the page given on the command line as
+// the app does on a tap: the view, and with it the web engine, is made only when the clock starts, and the clock stops
+// at the end of the load. Then it loads the page again from the engine's cache.
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -15,20 +16,33 @@ namespace {
 
 using namespace korvel::bench;
 
-const char* const kPage = R"(
+const char* const kWindow = R"(
+import QtQuick
+Window { width: 450; height: 800; visible: true; color: "#363F4D" }
+)";
+
+const char* const kView = R"(
 import QtQuick
 import QtWebEngine
-Window {
-    width: 450; height: 800; visible: true
-    property alias view: view
+WebEngineView {
     signal loaded()
-    WebEngineView {
-        id: view
-        anchors.fill: parent
-        onLoadingChanged: function(info) { if (info.status === WebEngineView.LoadSucceededStatus) loaded() }
+    anchors.fill: parent
+    onLoadingChanged: function(info) {
+        if (info.status === WebEngineView.LoadSucceededStatus) loaded()
+        if (info.status !== WebEngineView.LoadFailedStatus) return
+        console.error("the page failed: " + info.errorString + " " + info.errorCode)
+        Qt.exit(1)
     }
 }
 )";
+
+// As long as the app lies idle on its feed before the tap.
+constexpr int kIdleBeforeMs = 1000;
+
+void Compile(QQmlComponent& component, const char* source, const char* name) {
+  component.setData(source, QUrl::fromLocalFile(QString("/bench/%1.qml").arg(name)));
+  if (component.isError()) qFatal("%s", qPrintable(component.errorString()));
+}
 
 }  // namespace
 
@@ -49,32 +63,37 @@ int main(int argc, char** argv) {
   const QUrl address(QString::fromUtf8(argv[1]));
 
   QQmlEngine engine;
-  QQmlComponent component(&engine);
-  component.setData(kPage, QUrl::fromLocalFile("/bench/page.qml"));
-  auto* window = qobject_cast<QQuickWindow*>(component.create());
-  if (!window) {
-    qCritical("%s", qPrintable(component.errorString()));
-    return 1;
-  }
-  auto* view = window->property("view").value<QQuickItem*>();
+  QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit);
+  QQmlComponent windowComponent(&engine);
+  Compile(windowComponent, kWindow, "window");
+  auto* window = qobject_cast<QQuickWindow*>(windowComponent.create());
+  if (!window) qFatal("%s", qPrintable(windowComponent.errorString()));
+  // Compiled ahead, as the app compiles its dialog while the article's request is out.
+  QQmlComponent viewComponent(&engine);
+  Compile(viewComponent, kView, "view");
 
-  int loads = 0;
+  QQuickItem* view = nullptr;
   qint64 startedAt = 0;
-  QObject::connect(window, SIGNAL(loaded()), &app, SLOT(quit()));
-  // The first load, then the same page again from the engine's cache.
-  const auto load = [&] {
+  const auto firstLoad = [&] {
     startedAt = MonotonicNs();
-    if (loads == 0) {
-      view->setProperty("url", address);
-    } else {
-      QMetaObject::invokeMethod(view, "reload");
-    }
+    view = qobject_cast<QQuickItem*>(viewComponent.beginCreate(engine.rootContext()));
+    if (!view) qFatal("%s", qPrintable(viewComponent.errorString()));
+    view->setParentItem(window->contentItem());
+    viewComponent.completeCreate();
+    QObject::connect(view, SIGNAL(loaded()), &app, SLOT(quit()));
+    view->setProperty("url", address);
   };
-  QObject::connect(window, &QQuickWindow::frameSwapped, &app, load, Qt::SingleShotConnection);
-  for (; loads < 2; ++loads) {
-    QGuiApplication::exec();
-    Report(loads == 0 ? "page_first_ms" : "page_again_ms", static_cast<double>(MonotonicNs() - startedAt) / 1e6);
-    if (loads == 0) QTimer::singleShot(200, &app, load);
-  }
+  QObject::connect(
+      window, &QQuickWindow::frameSwapped, &app, [&] { QTimer::singleShot(kIdleBeforeMs, &app, firstLoad); },
+      Qt::SingleShotConnection);
+  if (QGuiApplication::exec() != 0) return 1;
+  Report("page_first_ms", static_cast<double>(MonotonicNs() - startedAt) / 1e6);
+
+  QTimer::singleShot(200, &app, [&] {
+    startedAt = MonotonicNs();
+    QMetaObject::invokeMethod(view, "reload");
+  });
+  if (QGuiApplication::exec() != 0) return 1;
+  Report("page_again_ms", static_cast<double>(MonotonicNs() - startedAt) / 1e6);
   return 0;
 }

@@ -72,7 +72,7 @@ Task<bool> HomeOpening::FollowLinkPart(QString part) {
   if (!part.contains('/')) co_return false;
   const QString value = part.section('/', 1, 1);
   if (part.startsWith("pushId")) {
-    Api().Request(ApiPaths::KPIsOpenPushNotice, KPIsOpenPushNoticeFormData{.PushId = value});
+    co_await ReportPushOpened(value);
     co_return true;
   }
   const auto articleId = ParseInt(value);
@@ -80,6 +80,11 @@ Task<bool> HomeOpening::FollowLinkPart(QString part) {
   UrlSchemeReceiver::Instance().used();
   notices::SendTrackEventAtOpenArticle(*articleId);
   co_return true;
+}
+
+Task<> HomeOpening::ReportPushOpened(QString pushId) {
+  Api().Request(ApiPaths::KPIsOpenPushNotice, KPIsOpenPushNoticeFormData{.PushId = pushId});
+  return Completed();
 }
 
 Task<> HomeOpening::InitNotificationService() {

@@ -25,6 +25,8 @@ class HomeOpening : public Pinned {
   // Opens a notification's article, and sees to it that the chain starts when that has closed.
   virtual Task<bool> FetchArticleDetails(int articleId);
   virtual Task<> OpenWithoutLink();
+  // Tells the usage log which push opened the app. The feed does not wait for it.
+  virtual Task<> ReportPushOpened(QString pushId);
   // Held while the rank-reset notice or the questionnaire opens.
   virtual ScopeGuard CoverNotice() const { return {}; }
 

@@ -8,11 +8,13 @@
 
 namespace korvel::home {
 
-Task<> TabbedHomePresenter::InitCategories(Ref<HomeCategoryScrollView> pullSwitch) {
+Task<bool> TabbedHomePresenter::InitCategories(Ref<HomeCategoryScrollView> pullSwitch) {
   pullSwitch_ = pullSwitch;
   pullSwitch->RefreshAction = std::bind_front(&TabbedHomePresenter::OnSnapScroll, Shared(this));
   co_await CarryOnAfter(SetupCategories(false));
-  if (!categoriesModel_) co_await ApplyCategories({}, false);
+  if (categoriesModel_) co_return true;
+  co_await ApplyCategories({}, false);
+  co_return false;
 }
 
 Task<> TabbedHomePresenter::SetupCategories(bool isScrollBottom) {

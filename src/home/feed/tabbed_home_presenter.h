@@ -26,8 +26,8 @@ class TabbedHomePresenter : public BasePresenter {
   // Brings the pull switch and the footer in line with the current tab.
   virtual void MarkCurrentCategory() const;
 
-  // Fetches the tabs for the first time. When that fails, the home tab is the only one.
-  Task<> InitCategories(Ref<HomeCategoryScrollView> pullSwitch);
+  // Fetches the tabs for the first time, and tells whether they came. When they did not, the home tab is the only one.
+  Task<bool> InitCategories(Ref<HomeCategoryScrollView> pullSwitch);
   // Replaces the model, keeping the current tab.
   void CreateModel(const NewsCategoryGetListResultData& result);
   AsyncAction OnUpdateNewsCategoriesAction();

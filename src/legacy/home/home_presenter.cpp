@@ -1,6 +1,7 @@
 #include "legacy/home/home_presenter.h"
 
 #include "api/api_request_manager.h"
+#include "api/bodies/kpis.h"
 #include "api/kpi_log_service.h"
 #include "api/settings_store.h"
 #include "app/main_scene_model.h"
@@ -51,17 +52,26 @@ QString IgnoredTypeText(OnClickType type) {
 }  // namespace
 
 // Here the notices do not wait for the account's settings, and follow a notification's article once no dialog is left.
+// A failed request of the push link or of the reminders ends the steps after it, notices included.
 class HomePresenter::Opening : public home::HomeOpening {
  public:
   explicit Opening(std::shared_ptr<HomePresenter> screen)
       : HomeOpening(screen->view, screen->requestData_.HomeArticlesData.result.info_pop_ups), presenter_(screen) {}
 
+  Task<> Run() {
+    co_await InitPushService();
+    co_await InitNotificationService();
+  }
+
  private:
   Task<bool> FetchArticleDetails(int articleId) override {
-    if (!co_await Succeeds(presenter_->FetchArticleDetails(articleId, NewArrivalText))) co_return false;
+    co_await presenter_->FetchArticleDetails(articleId, NewArrivalText);
     presenter_->view->ObserveArticleClosedByNotification.Subscribe(
         presenter_->view, [self = Shared(this)] { self->PreExecuteForHome(); });
     co_return true;
+  }
+  Task<> ReportPushOpened(QString pushId) override {
+    co_await Api().Request(ApiPaths::KPIsOpenPushNotice, KPIsOpenPushNoticeFormData{.PushId = pushId});
   }
   Task<> OpenWithoutLink() override {
     PreExecuteForHome();
@@ -82,10 +92,10 @@ Task<> HomePresenter::Initialized() {
   view->OnScrollReachedTailEvent.Subscribe(this, &HomePresenter::ScrollReachedTail);
   archive::StartDownloadingArchiveAssetAsync();
 
-  co_await InitCategories(view->homeCategoryScroll);
+  // Without its tabs the screen opens no further: no push link, reminder or notice follows.
+  if (!co_await InitCategories(view->homeCategoryScroll)) co_return;
   const auto opening = std::make_shared<Opening>(Shared(this));
-  co_await CarryOnAfter(opening->InitPushService());
-  co_await CarryOnAfter(opening->InitNotificationService());
+  co_await CarryOnAfter(opening->Run());
 }
 
 void HomePresenter::OnDestroy() {

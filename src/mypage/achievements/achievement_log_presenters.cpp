@@ -5,6 +5,7 @@
 #include "app/main_scene_model.h"
 #include "contracts/mypage.h"
 #include "mypage/find_by.h"
+#include "platform/text/text_table.h"
 
 namespace korvel::mypage {
 namespace {
@@ -13,6 +14,19 @@ constexpr int kWithdrawn = ApiResultStatus::WITHDRAWAL_OTHER_ACCOUNT;
 
 Task<UsersGetAchievementLogsRequestData> RequestLogs(IFormData body = {}) {
   return Api().Request<UsersGetAchievementLogsRequestData>(ApiPaths::UsersGetAchievementLogs, std::move(body));
+}
+
+void ShowWithdrawnMessage() { OpenMessageDialog({.content = GetText("CommonErrorMessage")}); }
+
+// A later page of another user's log. Their account may have gone meanwhile: then the same plain message as when the
+// log is opened, and `Refused` ends the paging.
+Task<UsersGetAchievementLogsRequestData> RequestOthersPage(int page, QString displayId) {
+  auto answer = co_await RequestLogs(UsersGetSpecifiedAchievementLogsFormData{.Page = page, .DisplayId = displayId});
+  if (answer.result_status == kWithdrawn) {
+    ShowWithdrawnMessage();
+    throw Refused(kWithdrawn);
+  }
+  co_return answer;
 }
 
 }  // namespace
@@ -34,10 +48,16 @@ Task<bool> OpenAchievementOthersListDialog(QString displayId, QString userName, 
 }
 
 void AchievementListModel::SetModelData(const UsersGetAchievementLogsResultData& result) {
+  if (result.max != maxPage) *this = {};
   if (!fetchedPages.insert(result.page).second) return;
   missions.insert(missions.end(), result.missions.begin(), result.missions.end());
   groups.insert(groups.end(), result.groups.begin(), result.groups.end());
+  maxPage = result.max;
   AchievedNum = result.clear_mission_num;
+}
+
+std::shared_ptr<Mission> AchievementListModel::GetDataByIndex(int index) const {
+  return index >= 0 && index < static_cast<int>(missions.size()) ? missions[index] : nullptr;
 }
 
 std::shared_ptr<Mission> AchievementListModel::GetDataById(int missionId) const {
@@ -59,12 +79,13 @@ Task<> AchievementListDialogPresenter::Initialized() {
   const auto list = view->pages->achievedList;
   list->OnUpdateItemEvent.Subscribe(this, &Self::FillRow);
   if (!IsPrivate()) list->OnReachedThresholdEvent.Subscribe(this, &Self::OnPagingAchievedList);
-  view->OnClickedTabBadgesListEvent.Subscribe(this, &Self::FetchBadgeListAsync);
+  view->OnClickedTabBadgesListEvent = [this] { return FetchBadgeListAsync(); };
   view->helpButton->Initialized(HelpType::MyPageHelp);
   badges_->SetView(view->pages->childListView);
 
-  pager_.Reset(std::max(addendum->result.page, 1), addendum->result.max);
-  Show(addendum->result);
+  model_.SetModelData(addendum->result);
+  SyncPager();
+  Show();
   list->Initialized();
   co_return;
 }
@@ -78,23 +99,29 @@ Task<UsersGetAchievementLogsRequestData> AchievementListDialogPresenter::FetchPa
   return RequestLogs(UsersGetAchievementLogsFormData{.Page = page});
 }
 
-Task<MyPageBadgeSelectAddendum> AchievementListDialogPresenter::FetchBadges() const {
+Task<std::optional<MyPageBadgeSelectAddendum>> AchievementListDialogPresenter::FetchBadges() const {
   auto badges = co_await MyPageBadgeListChildPresenter::FetchBadgeListAsync();
   badges.onUpdate = addendum->onUpdate;
   co_return badges;
 }
 
-void AchievementListDialogPresenter::Show(const UsersGetAchievementLogsResultData& result) {
-  model_.SetModelData(result);
+void AchievementListDialogPresenter::Show() {
   view->SetUpView(UserName(), model_.AchievedNum, static_cast<int>(model_.missions.size()), IsPrivate());
 }
 
 void AchievementListDialogPresenter::FillRow(int index, const Ref<DynamicScrollItem>& item) {
   const auto row = item.As<AchievementAchievedListItem>();
-  const Mission& mission = *model_.missions.at(index);
-  row->SetUpView(mission, model_.GetGroupInfoByMission(mission), addendum->isOthers);
+  const auto mission = model_.GetDataByIndex(index);
+  if (!mission) return;
+  row->SetUpView(*mission, model_.GetGroupInfoByMission(*mission), addendum->isOthers);
   row->OnClickedButtonEvent.Clear();
   row->OnClickedButtonEvent.Subscribe(this, &AchievementListDialogPresenter::OpenAchieveDetailPopup);
+}
+
+// The pager asks for the page after the largest that has arrived, until as many have arrived as the server counts.
+void AchievementListDialogPresenter::SyncPager() {
+  const int page = model_.CurrentPage();
+  pager_.Reset(page, model_.IsReachedLastPage() ? page : Pager::kUnknown);
 }
 
 void AchievementListDialogPresenter::OnPagingAchievedList() {
@@ -109,35 +136,43 @@ Task<> AchievementListDialogPresenter::LoadNextPage() {
     if (refusal.status == kWithdrawn) pager_.Finish();
     throw;
   }
-  // Rows have shifted between the pages, so the log starts over.
-  if (pager_.LastPageMoved(answer.result.max)) {
+  if (std::exchange(startsOver_, false)) {
+    model_ = {};
+  } else if (answer.result.max != model_.maxPage) {
+    // Rows have shifted between the pages, so the log starts over from its first page.
+    startsOver_ = true;
     pager_.Reset();
     co_return co_await LoadNextPage();
   }
-  if (pager_.Page() == 1) model_ = {};
-  pager_.SetLastPage(answer.result.max);
-  Show(answer.result);
+  model_.SetModelData(answer.result);
+  SyncPager();
+  Show();
 }
 
+// The view turns to the badges once this has ended, whether they came or not.
 Task<> AchievementListDialogPresenter::FetchBadgeListAsync() {
   if (badges_->IsInitialized()) co_return;
   const auto turn = badgeLoad_.Enter();
-  ScopeGuard leaveEmptyPage([this] { view->ShowAchievedList(); });
-  badges_->Initialized(co_await FetchBadges());
-  leaveEmptyPage.Dismiss();
+  if (const auto badges = co_await FetchBadges()) {
+    badges_->Initialized(*badges);
+  } else {
+    ShowError({}, GetText("CommonErrorMessage"));
+  }
 }
 
 void AchievementListDialogPresenter::OpenAchieveDetailPopup(int achieveId) {
   const auto mission = model_.GetDataById(achieveId);
   if (!mission) return;
   const MissionGroup* group = model_.GetGroupInfoByMission(*mission);
-  DialogManager::ChangeScreen<AchievementAchieveDetailPopupPresenter>(
-      {.mission = mission,
-       .groupInfo = group ? GroupInfo(*group) : GroupInfo(),
-       .equippedBadge = AppModel().LoggedInUser().master_badge_id,
-       .isOthers = addendum->isOthers,
-       .onUpdateBadge = [self = Shared(this)] { self->OnUpdateBadge(); },
-       .quovBonusPoint = addendum->result.bonus_point});
+  AchievementDetailAddendum detail{.mission = mission,
+                                   .groupInfo = group ? GroupInfo(*group) : GroupInfo(),
+                                   .equippedBadge = AppModel().LoggedInUser().master_badge_id,
+                                   .isOthers = addendum->isOthers};
+  if (!addendum->isOthers) {
+    detail.onUpdateBadge = [self = Shared(this)] { self->OnUpdateBadge(); };
+    detail.quovBonusPoint = addendum->result.bonus_point;
+  }
+  DialogManager::ChangeScreen<AchievementAchieveDetailPopupPresenter>(std::move(detail));
 }
 
 void AchievementListDialogPresenter::OnUpdateBadge() {
@@ -154,13 +189,11 @@ Task<std::optional<AchievementListAddendum>> AchievementOthersListDialogPresente
 }
 
 Task<UsersGetAchievementLogsRequestData> AchievementOthersListDialogPresenter::FetchPage(int page) const {
-  return RequestLogs(UsersGetSpecifiedAchievementLogsFormData{.Page = page, .DisplayId = addendum->displayId});
+  return RequestOthersPage(page, addendum->displayId);
 }
 
-Task<MyPageBadgeSelectAddendum> AchievementOthersListDialogPresenter::FetchBadges() const {
-  auto badges = co_await MyPageBadgeListChildPresenter::FetchSpecifiedUsersBadgeListAsync(addendum->displayId);
-  RequireAccepted(badges ? 0 : kWithdrawn);
-  co_return std::move(*badges);
+Task<std::optional<MyPageBadgeSelectAddendum>> AchievementOthersListDialogPresenter::FetchBadges() const {
+  return MyPageBadgeListChildPresenter::FetchSpecifiedUsersBadgeListAsync(addendum->displayId);
 }
 
 }  // namespace korvel::mypage

@@ -29,17 +29,24 @@ struct AchieveServiceDetailAddendum : IAddendum {
   QString userName;
 };
 
-// The pages of a log that have arrived.
+// The pages of a log that have arrived, in the order they came.
 struct AchievementListModel {
-  // Appends a page, unless its number is there already.
+  // Adds a page unless its number is there already. A page that counts other pages than the last one starts the log
+  // over, with that page alone.
   void SetModelData(const UsersGetAchievementLogsResultData& result);
-  // Both are null when there is none.
+  // Whether as many pages have arrived as the server counts.
+  bool IsReachedLastPage() const { return static_cast<int>(fetchedPages.size()) >= maxPage; }
+  // The largest page number that has arrived.
+  int CurrentPage() const { return fetchedPages.empty() ? 0 : *fetchedPages.rbegin(); }
+  // All three are null when there is none.
+  std::shared_ptr<Mission> GetDataByIndex(int index) const;
   std::shared_ptr<Mission> GetDataById(int missionId) const;
   const MissionGroup* GetGroupInfoByMission(const Mission& mission) const;
 
   Missions missions;
   std::vector<MissionGroup> groups;
   std::set<int> fetchedPages;
+  int maxPage = 0;
   int AchievedNum = 0;
 };
 
@@ -53,12 +60,14 @@ class AchievementListDialogPresenter : public DialogBasePresenter<AchievementLis
  protected:
   virtual QString UserName() const;
   virtual Task<UsersGetAchievementLogsRequestData> FetchPage(int page) const;
-  virtual Task<MyPageBadgeSelectAddendum> FetchBadges() const;
+  // None when the badges cannot be shown.
+  virtual Task<std::optional<MyPageBadgeSelectAddendum>> FetchBadges() const;
 
  private:
   bool IsPrivate() const { return addendum->isOthers && !addendum->isOpenActivity; }
-  void Show(const UsersGetAchievementLogsResultData& result);
+  void Show();
   void FillRow(int index, const Ref<DynamicScrollItem>& item);
+  void SyncPager();
   void OnPagingAchievedList();
   Task<> LoadNextPage();
   Task<> FetchBadgeListAsync();
@@ -67,6 +76,8 @@ class AchievementListDialogPresenter : public DialogBasePresenter<AchievementLis
 
   AchievementListModel model_;
   Pager pager_;
+  // A page counted other pages than before: the log is loaded again from its first page.
+  bool startsOver_ = false;
   OneAtATime badgeLoad_;
   std::shared_ptr<MyPageBadgeListChildPresenter> badges_ = std::make_shared<MyPageBadgeListChildPresenter>();
 };
@@ -81,7 +92,7 @@ class AchievementOthersListDialogPresenter : public AchievementListDialogPresent
   QString ViewAddress() const override { return ClassName(AchievementOthersListDialogView::staticMetaObject); }
   QString UserName() const override { return addendum->userName; }
   Task<UsersGetAchievementLogsRequestData> FetchPage(int page) const override;
-  Task<MyPageBadgeSelectAddendum> FetchBadges() const override;
+  Task<std::optional<MyPageBadgeSelectAddendum>> FetchBadges() const override;
 };
 
 }  // namespace korvel::mypage

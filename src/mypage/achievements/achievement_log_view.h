@@ -51,18 +51,23 @@ class AchievementListDialogView : public DialogBaseView {
   TEMPLATE_FIELD(AchievementLogPages, pages)
 
  public:
-  enum PAGE { ACHIEVE_LOG, BADGE_LIST };
+  enum PAGE { ACHIEVE_LOG, BADGE_LIST, MAX_PAGE };
 
   void Initialized() override;
   // A private log shows a note in place of its rows.
   void SetUpView(const QString& name, int achievedNum, int rowCount, bool isPrivate);
   void ShowAchievedList();
+  // Turns to the badges once they have been asked for.
+  Task<> ShowBadgeList();
 
-  // The badge page was reached, by its tab or by a swipe.
-  Event<> OnClickedTabBadgesListEvent;
+  // Loads the badges; awaited before the badge page is first shown, by its tab or by a swipe.
+  AsyncAction OnClickedTabBadgesListEvent;
 
  private:
-  void OnTabChanged(int page);
+  void MarkTab(PAGE page);
+  void OnTabChanged();
+
+  PAGE prevPage_ = ACHIEVE_LOG;
 };
 
 class AchievementOthersListDialogView : public AchievementListDialogView {

@@ -28,7 +28,8 @@ void AchievementAchieveDetailPopupView::SetUpView(const Mission& mission, const 
   badgeBlock->setVisible(hasBadge);
   if (hasBadge) ShowServerPicture(badgeIcon, mission.badge_url);
   pointBlock->setVisible(hasPoints);
-  pointText->SetText(GetText("MissionRewardPointFormat", RewardMarkup(mission, linkBonusColor)));
+  // The number alone: the point picture beside it says what it counts.
+  pointText->SetText(RewardMarkup(mission, linkBonusColor));
   hasLinkBonus = mission.status.is_quov_linked;
   openAwardsButton->setVisible(!mission.awards.empty());
 
@@ -99,6 +100,7 @@ void AchievementAchieveDetailPopupPresenter::OnClickReceiveButton() {
 }
 
 void AchievementAchieveDetailPopupPresenter::OnClickOpenAwardsButton() {
+  if (addendum->mission->awards.empty()) return;
   AwardListAddendum titles{.awardsGroupName = addendum->mission->award_pack_name};
   for (const MissionAward& award : addendum->mission->awards) titles.awards.append(award.award_name);
   DialogManager::ChangeScreen<AchievementAwardDetailPopupPresenter>(std::move(titles));

@@ -8,6 +8,12 @@ constexpr int kCommentsOnPage = 3;
 constexpr auto kPublisher = "コルヴェルニュース";
 
 Json& Applications(const Call& call) { return call.Mine("article_applications"); }
+
+// Each article's page as the app was last given it, so that a bare web view can load the very same page.
+std::map<int, std::string>& PagesAsGiven() {
+  static std::map<int, std::string> pages;
+  return pages;
+}
 Json& Answered(const Call& call) { return call.Mine("answered_articles"); }
 
 const char* On(bool isOn) { return isOn ? "on" : ""; }
@@ -143,6 +149,7 @@ Json Details(Call& call) {
                   {"site_name", hasBody ? kPublisher : "月刊コルヴェル通信"},
                   {"can_write", hasBody && id != kClosedArticle},
                   {"was_write", HasOwnParent(comments)}};
+  if (hasBody) PagesAsGiven()[id] = details["css"].get<std::string>() + details["body"].get<std::string>();
   for (const char* key : {"title", "published_date", "comment_count", "article_like_count", "thumbnail_url"}) {
     details[key] = article[key];
   }
@@ -184,6 +191,10 @@ const Feature kArticlePages([] {
   // The same articles on their publisher's site.
   for (int id = kFirstArticleId; IsArticle(id); ++id) {
     Route(Fill("/web/articles/{}", id), [id](Call&) { return Html(Layout(Headline(id), Story(id))); });
+    Route(Fill("/web/articles/{}/as-given", id), [id](Call&) {
+      const auto page = PagesAsGiven().find(id);
+      return page == PagesAsGiven().end() ? Reply{"text/plain", "not given yet", 404} : Html(page->second);
+    });
   }
 });
 
