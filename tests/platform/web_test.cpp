@@ -127,6 +127,7 @@ QByteArray TapPage(const QString& name, const QString& element, const QString& s
       .toUtf8();
 }
 
+// Each trick by which a frame of another site could send the top document to a bridge link, played on a tap in it.
 TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
   struct Trick {
     QString name;
@@ -153,7 +154,6 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
     stranger.pages['/' + trick.name] = TapPage(trick.name, trick.element, trick.script);
     frames += "<iframe id=" + trick.name.toUtf8() + " src=" + stranger.Url('/' + trick.name).toUtf8() + "></iframe>";
   }
-  stranger.pages["/done/nested"] = stranger.pages["/done/focus-then-top"] = "";
   site.pages["/"] =
       "<style>iframe { width: 100px; height: 100px }</style>" + frames + "<iframe id=own-site src=/own-site>";
   // A frame of the top document's own origin holds the top document whole, as the page's own scripts do.
@@ -164,17 +164,21 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
   view->LoadUrl(site.Url("/"));
   EXPECT_THAT(Events(), ElementsAre("started /", "loaded /"));
 
+  // What the view reports of a tap on a frame, until the frame has asked for `done`.
+  const auto play = [this](const QString& frame, Site& host, const QString& done) {
+    QStringList events = Tap('#' + frame);
+    EXPECT_TRUE(AwaitRequest(host, done));
+    host.requests.remove(done);
+    return events << Events();
+  };
   for (const Trick& trick : tricks) {
     SCOPED_TRACE(trick.name.toStdString());
-    EXPECT_THAT(Tap('#' + trick.name), ElementsAre());
     const QString done = trick.name == "nested" ? "/done/focus-then-top" : "/done/" + trick.name;
-    ASSERT_TRUE(AwaitRequest(stranger, done));
-    stranger.requests.remove(done);
-    EXPECT_THAT(Events(), ElementsAre());
+    EXPECT_THAT(play(trick.name, stranger, done), ElementsAre());
     EXPECT_EQ(view->Url(), site.Url("/"));
   }
-  EXPECT_THAT(Tap("#own-site"), ElementsAre("message called by a frame of the same site from /",
-                                            "message followed in the top document from /"));
+  EXPECT_THAT(play("own-site", site, "/done/own-site"), ElementsAre("message called by a frame of the same site from /",
+                                                                    "message followed in the top document from /"));
 }
 
 // Every way in which the top document follows a bridge link of its own: each is heard once, as the text after the
