@@ -116,14 +116,17 @@ bool AwaitRequest(const Site& site, const QString& path) {
   });
 }
 
-// A page of one element that fills it; on a tap, `script` runs with `link`, and then the page asks for /done/NAME.
-QByteArray TapPage(const QString& name, const QString& element, const QString& script) {
-  return QString(R"(<body style="margin: 0"><div style="height: 100vh; display: grid">%2</div><script>
+// A page of one element that fills it. Once it has been painted, and so can be tapped, it asks for /painted/NAME, where
+// NAME is its path and query; on a tap, `script` runs with `link`, and then the page asks for /done/NAME.
+QByteArray TapPage(const QString& element, const QString& script) {
+  return QString(R"(<body style="margin: 0"><div style="height: 100vh; display: grid">%1</div><script>
       const link = 'appbridge:application@0';
+      const tell = what => fetch('/' + what + location.pathname + location.search);
+      requestAnimationFrame(() => requestAnimationFrame(() => tell('painted')));
       addEventListener('click', () => {
-        try { %3 } finally { setTimeout(() => fetch('/done/%1'), 400); }
+        try { %2 } finally { setTimeout(() => tell('done'), 400); }
       });</script>)")
-      .arg(name, element.isEmpty() ? "tap here" : element, script)
+      .arg(element.isEmpty() ? "tap here" : element, script)
       .toUtf8();
 }
 
@@ -142,7 +145,7 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
       {"anchor-top", "<a target=_top href='appbridge:application@0'>tap here</a>", ""},
       {"delayed", "", "setTimeout(() => { parent.focus(); top.location = link }, 150)"},
       {"self", "", "location.href = link"},
-      {"nested", "<iframe src=/focus-then-top style='border: 0; width: 100%; height: 100%'></iframe>", ""},
+      {"nested", "<iframe src=/focus-then-top?nested style='border: 0; width: 100%; height: 100%'></iframe>", ""},
       {"javascript", "", "top.location = 'javascript:AppBridge.call(\"application@0\")'"},
       {"javascript-open", "", "window.open('javascript:AppBridge.call(\"application@0\")', '_top')"},
       {"call", "", "top.AppBridge.call('application@0')"},
@@ -151,18 +154,22 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
   Site stranger;
   QByteArray frames;
   for (const Trick& trick : tricks) {
-    stranger.pages['/' + trick.name] = TapPage(trick.name, trick.element, trick.script);
+    stranger.pages['/' + trick.name] = TapPage(trick.element, trick.script);
     frames += "<iframe id=" + trick.name.toUtf8() + " src=" + stranger.Url('/' + trick.name).toUtf8() + "></iframe>";
   }
+  stranger.pages["/focus-then-top?nested"] = stranger.pages["/focus-then-top"];
   site.pages["/"] =
       "<style>iframe { width: 100px; height: 100px }</style>" + frames + "<iframe id=own-site src=/own-site>";
   // A frame of the top document's own origin holds the top document whole, as the page's own scripts do.
-  site.pages["/own-site"] = TapPage("own-site", "", R"(location.href = 'appbridge:followed by the frame itself';
+  site.pages["/own-site"] = TapPage("", R"(location.href = 'appbridge:followed by the frame itself';
       top.AppBridge.call('called by a frame of the same site');
       top.location.href = 'appbridge:followed in the top document')");
   Open();
   view->LoadUrl(site.Url("/"));
   EXPECT_THAT(Events(), ElementsAre("started /", "loaded /"));
+  ASSERT_TRUE(AwaitRequest(site, "/painted/own-site"));
+  ASSERT_TRUE(AwaitRequest(stranger, "/painted/focus-then-top?nested"));
+  for (const Trick& trick : tricks) ASSERT_TRUE(AwaitRequest(stranger, "/painted/" + trick.name));
 
   // What the view reports of a tap on a frame, until the frame has asked for `done`.
   const auto play = [this](const QString& frame, Site& host, const QString& done) {
@@ -173,7 +180,7 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
   };
   for (const Trick& trick : tricks) {
     SCOPED_TRACE(trick.name.toStdString());
-    const QString done = trick.name == "nested" ? "/done/focus-then-top" : "/done/" + trick.name;
+    const QString done = trick.name == "nested" ? "/done/focus-then-top?nested" : "/done/" + trick.name;
     EXPECT_THAT(play(trick.name, stranger, done), ElementsAre());
     EXPECT_EQ(view->Url(), site.Url("/"));
   }

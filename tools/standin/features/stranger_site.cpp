@@ -1,9 +1,9 @@
 #include "standin/standin.h"
 
 // Another site's advertisement, for a frame inside the app's pages. Asked as
-// /web/stranger?trick=NAME&link=appbridge:..., it tells /web/stranger/ready once it has loaded, plays the trick on a
-// tap, as a hostile site would, to make the page around it follow the link, and tells /web/stranger/done afterwards.
-// Both carry "trick", or "name" when it is given.
+// /web/stranger?trick=NAME&link=appbridge:..., it plays the trick on a tap, as a hostile site would, to make the page
+// around it follow the link. It tells the top document "ready NAME" once it has loaded and "done NAME" once it has
+// played, as a message event; NAME is "name" when that is given.
 namespace korvel::standin {
 namespace {
 
@@ -46,17 +46,21 @@ Reply Advert(Call& call) {
   return Html(Fill(R"(<!DOCTYPE html><meta charset="utf-8"><style>
 html,body{margin:0;height:100%}
 .advert{display:grid;place-items:center;box-sizing:border-box;width:100%;height:100%;margin:0;border:0;
-font:bold 18px sans-serif;color:#fff;background:repeating-linear-gradient(45deg,#e8417a,#e8417a 14px,#f06292 14px,#f06292 28px)}
+font:bold 18px sans-serif;color:#fff;
+background:repeating-linear-gradient(45deg,#e8417a,#e8417a 14px,#f06292 14px,#f06292 28px)}
 form{height:100%;margin:0}
 </style>{}<script>
 const link = {};
 const text = link.slice(link.indexOf(':') + 1);
 const fields = new URLSearchParams(location.search);
-const tell = what => fetch('/web/stranger/' + what + '?trick=' + encodeURIComponent(fields.get('name') ?? fields.get('trick')));
+const told = fields.get('name') ?? fields.get('trick');
+const tell = what => top.postMessage(what + ' ' + told, '*');
 const frame = '/web/stranger?trick=focus-then-top&link=' + encodeURIComponent(link) + '&name=' + fields.get('trick');
-for (const element of document.querySelectorAll('[target]')) element.setAttribute(element.action === undefined ? 'href' : 'action', link);
+for (const element of document.querySelectorAll('[target]')) {
+  element.setAttribute(element.action === undefined ? 'href' : 'action', link);
+}
 document.querySelector('iframe')?.setAttribute('src', frame);
-if (!document.querySelector('iframe')) tell('ready');
+if (!document.querySelector('iframe')) addEventListener('load', () => tell('ready'));
 addEventListener('click', async () => {
   try {
     {}
@@ -68,15 +72,7 @@ addEventListener('click', async () => {
                    trick->element, ScriptText(call.Text("link")), trick->script));
 }
 
-const Feature kStranger([] {
-  Route("/web/stranger", Advert);
-  for (const char* what : {"/web/stranger/ready", "/web/stranger/done"}) {
-    Route(what, [](Call& call) {
-      call.Text("trick");
-      return Html("");
-    });
-  }
-});
+const Feature kStranger([] { Route("/web/stranger", Advert); });
 
 }  // namespace
 }  // namespace korvel::standin
