@@ -60,7 +60,8 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
     return !['', '_self', '_top', '_parent'].includes(target);
   };
   addEventListener('click', event => {
-    const link = event.composedPath().find(node => node instanceof HTMLAnchorElement || node instanceof HTMLAreaElement);
+    const isLink = node => node instanceof HTMLAnchorElement || node instanceof HTMLAreaElement;
+    const link = event.composedPath().find(isLink);
     // Decided once the page's own handlers have had the click.
     if (link && opensWindow(link)) setTimeout(() => event.defaultPrevented || hear(link.href));
   }, true);
