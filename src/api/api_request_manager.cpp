@@ -55,18 +55,37 @@ void PrepareForDialog(const HttpResponse& response) {
   if (LoadingService* loading = LoadingService::Find()) loading->EndForceLoading();
 }
 
-// These callers take whatever payload comes; any other record describes its answer completely.
-bool IgnoresPayload(const std::type_info& record) {
-  return record == typeid(IRequestDataBase) || record == typeid(CommonResponseRequestData) ||
-         record == typeid(NoResponseRequestData);
+// A refusal's payload is the failure's record or, for a call that explains its refusal, the call's own; what fits
+// neither is reported. A caller that names no record reads only the fields that every answer carries. Any other
+// record describes its answer completely and is checked as it is read.
+bool IsRefusal(const QJsonObject& json) { return json["result_status"].toInt() != 0; }
+
+using Mismatches = QStringList (*)(const QJsonValue& json, const QString& source);
+
+void CheckRefusalOrEnvelope(const QJsonObject& json, const std::type_info& record, Mismatches asRecord,
+                            const QString& source) {
+  if (IsRefusal(json)) {
+    const QStringList asAnswer = asRecord(json, source);
+    for (const QString& line : MismatchesOf<CommonErrorRequestData>(json, source)) {
+      if (asAnswer.contains(line)) JsonMismatched().Raise(line);
+    }
+  } else if (record == typeid(IRequestDataBase)) {
+    QJsonObject envelope = json;
+    envelope.remove("result");
+    FromJson<IRequestDataBase>(envelope, source);
+  }
+}
+
+bool IsReadWhole(const QJsonObject& json, const std::type_info& record) {
+  return !IsRefusal(json) && record != typeid(IRequestDataBase);
 }
 
 void ConfigAwardBanner(const IRequestDataBase& record) {
   const bool cleared = ClearMissionsRequestData::HasClearMissions(record.clear_missions);
   LogUtility::Print(typeid(ApiRequestManager), "Request clear_missions check",
                     Format("has clear_missions? {0}", cleared));
-  // Start-up makes the banner after the first screen.
-  AwardBannerView* banner = AwardBannerView::Find();
+  // Start-up makes the banner after the first screen, and only the main scene shows it.
+  AwardBannerView* banner = AwardBannerView::InScene();
   for (const ClearMissionsRequestData& mission : record.clear_missions) {
     if (banner) banner->SetUpView(mission);
     mypage::SetRankUpEffectData(mission);
@@ -131,8 +150,9 @@ Task<ApiRequestManager::Answer> ApiRequestManager::AsyncRequest(HttpRequest requ
   co_await RequireSuccess(response, resolver);
 
   const QJsonObject json = resolver->ResolveRequest(response);
-  const bool isChecked = json["result_status"].toInt() == 0 && !IgnoresPayload(*type.id);
-  const Record record = type.read(json, isChecked ? QUrl(request.url).path() : QString());
+  const QString source = QUrl(request.url).path();
+  CheckRefusalOrEnvelope(json, *type.id, type.mismatches, source);
+  const Record record = type.read(json, IsReadWhole(json, *type.id) ? source : QString());
   if (record->result_status != 0) co_await resolver->ResolveResultStatusError(response);
   co_return Answer{response, record};
 }

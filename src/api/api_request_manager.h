@@ -80,13 +80,16 @@ class ApiRequestManager : public Pinned {
   struct RecordType {
     const std::type_info* id;
     Record (*read)(const QJsonValue& json, const QString& source);
+    QStringList (*mismatches)(const QJsonValue& json, const QString& source);
   };
 
   template <class T>
   static RecordType RecordTypeOf() {
-    return {&typeid(T), [](const QJsonValue& json, const QString& source) -> Record {
+    return {&typeid(T),
+            [](const QJsonValue& json, const QString& source) -> Record {
               return std::make_shared<T>(FromJson<T>(json, source));
-            }};
+            },
+            &MismatchesOf<T>};
   }
   template <class T>
   static Task<T> Typed(Task<Record> record) {

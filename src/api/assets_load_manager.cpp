@@ -10,6 +10,7 @@
 #include "framework/services/loading/loading_service.h"
 #include "platform/async/waits.h"
 #include "platform/text/format.h"
+#include "platform/text/text_table.h"
 
 namespace korvel::api {
 namespace {
@@ -109,6 +110,26 @@ Task<> ShowFailureThenTitle(const QString& title, const QString& message) {
   return *shown;
 }
 
+// The table's words, or the fixed ones while the table itself could not be kept.
+QString TextOr(const QString& key, const QString& fixed) { return TextTable::Get().Find(key).value_or(fixed); }
+
+// A new login would find the storage as full as before, so the user stays where they are and is told once for each
+// time that the storage begins to refuse.
+Task<> TellStorageRefuses() {
+  static int told = 0;
+  if (Content().StorageRefusals() == told) return Completed();
+  told = Content().StorageRefusals();
+  if (LoadingService* loading = LoadingService::Find()) loading->EndForceLoading();
+  return ShowError(TextOr("StorageRefusedTitle", "データを保存できません"),
+                   TextOr("StorageRefusedMessage",
+                          "端末の空き容量が足りないか、\n書き込みができない状態です。\n空き容量をご確認のうえ、\nもう一"
+                          "度お試しください。"));
+}
+
+Task<> ReportFailure(const QString& title, const QString& message) {
+  return Content().IsStorageRefusing() ? TellStorageRefuses() : ShowFailureThenTitle(title, message);
+}
+
 }  // namespace
 
 QImage SpriteSet::Find(const QString& name) const {
@@ -136,7 +157,7 @@ Task<T> AssetsLoadManager::LoadAssets(QString address) {
   }
   if (asset) co_return *asset;
   LogUtility::Log("<color=red>" + address + " FAILED!</color>");
-  co_await ShowFailureThenTitle("ダウンロード中に\nエラーが発生しました", "再ログインしてください");
+  co_await ReportFailure("ダウンロード中に\nエラーが発生しました", "再ログインしてください");
   co_return T();
 }
 
@@ -168,7 +189,7 @@ Task<std::vector<QByteArray>> AssetsLoadManager::MultiLoadAssets(QString address
   if (const auto files = co_await FirstAttempt<std::vector<QByteArray>>(address, "MultiLoadAssets address"))
     co_return *files;
   LogUtility::Log("<color=red>  ┗ FAILED!</color>");
-  co_await ShowFailureThenTitle("エラー", "アセットバンドルのダウンロードに失敗しました。");
+  co_await ReportFailure("エラー", "アセットバンドルのダウンロードに失敗しました。");
   co_return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "platform/device/settings_file.h"
 #include "platform/device/wall_clock.h"
@@ -45,6 +46,46 @@ constexpr std::array kFirstDescriptionKeys{"FirstDescriptionCheckinKey", "FirstD
 constexpr std::array kAgreementKeys{"positionAgreementKey", "positionPermissionKey"};
 
 std::optional<SettingsFile> opened;
+SettingsStore::Trouble found = SettingsStore::Trouble::None;
+bool toldAccountLost = false;
+
+constexpr std::array kTextKeys{kGuidKey,
+                               kSkipVersionKey,
+                               kReceiptKey,
+                               kStoreCodeKey,
+                               kTransitionIdKey,
+                               kFooterButtonsOrderKey,
+                               kAlreadyReadArticleIdsKey,
+                               kAlreadyViewedMoviesIdsKey,
+                               kScheduleRemindersKey,
+                               kNextDayPopupKey,
+                               kNeverAgainPopupKey,
+                               kClickLogKey,
+                               kLastClosedScheduleBannerKey,
+                               kLastClosedCheckInBannerKey,
+                               kImpressionLogsKey,
+                               kFooterButtonNewBadgeKey,
+                               kSearchHistoryKey,
+                               kPseudonymKey,
+                               kDisplayIdKey,
+                               kLocationMasterHashKey,
+                               kLocationMasterKey,
+                               kTitleImageIgnoreKey};
+constexpr std::array kIntegerKeys{kBaseNoticeOptionKey, kRecommendNoticeOptionKey, kTutorialFlagKey, kOrvixAgreementKey,
+                                  kStoreReviewFlagKey,  kPushInitializedKey,       kNewEventIdKey};
+
+// A value stored under a known key with another type is damage, and is dropped.
+SettingsFile::Types KeyTypes() {
+  SettingsFile::Types types;
+  const auto insert = [&types](std::span<const char* const> keys, QJsonValue::Type type) {
+    for (const char* key : keys) types.insert(key, type);
+  };
+  insert(kTextKeys, QJsonValue::String);
+  insert(kIntegerKeys, QJsonValue::Double);
+  insert(kFirstDescriptionKeys, QJsonValue::Double);
+  insert(kAgreementKeys, QJsonValue::Double);
+  return types;
+}
 
 SettingsFile& File() {
   if (!opened) throw Error("the settings have not been opened");
@@ -73,7 +114,32 @@ std::optional<QString> NoticeKey(RecommendCategories category, const QString& ta
 
 }  // namespace
 
-void SettingsStore::Open(const QString& file) { opened.emplace(file); }
+void SettingsStore::Open(const QString& file) {
+  opened.emplace(file, KeyTypes());
+  toldAccountLost = false;
+  switch (opened->Found()) {
+    case SettingsFile::Condition::Intact:
+      found = Trouble::None;
+      break;
+    case SettingsFile::Condition::Repaired:
+      found = HasAccountData() ? Trouble::None : Trouble::AccountLost;
+      break;
+    case SettingsFile::Condition::Untouchable:
+      found = Trouble::Unreadable;
+      break;
+  }
+  if (found == Trouble::None && opened->Found() == SettingsFile::Condition::Intact) return;
+  const char* account = found == Trouble::AccountLost ? "; the account is not among them" : "";
+  qWarning("%s%s", qUtf8Printable(opened->Report()), account);
+}
+
+SettingsStore::Trouble SettingsStore::Found() { return found; }
+
+SettingsStore::Trouble SettingsStore::TakeTrouble() {
+  if (found == Trouble::AccountLost && std::exchange(toldAccountLost, true)) return Trouble::None;
+  return found;
+}
+
 void SettingsStore::DeleteAll() { File().DeleteAll(); }
 
 QString SettingsStore::Guid() { return File().GetText(kGuidKey); }

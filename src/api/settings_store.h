@@ -16,8 +16,20 @@ class SettingsStore {
  public:
   enum class AgreementTypes { Position, PositionPermission };
 
-  // The application calls this once, before anything is read.
+  // What the start has to tell the user about the stored settings.
+  enum class Trouble {
+    None,
+    // They were damaged, and the account was not among what could be read: the next login makes a new one.
+    AccountLost,
+    // They may not be read, or are damaged and cannot be set aside: nothing is stored, and no account may be made.
+    Unreadable,
+  };
+
+  // The application calls this once, before anything is read. A damaged file keeps what can still be read.
   static void Open(const QString& file);
+  static Trouble Found();
+  // `AccountLost` only once, so that the user is told once.
+  static Trouble TakeTrouble();
   static void DeleteAll();
 
   // The guid is the account's only credential: never log it.

@@ -5,6 +5,9 @@ import Korvel.Shell
 AwardBannerView {
     id: view
 
+    // What the banner takes from the top of the screen while it is shown.
+    readonly property real room: visible ? (banner.height + 2 * view.restingY) * drop.value : 0
+
     anchors.fill: parent
     visible: false
     textTitle: title
@@ -12,6 +15,7 @@ AwardBannerView {
     bannerAnimation: drop
     awardButton: banner
 
+    Rectangle { width: parent.width; height: view.room; color: Theme.ink }
     Animator {
         id: drop
 
@@ -20,7 +24,7 @@ AwardBannerView {
     DefaultButton {
         id: banner
         x: Theme.margin
-        y: -height - Theme.gapLarge + (view.restingY + height + Theme.gapLarge) * drop.value
+        y: -height + (view.restingY + height) * drop.value
         width: parent.width - 2 * Theme.margin
         height: 136
 

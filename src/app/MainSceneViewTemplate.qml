@@ -31,34 +31,42 @@ MainSceneView {
     SafeAreaUtility {
         id: safeArea
 
+        // The award banner takes its own room at the top, so that it covers no heading or control of what lies below.
         Item {
-            id: screens
+            id: app
+            y: award.room
             width: parent.width
-            height: parent.height - main.footerHeight
+            height: parent.height - award.room
+
+            Item {
+                id: screens
+                width: parent.width
+                height: parent.height - main.footerHeight
+            }
+            InputBlocker {
+                id: screensBlocker
+                anchors.fill: screens
+            }
+            Item {
+                id: footer
+                y: parent.height - height
+                width: parent.width
+                height: main.isFooterFullScreen ? parent.height : main.footerHeight
+            }
+            Item {
+                id: overlays
+                anchors.fill: parent
+            }
+            Scrim {
+                id: cover
+                color: "black"
+            }
+            DialogManager {
+                anchors.fill: parent
+                dialogBackgroundCover: cover
+            }
         }
-        InputBlocker {
-            id: screensBlocker
-            anchors.fill: screens
-        }
-        Item {
-            id: footer
-            y: parent.height - height
-            width: parent.width
-            height: main.isFooterFullScreen ? parent.height : main.footerHeight
-        }
-        Item {
-            id: overlays
-            anchors.fill: parent
-        }
-        Scrim {
-            id: cover
-            color: "black"
-        }
-        DialogManager {
-            anchors.fill: parent
-            dialogBackgroundCover: cover
-        }
-        AwardBannerViewTemplate {}
+        AwardBannerViewTemplate { id: award }
     }
     Item {
         id: loading

@@ -11,6 +11,7 @@
 #include "platform/content/content_system.h"
 #include "platform/device/configuration.h"
 #include "platform/device/device.h"
+#include "platform/device/folder_lock.h"
 #include "platform/text/date_time.h"
 #include "platform/ui/stored_image.h"
 #include "platform/web/web_engine.h"
@@ -56,6 +57,8 @@ ApplicationOptions ApplicationOptions::From(const QCommandLineParser& parser) {
 
 // In the order of their making; the scene's items go before the presenter and the phone that they use.
 struct Application::Parts {
+  // Held until all else is gone, so that no second process writes the same folder meanwhile.
+  std::optional<FolderLock> lock;
   std::optional<Device> device;
   std::shared_ptr<MainScenePresenter> main;
   std::optional<Scene> scene;
@@ -76,6 +79,7 @@ void Application::Prepare() {
 Application::Application(const ApplicationOptions& options) : parts_(std::make_unique<Parts>()) {
   Configuration::Load(options.configFile, options.overrides);
   const QDir data(MakeDataDir(options.dataDir));
+  parts_->lock.emplace(data.path());
   SettingsStore::Open(data.filePath("settings.json"));
   ContentSystem::Open(data.filePath("content"));
 

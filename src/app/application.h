@@ -38,7 +38,7 @@ class Application {
   static void Prepare();
 
   // Shows the boot background, with the dialog stack, the gate and the back key ready. Throws an `Error` that names
-  // the key when the configuration is bad.
+  // the key when the configuration is bad, and one that says so when another process holds the data folder.
   explicit Application(const ApplicationOptions& options);
   ~Application();
 

@@ -1,10 +1,27 @@
 #include "app/award_banner.h"
 
+#include "app/main_scene_presenter.h"
 #include "contracts/mypage.h"
 #include "framework/device/log_utility.h"
 #include "platform/text/text_table.h"
 
 namespace korvel::app {
+
+namespace {
+
+bool IsMainScene(ScreenName screen) {
+  return screen != ScreenName::None && MainScenePresenter::GetSceneName(screen) == "Main";
+}
+
+}  // namespace
+
+AwardBannerView* AwardBannerView::InScene() { return IsMainScene(Main().screenName) ? Find() : nullptr; }
+
+void AwardBannerView::LeaveSceneFor(ScreenName screen) {
+  if (AwardBannerView* banner = Find(); banner && !IsMainScene(screen) && banner->isVisible()) {
+    banner->ChangeActiveStatus(false);
+  }
+}
 
 void AwardBannerView::SetUpTitle(const ClearMissionsRequestData& clearMission) {
   static const QMap<int, QString> kLabelKeys{

@@ -1,4 +1,5 @@
 #include "api/kpi_log_service.h"
+#include "app/award_banner.h"
 #include "app/main_scene_presenter.h"
 #include "app/main_scene_view.h"
 #include "contracts/archive.h"
@@ -55,6 +56,7 @@ void AddClickLog(const QString& referer, ScreenName nextPage) {
 
 void MainScenePresenter::ChangeScene(ScreenName screen, AnyAddendum addendum) {
   DialogManager::Instance().Reset();
+  AwardBannerView::LeaveSceneFor(screen);
   previousScreenName = std::exchange(screenName, screen);
   Initialize(screen, std::move(addendum));
 }

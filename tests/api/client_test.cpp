@@ -123,6 +123,39 @@ TEST_F(ClientTest, OutcomesAreCheckedInOrderAndAlwaysFreeTheButtons) {
   }
 }
 
+TEST_F(ClientTest, EveryAnswerIsCheckedAndARefusalMayCarryTheCallsOwnPayload) {
+  QStringList reports;
+  const Lifetime listening;
+  JsonMismatched().Subscribe(listening, [&](const QString& report) { reports.append(report); });
+  const auto resolver = std::make_shared<RecordingResolver>();
+  const auto ask = [&](auto request, const char* answer) {
+    server.answers[kArticle] = {answer};
+    reports.clear();
+    Await(request(RequestOptions{.resolver = resolver}));
+    return reports.join('\n');
+  };
+  const auto base = [](RequestOptions options) {
+    return Api().Request(ApiPaths::HomesGetArticleDetails, {}, std::move(options));
+  };
+  const auto common = [](RequestOptions options) {
+    return Api().Request<CommonResponseRequestData>(ApiPaths::HomesGetArticleDetails, {}, std::move(options));
+  };
+  const auto empty = [](RequestOptions options) {
+    return Api().Request<NoResponseRequestData>(ApiPaths::HomesGetArticleDetails, {}, std::move(options));
+  };
+  const auto article = [](RequestOptions options) {
+    return Api().Request<HomesArticleDetailsRequestData>(ApiPaths::HomesGetArticleDetails, {}, std::move(options));
+  };
+
+  EXPECT_EQ(ask(base, R"({"result": {"any": 1}, "flags": []})"), QString(kArticle) + ".flags is an unknown key");
+  EXPECT_EQ(ask(common, R"({"result": {"message": "済"}})"), QString(kArticle) + ".result is not a text");
+  EXPECT_EQ(ask(empty, R"({"result": {"done": true}})"), QString(kArticle) + ".result.done is an unknown key");
+  EXPECT_EQ(ask(common, R"({"result_status": 115, "result": "禁止語です"})"), "");
+  EXPECT_EQ(ask(article, R"({"result_status": 115, "result": {"message": "禁止語です"}})"), "");
+  EXPECT_EQ(ask(article, R"({"result_status": 115, "flags": [1], "result": {"mesage": "禁止語です"}})"),
+            QString(kArticle) + ".flags is an unknown key\n" + kArticle + ".result.mesage is an unknown key");
+}
+
 TEST_F(ClientTest, NothingIsSentWithoutAnAccountOrWithAnEmptyValue) {
   const auto empty = Api().Request(ApiPaths::KPIsOpenPushNotice, KPIsOpenPushNoticeFormData{});
   EXPECT_THROW(Await(empty), HandledError);

@@ -63,18 +63,37 @@ TEST_F(Books, TheViewersOuterQuartersTurnPages) {
   const auto viewer = Children<BookComicViewerDialogView>(&DialogManager::Instance()).at(0);
   ComicPages& pages = *viewer->pages;
   EXPECT_FALSE(viewer->nextChapterButton->isVisible());
+  // Under the header, within a strip as high as the footer bar: the left quarter shows the bars, the right one turns.
+  const qreal underHeader = (viewer->header->height() + viewer->footerBar->height()) / 2;
+  ASSERT_GT(underHeader, viewer->header->height());
   const struct {
     QPointF tap;
     int page;
     bool bars;
-  } steps[] = {{{700, 600}, 0, false}, {{180, 600}, 1, false}, {{570, 600}, 0, false}, {{200, 600}, 0, true},
-               {{100, 50}, 0, false},  {{100, 600}, 1, false}, {{100, 600}, 2, false}, {{700, 600}, 2, true}};
+  } steps[] = {{{700, 600}, 0, false},         {{180, 600}, 1, false}, {{570, 600}, 0, false},
+               {{200, 600}, 0, true},          {{100, 50}, 0, false},  {{100, underHeader}, 0, true},
+               {{100, underHeader}, 0, false}, {{100, 600}, 1, false}, {{700, underHeader}, 0, false},
+               {{100, 600}, 1, false},         {{100, 600}, 2, false}, {{700, 600}, 2, true}};
   for (const auto& [tap, page, bars] : steps) {
     pages.OnPointerClick({.position = tap});
     EXPECT_EQ(pages.currentPage.Get(), page);
     EXPECT_EQ(pages.enableHeader.Get(), bars);
   }
   Settle();
+}
+
+TEST_F(Books, ANullChapterMakesNoRow) {
+  const auto addendum = std::make_shared<BookDetailAddendum>();
+  addendum->result = std::make_shared<BookDetailRequestData>(FromJson<BookDetailRequestData>(
+      *ParseJson(R"({"title": {"id": 1}, "chapters": [null, {"id": 7, "name": "第7話"}, null]})")));
+  server.answers["/api/items/getList"] = {R"({"result": {"items": []}})"};
+  OpenTitleDetail(addendum);
+  Settle();
+  const auto detail = Children<TitleDetailView>(&DialogManager::Instance()).at(0);
+  const auto rows = Descendants<ChapterBlockView>(detail);
+  ASSERT_EQ(rows.size(), 1U);
+  EXPECT_EQ(rows.front()->titleName->Text(), "第7話");
+  EXPECT_TRUE(detail->readButton->interactable.Get());
 }
 
 TEST_F(Books, TheCoinShopRemovesItself) {

@@ -53,12 +53,38 @@ TEST(LiveVideoAreaModel, WordsTheTimeSinceTheStart) {
   }
 }
 
+// The day blocks count the weekday pictures from Sunday, the date groups of the result lists from Monday.
+class DayHeadings : public SceneTest {};
+
+TEST_F(DayHeadings, ShowTheDateAndThePictureOfItsWeekday) {
+  const auto article = std::make_shared<HomesArticle>(HomesArticle{.article_id = 1, .title = "T"});
+  const std::vector<std::tuple<QString, QString, QString>> days{{"2024/05/04", "2024.05.04.", "home/week/sat.png"},
+                                                                {"2024/05/05", "2024.05.05.", "home/week/sun.png"},
+                                                                {"2024/05/06", "2024.05.06.", "home/week/mon.png"}};
+  for (const auto& [date, label, picture] : days) {
+    const auto block = std::make_shared<EachDayArticleAreaPresenter>(0);
+    block->model.article = {.date = date, .articles = {article}};
+    const auto cell = GetTemplate<EachDayArticleAreaView>().Instantiate(scene.Root());
+    block->SetView(cell);
+    block->Initialized();
+    EXPECT_EQ(cell->heading->dateText->Text(), label) << date.toStdString();
+    EXPECT_EQ(cell->heading->weekImage->Source(), picture) << date.toStdString();
+    EXPECT_TRUE(cell->heading->weekImage->isVisible()) << date.toStdString();
+
+    const auto group = GetTemplate<DateArticleLayoutHolderView>().Instantiate(scene.Root());
+    Await(
+        group->SetUpView({.date = date, .articles = {article}}, std::nullopt, {}, [](const Ref<ArticleBlockView>&) {}));
+    EXPECT_EQ(group->heading->dateText->Text(), label) << date.toStdString();
+    EXPECT_EQ(group->heading->weekImage->Source(), picture) << date.toStdString();
+  }
+}
+
 // A day's block in a feed, below a gap of `gapHeight`; the window is 1000 high.
 class DayRows : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    TextTable::Get().Load({{"HomeArticleNew", "NEW"}, {"HomeArticleTagFormat", "#{0}"}, {"HomeWeekday0", "SUN"}});
+    TextTable::Get().Load({{"HomeArticleNew", "NEW"}, {"HomeArticleTagFormat", "#{0}"}});
     scroll = Make<ScrollView>(R"(ScrollView {
         width: 750; height: 1000
         property Component gap: Item {}
@@ -78,11 +104,11 @@ class DayRows : public SceneTest {
   Ref<Item> Gap() { return list->Cell(Template<>(scroll->property("gap").value<QQmlComponent*>())); }
   Ref<Item> Day() {
     day = list->Cell(GetTemplate<EachDayArticleAreaView>());
-    DateArticles articles{.date = "2025/06/01"};
+    std::vector<std::shared_ptr<HomesArticle>> articles;
     for (int id = 1; id <= kArticles; ++id) {
-      articles.articles.push_back(std::make_shared<HomesArticle>(HomesArticle{.article_id = id, .title = "T"}));
+      articles.push_back(std::make_shared<HomesArticle>(HomesArticle{.article_id = id, .title = "T"}));
     }
-    day->SetupArticles(articles, [](const Ref<ArticleBlockView>&) {});
+    day->SetupArticles(articles, false, [](const Ref<ArticleBlockView>&) {});
     return day;
   }
   std::vector<int> RowIds() const {

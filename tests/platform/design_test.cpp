@@ -1,6 +1,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 
+#include "platform/ui/design/theme.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/picture.h"
@@ -44,6 +45,37 @@ TEST_F(DesignTest, TheGalleryIsDrawnWithoutWarnings) {
     const QString folder = qEnvironmentVariable("KORVEL_GALLERY");
     if (!folder.isEmpty()) shot.save(QString("%1/gallery-%2.png").arg(folder).arg(page + 1));
   }
+}
+
+// Small text stays readable: every colour that texts take, on every surface that texts stand on.
+TEST(ThemeTest, EveryTextColourReadsOnEverySurface) {
+  using platform::Theme;
+  const std::pair<const char*, QColor> texts[] = {{"text", Theme::text},
+                                                  {"textSecondary", Theme::textSecondary},
+                                                  {"textMuted", Theme::textMuted},
+                                                  {"accentText", Theme::accentText},
+                                                  {"dangerText", Theme::dangerText},
+                                                  {"warning", Theme::warning},
+                                                  {"success", Theme::success}};
+  const std::pair<const char*, QColor> surfaces[] = {
+      {"ground", Theme::ground}, {"panel", Theme::panel}, {"selected", Theme::selected}, {"bar", Theme::bar}};
+  for (const auto& [textName, textColour] : texts) {
+    for (const auto& [surfaceName, surface] : surfaces) {
+      EXPECT_GE(Theme::Contrast(textColour, surface), 4.5) << textName << " on " << surfaceName;
+    }
+  }
+}
+
+// A label on a filled button or badge is white or ink, and reads at 4.5:1 either way.
+TEST(ThemeTest, TextOnAFillReads) {
+  using platform::Theme;
+  const Theme theme;
+  for (const QColor& fill : {Theme::accent, Theme::danger, Theme::success, Theme::warning, Theme::bonus}) {
+    EXPECT_GE(Theme::Contrast(theme.textOn(fill), fill), 4.5) << fill.name().toStdString();
+  }
+  EXPECT_EQ(theme.textOn(Theme::accent), Theme::text);
+  EXPECT_EQ(theme.textOn(Theme::warning), Theme::ink);
+  EXPECT_NEAR(Theme::Contrast(Qt::white, Qt::black), 21, 0.01);
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ TEST(Json, OnlyACheckedReadingReportsMismatches) {
   FromJson<Tree>(value, "/trees");
   EXPECT_THAT(reports,
               testing::ElementsAre("/trees.nmae is an unknown key", "/trees.leaves[1].id is not a 32-bit integer"));
+
+  reports.clear();
+  EXPECT_THAT(MismatchesOf<Tree>(value, "/trees"),
+              testing::ElementsAre("/trees.nmae is an unknown key", "/trees.leaves[1].id is not a 32-bit integer"));
+  EXPECT_THAT(reports, testing::IsEmpty());
 }
 
 }  // namespace

@@ -44,6 +44,43 @@ class Scrolling : public SceneTest {
   int fills = 0;
 };
 
+using Fitting = SceneTest;
+
+// A view with room ends where it cuts no line of text and no control, and the label of a field goes with its field.
+TEST_F(Fitting, AViewWithRoomEndsAtAWholeLine) {
+  const auto view = Make<ScrollView>(R"(ScrollView {
+      width: 600
+      Column {
+        width: 600
+        BodyText { objectName: "text"; width: 600; text: "一\n二\n三\n四\n五" }
+        FieldLabel { objectName: "name"; text: "名前" }
+        TextArea { objectName: "field"; height: 200 }
+        Rectangle { objectName: "picture"; width: 600; height: 900 }
+      }
+    })");
+  const Ref<Item> text = Find("text");
+  const Ref<Item> field = Find("field");
+  LayoutNow(view);
+  const qreal line = text->height() / 5;
+  const qreal fieldBottom = field->y() + field->height();
+  const struct {
+    qreal room;
+    qreal height;
+  } cases[] = {
+      {5000, Find("picture")->y() + 900},                // all of it
+      {2.5 * line, 2 * line},                            // in the text
+      {field->y() + 100, text->height()},                // in the field, below its label
+      {fieldBottom + 600, fieldBottom + 600},            // in a picture, which is no text
+      {fieldBottom + 20, fieldBottom},                   // at the top of that, which leaves no sliver of it
+      {2 * text->height() + 2, 2 * text->height() + 2},  // in the field, where keeping it whole empties half
+  };
+  for (const auto& [room, height] : cases) {
+    view->SetRoom(room);
+    LayoutNow(view);
+    EXPECT_NEAR(view->height(), height, 0.5) << "room " << room;
+  }
+}
+
 TEST_F(Scrolling, FlingCoastsUntilAPressStopsItAndARestedDragDoesNot) {
   finger.Drag(kMiddle, {0, -300});
   const qreal dragged = view->Offset().y();

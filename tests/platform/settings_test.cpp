@@ -1,8 +1,12 @@
+#include <QDir>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <malloc.h>
 #include <sanitizer/allocator_interface.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/device/configuration.h"
 #include "platform/device/settings_file.h"
@@ -61,6 +65,130 @@ TEST_F(FileTest, DamagedSettingsAreSetAsideEachTime) {
   }
 }
 
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : "(unreadable)";
+}
+
+constexpr auto kIntact = R"({"Text": "a\"},{b", "GuidKey": "g-1234", "Count": 3})";
+const SettingsFile::Types kTypes{{"GuidKey", QJsonValue::String}, {"Count", QJsonValue::Double}};
+
+QByteArray Utf16(const QByteArray& text) {
+  QStringEncoder encode(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+  return encode(QString::fromUtf8(text));
+}
+
+QByteArray Deep(int depth) { return QByteArray("{\"a\":").repeated(depth) + "1" + QByteArray("}").repeated(depth); }
+
+// Each damage, what opening finds, and the values that it keeps: the account, a number, and a text that holds the
+// JSON's own characters.
+TEST_F(FileTest, DamagedSettingsKeepWhatCanStillBeReadAndSetTheWholeAside) {
+  using enum SettingsFile::Condition;
+  struct Damage {
+    const char* name;
+    std::function<void(const QString& path)> make;
+    SettingsFile::Condition found;
+    QString text;
+    QString guid;
+    int count;
+  };
+  const auto bytes = [](QByteArray content) { return [content](const QString& file) { WriteFile(file, content); }; };
+  const QByteArray intact(kIntact);
+  const QString text = R"(a"},{b)";
+  const std::vector<Damage> damages{
+      {"intact", bytes(intact), Intact, text, "g-1234", 3},
+      {"truncated in the last member", bytes(intact.left(intact.size() - 5)), Repaired, text, "g-1234", 0},
+      {"truncated in the account", bytes(intact.left(35)), Repaired, text, "", 0},
+      {"random bytes", bytes(QByteArray::fromHex("fffe00d8c3a93b1f00ff7b22")), Repaired, "", "", 0},
+      {"empty", bytes(""), Repaired, "", "", 0},
+      {"an array", bytes("[1,2]"), Repaired, "", "", 0},
+      {"null", bytes("null"), Repaired, "", "", 0},
+      {"junk after the object", bytes(intact + "\n}{\"GuidKey\": \"other\"}\x01"), Repaired, text, "g-1234", 3},
+      {"a folder", [](const QString& file) { QDir().mkpath(file + "/inside"); }, Repaired, "", "", 0},
+      {"a link to nothing", [](const QString& file) { QFile::link(file + ".gone", file); }, Repaired, "", "", 0},
+      {"nested 5,000 deep", bytes(Deep(5000)), Repaired, "", "", 0},
+      {"nested 5,000 deep after the account", bytes(R"({"GuidKey": "g-1234", "Count": 3, "Deep": )" + Deep(5000) + "}"),
+       Repaired, "", "g-1234", 3},
+      {"UTF-16", bytes(Utf16(intact)), Repaired, text, "g-1234", 3},
+      {"the account as a number", bytes(R"({"Text": "a\"},{b", "GuidKey": 1234, "Count": 3})"), Repaired, text, "", 3},
+      {"a value of no type of settings", bytes(R"({"Text": "a\"},{b", "GuidKey": "g-1234", "Count": [3]})"), Repaired,
+       text, "g-1234", 0},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    QTemporaryDir here;
+    const QString file = here.filePath("settings.json");
+    damage.make(file);
+    const bool isFile = QFileInfo(file).isFile();
+    const QByteArray damaged = isFile ? ReadFile(file) : QByteArray();
+
+    const SettingsFile settings(file, kTypes);
+    EXPECT_EQ(settings.Found(), damage.found);
+    EXPECT_EQ(settings.GetText("Text"), damage.text);
+    EXPECT_EQ(settings.GetText("GuidKey"), damage.guid);
+    EXPECT_EQ(settings.GetInt("Count"), damage.count);
+    EXPECT_FALSE(settings.Report().contains("g-1234"));
+    if (damage.found == Intact) continue;
+
+    // The whole file is kept aside as it was, and what could be read is written anew.
+    const QFileInfo aside(file + ".damaged");
+    EXPECT_TRUE(aside.exists() || aside.isSymLink());
+    if (isFile) EXPECT_EQ(ReadFile(aside.filePath()), damaged);
+    const SettingsFile again(file, kTypes);
+    EXPECT_EQ(again.Found(), Intact);
+    EXPECT_EQ(again.GetText("Text"), damage.text);
+    EXPECT_EQ(again.GetText("GuidKey"), damage.guid);
+    EXPECT_EQ(again.GetInt("Count"), damage.count);
+  }
+}
+
+// As root, every file may be read: this runs as a user who is not root, in a process of its own.
+using SettingsDeathTest = FileTest;
+
+TEST_F(SettingsDeathTest, SettingsThatMayNotBeReadOrSetAsideAreLeftAsTheyAre) {
+  if (getuid() != 0) GTEST_SKIP() << "needs root, to become another user";
+  constexpr uid_t kNobody = 65534;
+  struct Case {
+    const char* name;
+    QByteArray content;
+    QFile::Permissions file;
+    QFile::Permissions folder;
+  };
+  const QFile::Permissions all =
+      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+  const std::vector<Case> cases{
+      {"another user's whole file", kIntact, QFile::ReadOwner | QFile::WriteOwner, all},
+      {"a damaged file in a folder that may not be written", QByteArray(kIntact).left(30),
+       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther, all & ~QFile::WriteOther},
+  };
+  for (const Case& unreadable : cases) {
+    SCOPED_TRACE(unreadable.name);
+    QTemporaryDir here;
+    const QString file = here.filePath("settings.json");
+    WriteFile(file, unreadable.content);
+    ASSERT_TRUE(QFile::setPermissions(file, unreadable.file));
+    ASSERT_TRUE(QFile::setPermissions(here.path(), unreadable.folder));
+    const auto openAsNobody = [&] {
+      if (setgid(kNobody) != 0 || setuid(kNobody) != 0) std::exit(2);
+      SettingsFile settings(file, kTypes);
+      settings.SetText("GuidKey", "new");
+      settings.SetInt("Count", 9);
+      const bool left =
+          settings.Found() == SettingsFile::Condition::Untouchable && settings.GetText("GuidKey") == "new";
+      std::exit(left && !settings.Report().isEmpty() ? 0 : 1);
+    };
+    EXPECT_EXIT(openAsNobody(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadFile(file), unreadable.content);
+    EXPECT_EQ(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"settings.json"});
+  }
+}
+
 TEST_F(FileTest, ATextThatGrowsWithEveryChangeHoldsOnlyItsLastValue) {
   SettingsFile settings(path);
   settings.SetInt("other", 1);
@@ -73,8 +201,6 @@ TEST_F(FileTest, ATextThatGrowsWithEveryChangeHoldsOnlyItsLastValue) {
   EXPECT_EQ(settings.GetInt("other"), 1);
   EXPECT_EQ(SettingsFile(path).GetText("log"), log);
 }
-
-using SettingsDeathTest = FileTest;
 
 TEST_F(SettingsDeathTest, AKillDuringAWriteLeavesTheOldSettings) {
   SettingsFile settings(path);

@@ -49,6 +49,59 @@ TEST(Format, EscapedTextStaysText) {
   EXPECT_FALSE(JavaScriptString(hostile).contains(u'<'));
 }
 
+TEST(Format, FencesOnlyTextsThatCouldTurnTheirNeighbours) {
+  const std::pair<QString, QString> cases[] = {
+      {"アオイ 7 <b>!</b>", "アオイ 7 <b>!</b>"},
+      {"", ""},
+      {"שלום 7", "\u2068שלום 7\u2069"},
+      {"\u0661\u0662", "\u2068\u0661\u0662\u2069"},
+      {"\u202Eアオイ", "\u2068\u202Eアオイ\u2069"},
+      // Its own open isolates are closed, and a closing mark of its own cannot end the fence.
+      {"\u2067ab", "\u2068\u2067ab\u2069\u2069"},
+      {"a\u2069\u202Eb", "\u2068a\u202Eb\u2069"},
+      {"\u2066a\u2069\u2069b", "\u2068\u2066a\u2069b\u2069"},
+      {"𞤀", "\u2068𞤀\u2069"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(Isolated(text), expected) << qUtf8Printable(text);
+
+  TextTable::Get().Load({{"Recommend", "{0}さんへ {1}件"}});
+  EXPECT_EQ(GetText("Recommend", QString("שלום"), 3), "\u2068שלום\u2069さんへ 3件");
+  EXPECT_EQ(GetText("Recommend", QString("<color=#FF0000FF>アオイ</color>"), 3),
+            "<color=#FF0000FF>アオイ</color>さんへ 3件");
+  TextTable::Get().Load({});
+
+  const std::pair<QString, QString> shown[] = {
+      {"\u202Aa\u202Bb\u202Cc\u202Dd\u202Ee", "abcde"},
+      {"\u2068a\u2069b", "\u2068a\u2069b"},
+      {"\u2067a\u2068b\u2069", "a\u2068b\u2069"},
+      {"a\u2069\u2066b", "ab"},
+      {"שלום", "שלום"},
+  };
+  for (const auto& [text, expected] : shown)
+    EXPECT_EQ(WithoutStrayDirectionControls(text), expected) << qUtf8Printable(text);
+}
+
+TEST(Format, ShortensWhatIsShownOfALongText) {
+  EXPECT_EQ(Elided("あいう", 3), "あいう");
+  EXPECT_EQ(Elided("あいうえ", 3), "あい…");
+  EXPECT_EQ(Elided("😀😀😀😀", 3), "😀😀…");
+  EXPECT_EQ(Elided("か\u3099か\u3099か\u3099", 3), "か\u3099か\u3099か\u3099");
+  EXPECT_EQ(Elided(QString(2'000'000, u'a'), 3), "aa…");
+
+  const QString path = QString(2'000'000, u'a');
+  const QString host = QString(63, u'h') + '.' + QString(63, u'h') + ".example";
+  const std::pair<QString, QString> cases[] = {
+      {"https://example.com/a?b#c", "https://example.com/a?b#c"},
+      {"http://127.0.0.1:9/long/" + path + "?q=1", "http://127.0.0.1:9/long/" + QString(95, u'a') + "…"},
+      {"https://user:" + path + "@example.com/x", "https://example.com/x"},
+      {"https://" + host + "/" + path, "https://" + host + "…"},
+      {"https://example.com?" + path, "https://example.com?" + QString(99, u'a') + "…"},
+      {"https://" + path, "https://" + QString(111, u'a') + "…"},
+      {"コルヴェル" + path, "コルヴェル" + QString(114, u'a') + "…"},
+  };
+  for (const auto& [url, expected] : cases) EXPECT_EQ(ShownAddress(url), expected) << qUtf8Printable(url.left(40));
+}
+
 TEST(DateTime, ReadsTheUsualFormsLeniently) {
   for (const char* text : {"2025/06/02 09:05", " 2025/6/2 9:05:00 ", "2025-06-02T09:05:00", "2025年6月2日 9:05",
                            "2025-06-02T09:05:00.0000+09:00", "2025-06-02T00:05:00Z", "2025-06-01T20:35:00-0330"}) {

@@ -106,6 +106,23 @@ TEST_F(WebTest, HtmlSendsMessagesAndItsLinksAreHooked) {
   EXPECT_NEAR(Await(view->Evaluate("scrollY")).toInt(), scrolled - 300, 10);
 }
 
+// A tablet magnifies pages as it magnifies the app, also after a page change to another site.
+TEST_F(WebTest, AWiderWindowLaysThePageOutAsThePhoneAndMagnifiesIt) {
+  scene.Window().resize(768, 1024);
+  site.pages["/"] = "<p><a id=back href=appbridge:there>back</a>";
+  Open({.hookPattern = ".*/out"});
+  view->LoadHtml("<a id=out style='position: absolute; left: 300px; top: 400px' href=" + site.Url("/out") +
+                 ">out</a><p><a id=on href=" + site.Url("/") + ">on</a>");
+  Events();
+  EXPECT_EQ(Await(view->Evaluate("innerWidth")), 450);
+  EXPECT_EQ(view->PageSize().toSize(), QSize(450, 600));
+  EXPECT_THAT(Tap("#out"), ElementsAre("hooked /out"));
+
+  EXPECT_THAT(Tap("#on"), ElementsAre("started /", "loaded /"));
+  EXPECT_EQ(Await(view->Evaluate("innerWidth")), 450);
+  EXPECT_THAT(Tap("#back"), ElementsAre("message there from /"));
+}
+
 // Waits, in real time as the page's own timers run, until `site` has been asked for `path`.
 bool AwaitRequest(const Site& site, const QString& path) {
   return StepUntil([&] {

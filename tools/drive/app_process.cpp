@@ -7,6 +7,7 @@
 
 #include "api/settings_store.h"
 #include "drive/session.h"
+#include "drive/settings_damage.h"
 #include "drive/sight.h"
 #include "platform/async/frame_clock.h"
 #include "platform/device/wall_clock.h"
@@ -119,9 +120,10 @@ void PrintFailure(const Line& line, const QString& reason) {
 }
 
 AppProcess::AppProcess(const ApplicationOptions& options, const StandIn& server, const QString& scratchDir,
-                       bool verbose, bool tolerant)
+                       bool verbose, bool tolerant, bool asPlainUser)
     : process_([&]() -> int {
         ends_.first.Close();
+        if (asPlainUser) DropFileOverride();
         qputenv("XDG_RUNTIME_DIR", scratchDir.toUtf8());
         qputenv("XDG_DATA_HOME", scratchDir.toUtf8());
         qputenv("QML_DISK_CACHE_PATH", (ProgramFolder() + "/../qml-cache").toUtf8());

@@ -19,9 +19,10 @@ void PrintFailure(const Line& line, const QString& reason);
 class AppProcess {
  public:
   // `scratchDir` takes what the libraries write. A tolerant one stops at the first step that does not hold, and then
-  // only demands that the app recovers; see `RunSteps`.
+  // only demands that the app recovers; see `RunSteps`. One `asPlainUser` may not open files as root may, whatever
+  // their owner.
   AppProcess(const ApplicationOptions& options, const StandIn& server, const QString& scratchDir, bool verbose,
-             bool tolerant);
+             bool tolerant, bool asPlainUser = false);
 
   // Throws `Stopped` when a tolerant process has stopped.
   void Run(const Line& line);

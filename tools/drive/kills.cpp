@@ -8,6 +8,7 @@
 #include "api/settings_store.h"
 #include "contracts/notices.h"
 #include "drive/harness/child_process.h"
+#include "platform/device/folder_lock.h"
 
 namespace korvel::drive {
 namespace {
@@ -34,8 +35,9 @@ QString Reminders(int count) {
   return ToJsonText(StoredReminders{schedules});
 }
 
-// Writes settings as the app does, without end, until it is killed.
+// Writes settings as the app does, without end, until it is killed. The writer killed before it left its lock behind.
 int WriteForever(const QString& path, const Channel& parent) {
+  const FolderLock lock(QFileInfo(path).path());
   SettingsStore::Open(path);
   parent.Send("writing");
   for (int round = 0;; ++round) {
@@ -45,9 +47,16 @@ int WriteForever(const QString& path, const Channel& parent) {
   }
 }
 
-// What a kill may leave: the file before or after a write, whole.
+// What a kill may leave: the file before or after a write, whole, and a lock that the next process takes over.
 QString Damage(const QString& path) {
+  std::optional<FolderLock> lock;
+  try {
+    lock.emplace(QFileInfo(path).path());
+  } catch (const Error& error) {
+    return QString("the lock was not taken over: ") + error.what();
+  }
   SettingsStore::Open(path);
+  if (SettingsStore::Found() != SettingsStore::Trouble::None) return "the settings were found damaged";
   if (SettingsStore::Guid() != kGuid) return "the account is lost";
   const auto reminders = FromJsonText<StoredReminders>(SettingsStore::ScheduleReminders());
   const size_t count = reminders && reminders->list ? reminders->list->size() : 0;
@@ -60,10 +69,13 @@ QString Damage(const QString& path) {
 
 KillFigures RunKills(const QString& folder, int count) {
   const QString path = folder + "/settings.json";
-  SettingsStore::Open(path);
-  SettingsStore::SetAccount(kGuid);
-  SettingsStore::SetScheduleReminder(Reminders(2));
-  SettingsStore::SetTitleImageIgnoreData(QString(kBulkLength, u'x'));
+  {
+    const FolderLock lock(folder);
+    SettingsStore::Open(path);
+    SettingsStore::SetAccount(kGuid);
+    SettingsStore::SetScheduleReminder(Reminders(2));
+    SettingsStore::SetTitleImageIgnoreData(QString(kBulkLength, u'x'));
+  }
 
   KillFigures figures;
   QSet<QString> histories;

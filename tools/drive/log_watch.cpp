@@ -49,7 +49,8 @@ void LogWatch::Record(const QString& message, bool isComplaint) {
 void LogWatch::Expect(const QString& text) {
   const QMutexLocker lock(&mutex_);
   expected_ << text;
-  unmet_ << text;
+  // What the app logged while it was made, before its first step, counts too.
+  if (complaints_.removeIf([&](const QString& line) { return line.contains(text); }) == 0) unmet_ << text;
 }
 
 void LogWatch::WatchForSecrets(const QStringList& secrets) {

@@ -6,6 +6,7 @@
 #include "drive/app_process.h"
 #include "drive/kills.h"
 #include "drive/session.h"
+#include "drive/settings_damage.h"
 
 namespace korvel::drive {
 namespace {
@@ -16,7 +17,7 @@ constexpr auto kUsage =
     "       korvel-drive --kills N";
 
 // These outlast an app process, so `Run` plays them itself.
-const Steps kOwnSteps{{"include NAME [ARGUMENT ...]"}, {"home"}, {"restart"}, {"config KEY VALUE ..."}};
+const Steps kOwnSteps{{"include NAME [ARGUMENT ...]"}, {"home"}, {"restart"}, {"config KEY VALUE ..."}, {"damage HOW"}};
 
 // How a run differs from a plain one: for a sweep of faults, which first learns each request of a script and then
 // spoils them one by one.
@@ -133,14 +134,26 @@ class Run {
     if (name == "include") return script_.Include(arguments.Text(0), arguments.From(1));
     if (name == "home") return script_.Include("home", arguments);
     if (name == "restart") return CloseApp(line);
+    if (name == "damage") return Damage(arguments.Text(0));
     if (name == "config") {
       if (app_) throw BadStep("config goes at the top of a script or right after restart");
       options_.overrides[arguments.Text(0)] = arguments.Rest(1);
       return;
     }
     if (name == "open" && !(app_ && app_->IsLaunched())) return script_.Include("open-from-home", arguments);
-    if (!app_) app_.emplace(options_, server_, scratch_.path(), verbose_, tolerant_);
+    if (!app_)
+      app_.emplace(options_, server_, scratch_.path(), verbose_, tolerant_, std::exchange(asPlainUser_, false));
     app_->Run(line);
+  }
+
+  // Between app processes, which the damaged file then greets.
+  void Damage(const QString& how) {
+    if (app_) throw BadStep("damage goes where no app runs: after the settings were written, and a restart");
+    try {
+      asPlainUser_ = DamageSettings(options_.dataDir, scratch_.path(), how).asPlainUser;
+    } catch (const Error& error) {
+      throw BadStep(error.what());
+    }
   }
 
   void CloseApp(const Line& line) {
@@ -153,6 +166,7 @@ class Run {
   ApplicationOptions options_;
   bool verbose_;
   bool tolerant_;
+  bool asPlainUser_ = false;
   bool sharesServer_ = options_.overrides.contains("server");
   QTemporaryDir scratch_;
   Script script_;

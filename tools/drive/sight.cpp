@@ -2,8 +2,11 @@
 
 #include <QQmlListReference>
 #include <QQuickWindow>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "platform/scene/scene.h"
+#include "platform/text/format.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
 #include "platform/web/web_view.h"
@@ -153,6 +156,54 @@ std::optional<QString> OwnText(const Item& item) {
   if (const auto* label = qobject_cast<const Label*>(&item); label && !IsIcon(item)) return label->PlainText();
   if (const auto* field = qobject_cast<const InputField*>(&item)) return field->Text();
   return std::nullopt;
+}
+
+namespace {
+
+// One line as a reader meets its letters, from left to right; marks that draw nothing are left out.
+QString LeftToRight(const QString& line, const QFont& font) {
+  QTextLayout layout(line, font);
+  layout.beginLayout();
+  QTextLine laid = layout.createLine();
+  laid.setLineWidth(std::numeric_limits<int>::max() / 4);
+  layout.endLayout();
+  std::vector<std::pair<qreal, QString>> letters;
+  for (int at = 0; at < line.size(); ++at) {
+    const int units = line[at].isHighSurrogate() && at + 1 < line.size() ? 2 : 1;
+    const auto runs = laid.glyphRuns(at, units);
+    const bool draws = !line[at].isSpace() && line[at].category() != QChar::Other_Format;
+    if (draws && !runs.isEmpty() && !runs.front().positions().isEmpty()) {
+      letters.emplace_back(runs.front().positions().front().x(), line.mid(at, units));
+    }
+    at += units - 1;
+  }
+  std::ranges::stable_sort(letters, {}, &std::pair<qreal, QString>::first);
+  QString read;
+  for (const auto& [x, letter] : letters) read += letter;
+  return read;
+}
+
+}  // namespace
+
+QString ReadingOrder(Item& item) {
+  QStringList lines;
+  Items labels = ShownUnder(item);
+  labels.insert(labels.begin(), Ref<Item>(&item));
+  for (const Ref<Item>& shown : labels) {
+    const auto* label = qobject_cast<const Label*>(&*shown);
+    if (!label || IsIcon(*shown)) continue;
+    for (QQuickItem* glyphs : label->childItems()) {
+      if (!glyphs->inherits("QQuickText")) continue;
+      QTextDocument document;
+      const QString text = glyphs->property("text").toString();
+      glyphs->property("textFormat").toInt() == 0 ? document.setPlainText(text) : document.setHtml(text);
+      const QFont font = glyphs->property("font").value<QFont>();
+      for (const QString& line : SplitLines(document.toPlainText().replace(QChar::LineSeparator, u'\n'))) {
+        lines << LeftToRight(line, font);
+      }
+    }
+  }
+  return lines.join('\n');
 }
 
 QString ShownText(Item& item) {

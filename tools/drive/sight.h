@@ -29,6 +29,9 @@ void ScrollIntoView(const Ref<Item>& item);
 std::optional<QString> OwnText(const Item& item);
 // All the texts that it shows, joined by blanks.
 QString ShownText(Item& item);
+// The texts of the labels of `item` and within it as a reader meets their letters on the screen, each line from left to
+// right and without blanks; lines are joined by "\n".
+QString ReadingOrder(Item& item);
 
 // The items in a template field: one, or a list's. Nothing when the item has no such field.
 std::optional<Items> FieldItems(Item& owner, const QString& name);

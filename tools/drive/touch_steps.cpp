@@ -148,6 +148,11 @@ void See(Session& session, const Words& words) {
                  [&](const QString& text) { return text.contains(words.Rest(1)); });
 }
 
+void Reads(Session& session, const Words& words) {
+  WaitForReading(session, Target(words.Raw(0)), ReadingOrder,
+                 [&](const QString& text) { return text.contains(QString(words.Rest(1)).remove(u' ')); });
+}
+
 void Is(Session& session, const Words& words) {
   const auto read = [name = words.Text(1)](Item& item) {
     const QVariant value = item.property(name.toUtf8());
@@ -182,6 +187,7 @@ const Steps kSteps{
     {"back", StepKind::Acts, [](Session&, const Words&) { PressKey(Qt::Key_Escape); }},
     {"reveal T", StepKind::Acts, Reveal},
     {"see T [TEXT ...]", StepKind::Looks, See},
+    {"reads T TEXT ...", StepKind::Looks, Reads},
     {"is T PROPERTY VALUE ...", StepKind::Looks, Is},
     {"gone T", StepKind::Looks, Gone},
     {"count T N", StepKind::Looks, Count},

@@ -1,3 +1,5 @@
+#include <QDir>
+
 #include "drive/harness/request_pattern.h"
 #include "drive/samples.h"
 #include "drive/session.h"
@@ -57,6 +59,16 @@ void ServerSet(Session& session, const Words& words) {
   session.server.Control("set", {{"key", words.Text(0)}, {"value", words.Rest(1)}});
 }
 
+// A file in the place of a folder fails every write below it, as a full disk does, even for root.
+void DataBlock(Session&, const Words& words) {
+  const QString path = QDir(Device::Instance().DataDirectory()).filePath(words.Text(0));
+  if (QFileInfo(path).isDir() ? !QDir(path).removeRecursively() : QFile::exists(path) && !QFile::remove(path)) {
+    throw Error("cannot take away " + path);
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) throw Error("cannot put a file at " + path);
+}
+
 void DeviceSet(Session&, const Words& words) {
   try {
     Device::Instance().Set(words.Text(0), words.Rest(1));
@@ -113,6 +125,7 @@ const Steps kSteps{
     {"server set KEY VALUE ...", StepKind::Prepares, ServerSet},
     {"device set KEY VALUE ...", StepKind::Stirs, DeviceSet},
     {"device saw WHAT ...", StepKind::Looks, DeviceSaw},
+    {"data block PATH", StepKind::Looks, DataBlock},
     {"device unseen WHAT ...", StepKind::Looks, DeviceUnseen},
     {"expect TEXT ...", StepKind::Prepares,
      [](Session& session, const Words& words) { session.log.Expect(words.Rest(0)); }},

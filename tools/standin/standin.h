@@ -144,5 +144,8 @@ Json PageOf(const Json& array, int page, int pageSize);
 int PageCount(const Json& array, int pageSize);
 // [make(1), ..., make(count)]
 Json Generate(int count, const std::function<Json(int)>& make);
+// A record of the same keys as `sample` that says "none": texts empty, numbers 0, false, lists empty, and records
+// blank in turn. For an answer that has nothing to tell but must still carry the keys of its record.
+Json Blank(const Json& sample);
 
 }  // namespace korvel::standin

@@ -26,6 +26,8 @@ inline constexpr int kPointsPerRank = 500;
 Json Rank(int id);
 // Sets the user's points and all the rank fields that follow from them.
 void SetRankPoints(Json& user, int points);
+// The plate that shows an award's title, as "master_award_url1" and the award records give it.
+std::string AwardPicture(int id, const std::string& title);
 
 // Supplies the table inside LocationMaster.zip: a header line, rows, and a final line break.
 void ProvideLocationMaster(std::function<std::string()> table);

@@ -86,7 +86,8 @@ struct Title {
 };
 
 struct BookDetailRequestData {
-  std::vector<Chapter> chapters;
+  // A null entry is no chapter.
+  std::vector<std::optional<Chapter>> chapters;
   Title title;
   Chapter next_chapter;
   JSON_FIELDS(BookDetailRequestData, chapters, title, next_chapter)

@@ -157,7 +157,8 @@ Task<> FriendListDialogPresenter::OpenConfirmFollowerRemove(QString displayId) {
                           .yes = GetText("Friend-FollowerCancelDialog-ButtonLabel-Yes"),
                           .no = GetText("Friend-FollowerCancelDialog-ButtonLabel-No"),
                           .highlight = true,
-                          .vertical = true};
+                          .vertical = true,
+                          .destroys = true};
   if (!co_await AskYesNo(question)) co_return;
   const FriendsCancelFormData form{.DisplayIds = {displayId}};
   co_await Accepted(Api().Request<FriendsCancelRequestData>(ApiPaths::FriendsCancelFollower, form));

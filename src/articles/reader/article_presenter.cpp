@@ -39,7 +39,7 @@ bool IsArchiveScreen() {
 }  // namespace
 
 Task<bool> AskToOpenInBrowser(QString url, QString name) {
-  co_return IsWebUrl(url) && co_await AskToOpen(GetText("DialogOpenAppURL", name.isEmpty() ? url : name));
+  co_return IsWebUrl(url) && co_await AskToOpen(OpenQuestion(url, name));
 }
 
 void OpenArticleLink(const QString& url) { Opener::Open(UrlParameterUtility::SetParameter(CheckReplaceURL(url))); }

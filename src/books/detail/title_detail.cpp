@@ -97,17 +97,20 @@ void TitleDetailView::CalcDescriptionHeight(qreal value) const {
 
 Task<> TitleDetailPresenter::Initialized() {
   if (addendum->result) detail_ = *addendum->result;
+  for (const auto& chapter : detail_.chapters) {
+    if (chapter) chapters_.push_back(*chapter);
+  }
   view->AddTitleDetails(detail_.title);
-  view->AddChapters(detail_.chapters, [this](const Chapter& chapter) { OnReadButton(chapter); });
+  view->AddChapters(chapters_, [this](const Chapter& chapter) { OnReadButton(chapter); });
   view->favoriteToggle->OnValueChanged.Subscribe(this, [this](bool isOn) { SendBookmark(isOn, detail_.title.id); });
-  view->readButton->interactable = !detail_.chapters.empty();
+  view->readButton->interactable = !chapters_.empty();
   RegisterClickListener(view->readButton, this, &TitleDetailPresenter::OpenBuyDialog);
   purchase_ = std::make_shared<PurchaseOpener>(view);
   co_return;
 }
 
 void TitleDetailPresenter::OpenBuyDialog() const {
-  if (!detail_.chapters.empty()) OnReadButton(detail_.chapters.front());
+  if (!chapters_.empty()) OnReadButton(chapters_.front());
 }
 
 void TitleDetailPresenter::OnReadButton(const Chapter& chapter) const {

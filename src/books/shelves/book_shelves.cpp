@@ -81,7 +81,8 @@ void BookTopView::OnCreated() {
 void BookTopView::SetTicketCounter(int count) const { ticketCountText->SetText(Format("X{0}", count)); }
 
 void BookTopView::SetRecommendText(const QString& username) const {
-  recommendationsText->SetText(username.isEmpty() ? GetText("BookRecommendationsBackup") : username + "さんへおすすめ");
+  recommendationsText->SetText(username.isEmpty() ? GetText("BookRecommendationsBackup")
+                                                  : Isolated(username) + "さんへおすすめ");
 }
 
 void BookTopView::RegisterContentButton(TitleListener open) {

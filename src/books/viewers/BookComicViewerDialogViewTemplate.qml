@@ -7,6 +7,7 @@ BookComicViewerDialogView {
     pages: area
     lastPage: last
     header: head
+    footerBar: foot
     title: heading.label
     pageNum: position
     nextChapterButton: next
@@ -65,6 +66,7 @@ BookComicViewerDialogView {
             HeaderBar { id: heading; color: "transparent"; leading: IconButton { id: close; icon: "close" } }
         }
         ViewerBar {
+            id: foot
             anchors.bottom: parent.bottom
             visible: area.enableHeader
             padding: Theme.gap

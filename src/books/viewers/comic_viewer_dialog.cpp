@@ -32,10 +32,11 @@ void BookComicViewerDialogView::SetData(const BookViewerRequestData& data) const
 }
 
 BookControllerType BookComicViewerDialogView::ControllerType(QPointF tap) const {
-  if (pages->isLastPage || tap.y() <= header->height()) return BookControllerType::ToggleMenu;
+  if (pages->isLastPage) return BookControllerType::ToggleMenu;
   const qreal quarter = pages->width() / 4;
-  if (tap.x() <= quarter) return BookControllerType::Next;
-  return tap.x() >= 3 * quarter ? BookControllerType::Previous : BookControllerType::ToggleMenu;
+  if (tap.x() <= quarter && tap.y() > footerBar->height()) return BookControllerType::Next;
+  if (tap.x() >= pages->width() - quarter && tap.y() > header->height()) return BookControllerType::Previous;
+  return BookControllerType::ToggleMenu;
 }
 
 Task<> BookComicViewerDialogPresenter::Initialized() {

@@ -39,6 +39,7 @@ class BookComicViewerDialogView : public DialogBaseView {
   TEMPLATE_FIELD(korvel::books::ComicPages, pages)
   TEMPLATE_FIELD(korvel::books::BookComicViewerLastPageView, lastPage)
   TEMPLATE_FIELD(QQuickItem, header)
+  TEMPLATE_FIELD(QQuickItem, footerBar)
   TEMPLATE_FIELD(Label, title)
   TEMPLATE_FIELD(Label, pageNum)
   TEMPLATE_FIELD(Button, nextChapterButton)
@@ -50,7 +51,8 @@ class BookComicViewerDialogView : public DialogBaseView {
   void SetData(const BookViewerRequestData& data) const;
 
  private:
-  // The left quarter turns forward and the right one back, below the header's strip and not on the closing page.
+  // The left quarter turns forward below a top strip as high as the footer bar, the right one back below a strip as
+  // high as the header; any other tap, and every tap on the closing page, shows or hides the bars.
   BookControllerType ControllerType(QPointF tap) const;
 };
 

@@ -10,8 +10,11 @@ DialogPanel {
     required property string key
     required property var icons
     readonly property alias closeButton: close
+    // A screen that is short for its width, as a tablet's, keeps the three steps in sight with less room around them.
+    readonly property real inset: height < 1100 ? Theme.gapSmall : Theme.gap
 
     titleKey: key + "-Title"
+    spacing: inset
     buttons: PrimaryButton { id: close; textKey: "CommonDialogButtonClose" }
 
     Repeater {
@@ -25,7 +28,7 @@ DialogPanel {
             readonly property string key: dialog.key + "-Step" + (index + 1)
 
             width: dialog.content.childWidth
-            height: texts.height + 2 * Theme.gap
+            height: texts.height + 2 * dialog.inset
             color: Theme.well
 
             IconDisc {
@@ -39,7 +42,7 @@ DialogPanel {
             Stack {
                 id: texts
                 x: disc.x + disc.width + Theme.gap
-                y: Theme.gap
+                y: dialog.inset
                 width: parent.width - x - Theme.gapSmall
                 spacing: 0
 

@@ -83,7 +83,7 @@ Task<> ToolLinksDialogPresenter::OnOpenInBrowser(QString url, QString serviceNam
     const QString* listed = AppModel().groupSites.Find(url);
     serviceName = listed ? *listed : url;
   }
-  if (!co_await AskToOpen(GetText("DialogOpenAppURL", serviceName))) co_return;
+  if (!co_await AskToOpen(OpenQuestion({}, serviceName))) co_return;
   Api().Request(ApiPaths::KPIsClickService, KPIsClickServiceFormData{.SiteId = site_id},
                 {.noLoading = true, .resolver = std::make_shared<QuietResolver>()});
   LogUtility::Print(this, "OnOpenInBrowser", "loading to browser URL '" + url + "'");

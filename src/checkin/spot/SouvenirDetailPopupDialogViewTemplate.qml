@@ -24,13 +24,13 @@ SouvenirDetailPopupDialogView {
         ChildScrollRect {
             id: scroll
             width: parent.width
-            height: foot.y
+            room: foot.y
             parentScrollRect: page.pager
             scrollEnabled: column.height > height
 
             Stack { id: column; padding: Theme.margin; topPadding: Theme.gap; bottomPadding: Theme.gapSmall }
         }
-        ScrollFade { view: scroll; extent: column.height; height: 48 }
+        ScrollFade { view: scroll; extent: column.height; height: 32 }
         Divider { y: foot.y; visible: column.height > foot.y }
         Stack {
             id: foot
@@ -79,6 +79,7 @@ SouvenirDetailPopupDialogView {
     presentButton: present
 
     DialogPanel {
+        id: dialog
         panelWidth: 690
         padding: 0
         spacing: 0
@@ -92,7 +93,7 @@ SouvenirDetailPopupDialogView {
         BaseSnapScrollView {
             id: pages
             width: parent.width
-            height: Math.min(view.showsCheckIn ? 900 : 760, Math.round(view.height) - 320)
+            height: Math.min(view.showsCheckIn ? 900 : 760, Math.round(dialog.maxHeight) - 240)
 
             Row {
                 TabPage {
@@ -108,7 +109,7 @@ SouvenirDetailPopupDialogView {
                     // The picture fills what the texts and actions leave; a short screen scrolls rather than squeeze it.
                     Thumbnail {
                         id: picture
-                        height: Math.max(170, Math.min(320, spotPage.room(4) - name.height - links.height - aboutSpot.height))
+                        height: Math.max(110, Math.min(320, spotPage.room(4) - name.height - links.height - aboutSpot.height))
                         icon: "place"
                         radius: Theme.radius
                     }

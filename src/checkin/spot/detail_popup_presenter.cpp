@@ -23,8 +23,8 @@ using DetailPresenter = SouvenirDetailPopupDialogPresenter;
 QString MapUrl(const SouvenirAreaDetail& spot) {
   if (!spot.my_map_url.isEmpty() || spot.locations.empty()) return spot.my_map_url;
   const SouvenirLocations& first = spot.locations.front();
-  return GetText("SouvenirDetail-OpenMapURL-Format", first.latitude, first.longitude,
-                 QString::fromLatin1(QUrl::toPercentEncoding(spot.name)));
+  return Format(GetText("SouvenirDetail-OpenMapURL-Format"), first.latitude, first.longitude,
+                QString::fromLatin1(QUrl::toPercentEncoding(spot.name)));
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ Task<> EventsConfirmApplicationSuccessDialogPresenter::CancelTicket() {
   const auto question = co_await DialogManager::Load<CommonSelectDialogView>();
   question->SetContent(GetText("EventsConfirmApplication-CancelDialog"));
   question->SetButtonsGroupMoreHighlightColors();
+  question->yesDestroys = true;
   question->SetNoTitle();
   question->OnClickYesButtonEvent.Subscribe(this, [this, question] { SendCancellation(question); });
 }

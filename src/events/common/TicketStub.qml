@@ -3,6 +3,10 @@ import Korvel.Platform
 
 // The look of a ticket in a list: its picture and facts, and under a perforation a note and the button.
 Card {
+    id: stub
+
+    // A ticket that has been used for entry: its picture fades to grey under a stamp, and its button steps back.
+    property bool spent: false
     property alias buttonKey: open.textKey
     property alias buttonColor: open.color
     property alias marks: corner.data
@@ -17,7 +21,35 @@ Card {
         width: parent.childWidth
         height: Math.max(image.height, facts.height)
 
-        Thumbnail { id: image; width: 148; height: 148; icon: "confirmation_number" }
+        Thumbnail {
+            id: image
+            width: 148
+            height: 148
+            icon: "confirmation_number"
+            greyscale: stub.spent
+            opacity: stub.spent ? 0.5 : 1
+        }
+        Rectangle {
+            anchors.centerIn: image
+            visible: stub.spent
+            width: stamp.width + 2 * Theme.gapSmall
+            height: 48
+            radius: Theme.radiusSmall
+            rotation: -12
+            color: Theme.alpha(Theme.ink, 0.72)
+            border { width: 3; color: Theme.textSecondary; pixelAligned: false }
+
+            IconText {
+                id: stamp
+                anchors.centerIn: parent
+                icon: "task_alt"
+                iconColor: Theme.textSecondary
+                textKey: "EventsPossessionTicket-UsedTicket"
+                color: Theme.textSecondary
+                fontSize: Theme.fontSmall
+                label.bold: true
+            }
+        }
         Item { id: corner; x: -Theme.gapTiny; y: -Theme.gapTiny }
         Stack {
             id: facts
@@ -25,7 +57,7 @@ Card {
             width: parent.width - x
             spacing: 2
 
-            BodyText { id: name; bold: true; maxLines: 2 }
+            BodyText { id: name; bold: true; maxLines: 2; color: stub.spent ? Theme.textSecondary : Theme.text }
             EventsFact { id: when; icon: "event" }
             EventsFact { id: where; icon: "place"; maxLines: 1 }
         }

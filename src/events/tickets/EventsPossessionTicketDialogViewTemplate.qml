@@ -6,6 +6,7 @@ import Korvel.Events
 EventsPossessionTicketDialogView {
     id: root
     helpButton: page.help
+    ticketView: EventsTopUserTicketItemViewTemplate {}
     myTicketContents: rows
     pullActionController: list.pull
     noTicketText: none

@@ -4,6 +4,11 @@ import Korvel.Shell
 import Korvel.Events
 
 EventsTopUserTicketItemView {
+    id: row
+
+    // Set by the used-tickets list.
+    property bool used: false
+
     width: parent?.childWidth
     height: stub.height
     titleText: stub.title
@@ -17,7 +22,8 @@ EventsTopUserTicketItemView {
     TicketStub {
         id: stub
         buttonKey: "EventTop-ShowMyTicket"
-        buttonColor: Theme.accent
+        buttonColor: row.used ? Theme.fill : Theme.accent
+        spent: row.used
         marks: Badge { id: fresh; text: "NEW"; tone: Theme.danger }
     }
 }

@@ -6,6 +6,7 @@ import Korvel.Events
 EventsUsedTicketDialogView {
     id: root
     helpButton: page.help
+    ticketView: EventsTopUserTicketItemViewTemplate { used: true }
     myTicketContents: list.stack
     pullActionController: list.pull
 

@@ -15,7 +15,7 @@ Task<EventsTicketAllRequestData> TicketListPages::RefreshScrollView() {
       co_await model_.pages.Next([this](int page) { return RequestTicketAll({.Page = page, .Type = type_}); });
   model_.SetupPageDate(answer.result.page, answer.result.max);
   auto tickets = JoinTickets(answer);
-  EventsTopUserTicketsItemPresenter::AddUserTicket(view_->myTicketContents, tickets);
+  EventsTopUserTicketsItemPresenter::AddUserTicket(view_->myTicketContents, view_->ticketView, tickets);
   model_.Add(std::move(tickets));
   co_return answer;
 }

@@ -12,6 +12,8 @@ class EventsTicketListView : public EventsDialogView {
   Q_OBJECT
   QML_ELEMENT
   TEMPLATE_FIELD(QQuickItem, myTicketContents)
+  // The row of one ticket: the used list gives its rows the used look.
+  TEMPLATE_ROW(EventsTopUserTicketItemView, ticketView)
   TEMPLATE_FIELD(ScrollRectPullActionController, pullActionController)
 };
 

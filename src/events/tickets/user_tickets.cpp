@@ -66,7 +66,13 @@ Task<EventsTicketAllRequestData> RequestTicketAll(EventsTicketAllFormData form) 
 
 void EventsTopUserTicketsItemPresenter::AddUserTicket(const Ref<Item>& container,
                                                       const std::vector<TicketModel>& tickets) {
-  AddRows(container, GetTemplate<EventsTopUserTicketItemView>(), tickets, [](const auto& row, const auto& ticket) {
+  AddUserTicket(container, GetTemplate<EventsTopUserTicketItemView>(), tickets);
+}
+
+void EventsTopUserTicketsItemPresenter::AddUserTicket(const Ref<Item>& container,
+                                                      const Template<EventsTopUserTicketItemView>& rowTemplate,
+                                                      const std::vector<TicketModel>& tickets) {
+  AddRows(container, rowTemplate, tickets, [](const auto& row, const auto& ticket) {
     std::make_shared<EventsTopUserTicketsItemPresenter>()->Initialized(ticket, row);
   });
 }

@@ -63,8 +63,10 @@ class EventsTopUserTicketItemView : public Node {
 // Shows a ticket in its row, and opens it.
 class EventsTopUserTicketsItemPresenter : public Pinned {
  public:
-  // Appends a row for each ticket.
+  // Appends a row for each ticket, made from the list's own row template or the shared one.
   static void AddUserTicket(const Ref<Item>& container, const std::vector<TicketModel>& tickets);
+  static void AddUserTicket(const Ref<Item>& container, const Template<EventsTopUserTicketItemView>& rowTemplate,
+                            const std::vector<TicketModel>& tickets);
 
   void Initialized(const TicketModel& model, const Ref<EventsTopUserTicketItemView>& view);
 

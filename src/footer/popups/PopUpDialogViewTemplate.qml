@@ -11,6 +11,7 @@ PopUpDialogView {
     confirmButton: confirm
 
     DialogPanel {
+        id: dialog
         padding: Theme.margin
         spacing: Theme.gapSmall
         buttons: [
@@ -20,7 +21,7 @@ PopUpDialogView {
 
         Thumbnail {
             id: picture
-            height: Math.min(width / aspect, view.height - 380)
+            height: Math.min(width / aspect, dialog.maxHeight - 300)
             fillMode: Picture.Fit
             radius: Theme.radius
             icon: "campaign"

@@ -40,7 +40,11 @@ void OpenWebLink(Transition kind, const QString& url, const std::function<void(c
 
 }  // namespace
 
-void PopUpDialogView::SetImageUrl(const QString& path) const { ShowServerPicture(announcementImage, path); }
+// A pop-up without a picture leaves out its picture's room instead of showing an empty frame.
+void PopUpDialogView::SetImageUrl(const QString& path) const {
+  announcementImage->setVisible(!path.isEmpty());
+  ShowServerPicture(announcementImage, path);
+}
 
 Task<> PopUpDialogPresenter::Initialized() {
   const Popups& popup = addendum->PopupResultData;

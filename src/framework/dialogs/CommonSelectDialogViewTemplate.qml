@@ -26,12 +26,15 @@ CommonSelectDialogView {
             CommonDialogButton {
                 id: yes
                 text: root.textButtonYes
-                color: root.isHighlighted ? Qt.darker(Theme.success, 1.2) : Theme.accent
+                // Red only for an answer that destroys; a highlighted question otherwise keeps the accent for yes.
+                color: root.yesDestroys ? Theme.danger : Theme.accent
             }
             CommonDialogButton {
                 id: no
                 text: root.textButtonNo
-                color: root.noButtonColor.a > 0 ? root.noButtonColor : root.isHighlighted ? Theme.danger : Theme.fill
+                // A highlighted question sets no back further, as an outline.
+                color: root.noButtonColor.a > 0 ? root.noButtonColor : root.isHighlighted ? "transparent" : Theme.fill
+                borderColor: root.noButtonColor.a > 0 || !root.isHighlighted ? "transparent" : Theme.outline
             }
         }
     }

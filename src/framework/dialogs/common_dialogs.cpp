@@ -79,6 +79,7 @@ Task<bool> AskYesNo(Question question) {
   if (!question.no.isEmpty()) view->SetNoButtonText(question.no);
   if (question.highlight) view->SetButtonsGroupMoreHighlightColors();
   if (question.vertical) view->SetVerticalButtonsGroup();
+  view->yesDestroys = question.destroys;
 
   const auto isYes = std::make_shared<bool>(false);
   view->OnClickYesButtonEvent.Subscribe(view, [view, isYes] {

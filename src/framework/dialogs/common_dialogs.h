@@ -82,6 +82,8 @@ class CommonSelectDialogView : public CommonDialogBaseView {
   VIEW_STATE(bool, isVertical, false)
   VIEW_STATE(bool, isSwapped, false)
   VIEW_STATE(bool, isHighlighted, false)
+  // Yes destroys something or cannot be undone: the only answer shown in red.
+  VIEW_STATE(bool, yesDestroys, false)
   // Replaces the no button's own colour unless it is transparent.
   VIEW_STATE(QColor, noButtonColor, Qt::transparent)
 

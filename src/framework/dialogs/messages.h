@@ -20,6 +20,8 @@ struct Question {
   bool highlight = false;
   // Stacks them, for long labels.
   bool vertical = false;
+  // Yes destroys something or cannot be undone, and is marked as such.
+  bool destroys = false;
 };
 
 // `if (co_await AskYesNo({.content = text})) ...`. The back key and a tap beside the dialog answer no.

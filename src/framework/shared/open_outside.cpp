@@ -7,7 +7,11 @@
 namespace korvel::framework {
 
 Task<bool> ConfirmOpenOutside(QString url, QString name) {
-  return ConfirmOpenOutsideWith(url, GetText("DialogOpenAppURL", name.isEmpty() ? url : name));
+  return ConfirmOpenOutsideWith(url, OpenQuestion(url, name));
+}
+
+QString OpenQuestion(const QString& url, const QString& name) {
+  return GetText("DialogOpenAppURL", ShownAddress(name.isEmpty() ? url : name));
 }
 
 Task<bool> ConfirmOpenOutsideWith(QString url, QString question) {

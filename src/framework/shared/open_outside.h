@@ -12,6 +12,10 @@ Task<bool> ConfirmOpenOutside(QString url, QString name = {});
 // The same with a question of the caller's, such as `GetText("DialogOpenMapURL")`.
 Task<bool> ConfirmOpenOutsideWith(QString url, QString question);
 
+// "… をブラウザで開きますか？", naming the target `name`, or its address when there is no name. Either is shortened to
+// a length that the dialog can show, the address keeping its scheme and host whole.
+QString OpenQuestion(const QString& url, const QString& name = {});
+
 // The question alone, with its open and cancel buttons, for a store or mail address.
 Task<bool> AskToOpen(QString question);
 

@@ -18,11 +18,17 @@ void EachDayArticleAreaView::OnCreated() {
   if (scroll_) scroll_->OnScrolled.Subscribe(this, [this] { MakeRows(RowsWantedNow()); });
 }
 
-void EachDayArticleAreaView::SetupArticles(const DateArticles& day, ArticleBlockView::OnClick onClickedArticle) {
+void EachDayArticleAreaView::SetDate(const QString& text) { heading->dateText->SetText(text + '.'); }
+
+void EachDayArticleAreaView::SetWeek(int dayOfWeek) {
+  heading->SetWeekPicture(dayOfWeek >= 0 ? weekSpriteTable.value(dayOfWeek) : QString());
+}
+
+void EachDayArticleAreaView::SetupArticles(std::vector<std::shared_ptr<HomesArticle>> articles, bool isToday,
+                                           ArticleBlockView::OnClick onClickedArticle) {
   onClickedArticle_ = std::move(onClickedArticle);
-  heading->SetDate(day.date);
-  articles_ = day.articles;
-  isToday_ = IsToday(day.date);
+  articles_ = std::move(articles);
+  isToday_ = isToday;
   for (size_t index = 0; index < std::min(articles_.size(), articleBlockList_.size()); ++index) {
     articleBlockList_[index]->SetUpView(articles_[index], isToday_);
     articleBlockList_[index]->SetupLikeCount(articles_[index]->article_like_count);
@@ -76,8 +82,14 @@ void EachDayArticleAreaView::SetBrowseArticle(int articleId) {
   if (row != articleBlockList_.end()) (*row)->SetVisitedStyle(true);
 }
 
-void EachDayArticleAreaPresenter::Initialized() {
-  view->SetupArticles(model.article,
+void EachDayArticleAreaPresenter::Initialized() { SetupArticle(); }
+
+// A date that does not read as one shows as it stands, without a weekday.
+void EachDayArticleAreaPresenter::SetupArticle() {
+  const auto day = DateTime::Parse(model.article.date);
+  view->SetDate(day ? day->ToString("yyyy.MM.dd") : model.article.date);
+  view->SetWeek(day ? day->DayOfWeek() : -1);
+  view->SetupArticles(model.article.articles, IsToday(model.article.date),
                       std::bind_front(&EachDayArticleAreaPresenter::OnClickedArticleBlock, Shared(this)));
 }
 

@@ -18,13 +18,20 @@ class EachDayArticleAreaView : public HomeChildView {
   TEMPLATE_FIELD(DayHeadingView, heading)
   TEMPLATE_FIELD(QQuickItem, rows)
   TEMPLATE_ROW(ArticleBlockView, articleBlockViewBase)
+  // The weekday pictures, Sunday first.
+  TEMPLATE_VALUE(QStringList, weekSpriteTable, {})
 
  public:
   using HomeChildView::HomeChildView;
 
+  // The date as it is to read, without its closing full stop.
+  void SetDate(const QString& text);
+  // 0 is Sunday; any other value shows no picture.
+  void SetWeek(int dayOfWeek);
   // Reuses the rows of the days shown before. Rows that it still lacks are made at once where they are near the
   // window, and the others one per frame, in order, so that a day coming into the feed does not stall a fling.
-  void SetupArticles(const DateArticles& day, ArticleBlockView::OnClick onClickedArticle);
+  void SetupArticles(std::vector<std::shared_ptr<HomesArticle>> articles, bool isToday,
+                     ArticleBlockView::OnClick onClickedArticle);
   void SetBrowseArticle(int articleId);
 
  protected:
@@ -60,6 +67,7 @@ class EachDayArticleAreaPresenter : public HomeChildPresenter<EachDayArticleArea
   void SetBrowseArticle(int articleId) override;
 
  private:
+  void SetupArticle();
   void OnClickedArticleBlock(const Ref<ArticleBlockView>& row) const;
 
   int categoryId_;

@@ -76,7 +76,9 @@ Task<bool> HomeOpening::FollowLinkPart(QString part) {
     co_return true;
   }
   const auto articleId = ParseInt(value);
-  if (!part.startsWith("articleId") || !articleId || !co_await FetchArticleDetails(*articleId)) co_return false;
+  if (!part.startsWith("articleId") || !articleId) co_return false;
+  // The user has been told; the rest of the link, and what would follow it, waits for the next opening.
+  if (!co_await FetchArticleDetails(*articleId)) throw HandledError("the article of the push link was refused");
   UrlSchemeReceiver::Instance().used();
   notices::SendTrackEventAtOpenArticle(*articleId);
   co_return true;

@@ -20,6 +20,16 @@
 
 namespace korvel::home {
 
+namespace {
+
+// A failed step ends the opening there: a push link that fails leaves the reminders for the next opening.
+Task<> RunOpening(std::shared_ptr<HomeOpening> opening) {
+  co_await opening->InitPushService();
+  co_await opening->InitNotificationService();
+}
+
+}  // namespace
+
 Task<> OpenHome(std::shared_ptr<HomeAddendum> addendum) { return Main().ChangeScreen<NewHomePresenter>(addendum); }
 
 Task<> NewHomePresenter::Initialized() {
@@ -30,12 +40,12 @@ Task<> NewHomePresenter::Initialized() {
   view->OnScrollMiddleReached.Subscribe(this, &NewHomePresenter::PrefetchPage);
   view->OnScrollBottomReached.Subscribe(this, &NewHomePresenter::AttachPage);
 
-  co_await CarryOnAfter(CreateHomeChild(AppModel().HomesArticles()));
-  view->SetNewsInfoCount(model_.HomeArticlesData.result.new_info_count);
-
-  const auto opening = std::make_shared<HomeOpening>(view, model_.HomeArticlesData.result.info_pop_ups);
-  co_await CarryOnAfter(opening->InitPushService());
-  co_await CarryOnAfter(opening->InitNotificationService());
+  // Without its feed the screen opens no notification's article and no popup, but still gets its tabs, so that the
+  // user can pull to try again.
+  if (co_await CarryOnAfter(CreateHomeChild(AppModel().HomesArticles()))) {
+    view->SetNewsInfoCount(model_.HomeArticlesData.result.new_info_count);
+    co_await CarryOnAfter(RunOpening(std::make_shared<HomeOpening>(view, model_.HomeArticlesData.result.info_pop_ups)));
+  }
   SetupSchebuleBanners();
   co_await InitCategories(view->homeCategoryScroll);
 
@@ -53,7 +63,7 @@ Task<> NewHomePresenter::CreateHomeChild(std::shared_ptr<HomesArticlesRequestDat
   const auto overlay = ForceLoading(LoadingType::Downloading);
   if (!requestData) {
     requestData = std::make_shared<HomesArticlesRequestData>(
-        co_await Within(turn, RequestAsync<HomesArticlesRequestData>(ApiPaths::HomesGetArticlesByDate)));
+        co_await Within(turn, Accepted(RequestAsync<HomesArticlesRequestData>(ApiPaths::HomesGetArticlesByDate))));
   }
   AppModel().SetHomesArticles(requestData);
   Main().SetTessilsNoteUI();
@@ -70,8 +80,8 @@ Task<> NewHomePresenter::UpdateCategory(int categoryId) {
   const auto overlay = ForceLoading(LoadingType::Downloading);
   Main().FooterShowHideScheduleBanner(false);
   const auto answer = co_await Within(
-      turn, RequestAsync<HomesCategroizedNewsRequestData>(ApiPaths::CategoryTabsGetArticles,
-                                                          HomesGetCategorizedNewsFormData{.TabId = categoryId}));
+      turn, Accepted(RequestAsync<HomesCategroizedNewsRequestData>(
+                ApiPaths::CategoryTabsGetArticles, HomesGetCategorizedNewsFormData{.TabId = categoryId})));
   co_await ShowFeed(turn, categoryId, HomeModel(answer), {});
 }
 
@@ -154,7 +164,7 @@ void NewHomePresenter::OnClickProductCalendar() {
 
 Task<> NewHomePresenter::UpdateInfoCount() {
   if (Main().screenName != ScreenName::Home) co_return;
-  const auto answer = co_await RequestAsync<HomesIsNewInfoRequestData>(ApiPaths::HomesIsNewInfo);
+  const auto answer = co_await Accepted(RequestAsync<HomesIsNewInfoRequestData>(ApiPaths::HomesIsNewInfo));
   view->SetNewsInfoCount(answer.result.new_info_count);
 }
 

@@ -18,10 +18,11 @@ class NewHomePresenter : public TypedPresenter<TabbedHomePresenter, NewHomeView,
   // What the usage log calls an article that a notification has opened.
   static constexpr auto PushText = "Push";
 
-  // A request that the server must accept. A page of the home feed also brings the footer's badges up to date.
+  // The request of the feed's blocks and dialogs. It gives the answer as it came, refused or not. A page of the home
+  // feed also brings the footer's badges up to date.
   template <class T>
   static Task<T> RequestAsync(ApiPaths path, IFormData form = {}) {
-    T answer = co_await Accepted(Api().Request<T>(path, form));
+    T answer = co_await Api().Request<T>(path, form);
     if constexpr (std::same_as<T, HomesArticlesRequestData>) RefreshFooterBadges(answer);
     co_return answer;
   }
@@ -36,7 +37,8 @@ class NewHomePresenter : public TypedPresenter<TabbedHomePresenter, NewHomeView,
 
   static void RefreshFooterBadges(const HomesArticlesRequestData& answer);
 
-  // Building. The old feed stays until the new one is ready, so a failure leaves it as it was.
+  // Building. The old feed stays until the new one is ready, so a failure leaves it as it was. A refused page counts
+  // as a failure, since it would read as a feed that has ended.
   Task<> CreateHomeChild(std::shared_ptr<HomesArticlesRequestData> requestData = nullptr);
   Task<> UpdateHome() override { return CreateHomeChild(); }
   Task<> UpdateCategory(int categoryId) override;

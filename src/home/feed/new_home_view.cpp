@@ -57,12 +57,12 @@ void NewHomeView::AllChildViewDestroy() {
 void NewHomeView::InitializedScroller(bool isCategory) {
   const FeedLayout layout = isCategory ? kCategoryLayout : kHomeLayout;
   categoriesHeaderObject->setVisible(isCategory);
-  emptyState->setVisible(false);
   homeMainScroller->topPadding = layout.topPadding;
   reloadObject->pullDistance = layout.pullDistance;
   // A full pull brings the spinner to the same place under either header.
   reloadObject->setY(layout.topPadding + kHomeLayout.pullDistance - layout.pullDistance);
   homeMainScroller->Reload();
+  emptyState->setVisible(homeMainScroller->CellCount() == 0);
   ResetScrollPosition();
 }
 

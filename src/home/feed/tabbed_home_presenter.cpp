@@ -95,9 +95,10 @@ void TabbedHomePresenter::MarkCurrentCategory() const {
   if (Main().screenName == ScreenName::Home) Main().FooterShowHideScheduleBanner(shownCategoryId_ == kHomeTab);
 }
 
-Task<> TabbedHomePresenter::CarryOnAfter(Task<> step) {
+Task<bool> TabbedHomePresenter::CarryOnAfter(Task<> step) {
   const bool succeeded = co_await Succeeds(step);
   if (!BaseView() || (!succeeded && Main().screenName != ScreenName::Home)) throw Cancelled();
+  co_return succeeded;
 }
 
 Task<> TabbedHomePresenter::TransitionToAnnouncementList(Action closeAction) {

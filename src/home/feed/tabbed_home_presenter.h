@@ -34,8 +34,9 @@ class TabbedHomePresenter : public BasePresenter {
   // Loads the current tab's feed. When that fails, the tab whose feed still shows is the current one again.
   Task<> ShowCurrentCategory();
 
-  // A failed step leaves the screen usable without it, unless the failure has led away from the screen.
-  Task<> CarryOnAfter(Task<> step);
+  // A failed step leaves the screen usable without it, unless the failure has led away from the screen. True when the
+  // step succeeded.
+  Task<bool> CarryOnAfter(Task<> step);
   static Task<> TransitionToAnnouncementList(Action closeAction = {});
 
   // Null until `InitCategories` has finished.

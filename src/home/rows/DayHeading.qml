@@ -6,6 +6,7 @@ DayHeadingView {
     id: heading
 
     dateText: date
+    weekImage: week
     width: parent?.childWidth ?? parent?.width
     height: FeedMetrics.dateTextHeight
 
@@ -19,12 +20,11 @@ DayHeadingView {
         anchors.verticalCenter: parent.verticalCenter
         fontSize: Theme.fontBody
     }
-    Badge {
+    Picture {
+        id: week
         anchors { left: date.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
+        width: 70
         height: 30
-        visible: heading.dayOfWeek >= 0
-        soft: true
-        tone: heading.dayOfWeek === 0 ? Theme.danger : heading.dayOfWeek === 6 ? Theme.accent : Theme.textMuted
-        textKey: "HomeWeekday" + Math.max(heading.dayOfWeek, 0)
+        visible: false
     }
 }

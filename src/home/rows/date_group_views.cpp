@@ -9,17 +9,33 @@ bool IsToday(const QString& date) {
   return DateTime::ParseExact(date, DateArticles::DATE_FORMAT) == WallClock::Today();
 }
 
-void DayHeadingView::SetDate(const QString& date) {
-  const auto day = DateTime::Parse(date);
-  dateText->SetText(day ? day->ToString("yyyy.MM.dd.") : date);
-  dayOfWeek = day ? day->DayOfWeek() : -1;
+void DayHeadingView::SetWeekPicture(const QString& path) {
+  weekImage->SetSource(path);
+  weekImage->setVisible(!path.isEmpty());
 }
+
+namespace {
+
+// The calendar day of a date written "year/month/day".
+std::optional<QDate> DayOf(const QString& date) {
+  const QStringList parts = date.split('/');
+  if (parts.size() != 3) return std::nullopt;
+  const auto year = ParseInt(parts[0]), month = ParseInt(parts[1]), day = ParseInt(parts[2]);
+  if (!year || !month || !day) return std::nullopt;
+  const QDate calendar(*year, *month, *day);
+  return calendar.isValid() ? std::optional(calendar) : std::nullopt;
+}
+
+}  // namespace
 
 Task<DateArticleLayoutHolderView::Rows> DateArticleLayoutHolderView::SetUpView(
     DateArticles currentDate, std::optional<DateMovies> currentDateMovie, std::vector<HomeMovieChannelMaster> channels,
     ArticleBlockView::OnClick onClick, MovieAction onNewMovieClick) {
   Rows rows;
-  heading->SetDate(currentDate.date);
+  const auto day = DayOf(currentDate.date);
+  // Qt counts Monday as 1, as the pictures do from 0.
+  heading->SetWeekPicture(day ? dayTexture.value(day->dayOfWeek() - 1) : QString());
+  heading->dateText->SetText(QString(currentDate.date).replace('/', '.') + '.');
   if (currentDate.articles.empty()) {
     LogUtility::PrintWarning(this, "SetUpView",
                              Format("No '{0}' category thumbs to display", heading->dateText->Text()));

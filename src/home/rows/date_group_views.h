@@ -3,25 +3,25 @@
 #include "framework/widgets/layout_components.h"
 #include "home/rows/article_block_view.h"
 #include "home/rows/new_movie_blocks.h"
+#include "platform/ui/picture.h"
 
 namespace korvel::home {
 
 // Whether a day as the server writes it is today by the device's calendar.
 bool IsToday(const QString& date);
 
-// The band over a day's rows: its date and weekday.
+// The band over a day's rows: its date and the picture of its weekday.
 class DayHeadingView : public Node {
   Q_OBJECT
   QML_ELEMENT
   TEMPLATE_FIELD(Label, dateText)
-  // 0 is Sunday; -1 shows none.
-  VIEW_STATE(int, dayOfWeek, -1)
+  TEMPLATE_FIELD(Picture, weekImage)
 
  public:
   using Node::Node;
 
-  // A text that is no date shows as it stands.
-  void SetDate(const QString& date);
+  // An empty path shows no picture.
+  void SetWeekPicture(const QString& path);
 };
 
 // One day of a result list: its heading, its articles and perhaps its videos.
@@ -32,6 +32,8 @@ class DateArticleLayoutHolderView : public Node {
   TEMPLATE_FIELD(CustomVerticalLayoutGroup, customVerticalLayoutGroup)
   TEMPLATE_ROW(ArticleBlockView, rowTemplate)
   TEMPLATE_ROW(DateNewMovieGroupView, movieGroupTemplate)
+  // The weekday pictures, Monday first.
+  TEMPLATE_VALUE(QStringList, dayTexture, {})
 
  public:
   using Rows = std::vector<Ref<ArticleBlockView>>;

@@ -153,7 +153,8 @@ void HomeSearchPresenter::AddPage(const HomesArticleSearchRequestData& answer) {
 Task<> HomeSearchPresenter::DeleteHistory() {
   if (!co_await AskYesNo({.content = GetText("HomeSearchHistoryDelete"),
                           .yes = GetText("CommonDialogButtonOK"),
-                          .no = GetText("CommonDialogButtonCancel")})) {
+                          .no = GetText("CommonDialogButtonCancel"),
+                          .destroys = true})) {
     co_return;
   }
   SearchHistory::Clear();

@@ -54,7 +54,8 @@ void TabFormView::UpdateSelectedStatusUI(const TagSelection& selection, const Re
 }
 
 void NewsCategoryCreateTabDialogView::SetUpView(const NewsCategoryCreateTabAddendum& addendum) {
-  inputField->SetText(GetText("NewsCategoryDialog-TabCreate-DefaultNameFormat", FullWidth(addendum.CreatedTabNum + 1)));
+  inputField->SetText(
+      Format(GetText("NewsCategoryDialog-TabCreate-DefaultNameFormat"), FullWidth(addendum.CreatedTabNum + 1)));
   SetUpTags(addendum.selection);
   UpdateView(addendum.selection);
 }
@@ -163,6 +164,7 @@ Task<> NewsCategoryEditTabDialogPresenter::OnClickDeleteButton() {
   question->SetYesButtonText(GetText("NewsCategoryConfirmDialog-DeleteTab-Yes"));
   question->SetNoButtonText(GetText("NewsCategoryConfirmDialog-DeleteTab-No"));
   question->SetButtonsGroupMoreHighlightColors();
+  question->yesDestroys = true;
   question->OnClickYesButtonEvent.Subscribe(this, [this, question] { DeleteTab(question); });
 }
 
@@ -178,7 +180,8 @@ Task<> NewsCategoryEditTabDialogPresenter::OnClickBackButton() {
   const Question discard{.content = GetText("NewsCategoryConfirmDialog-EditCancel-Content"),
                          .yes = GetText("NewsCategoryConfirmDialog-EditCancel-Yes"),
                          .no = GetText("NewsCategoryConfirmDialog-EditCancel-No"),
-                         .highlight = true};
+                         .highlight = true,
+                         .destroys = true};
   view->inputField->EndEditing();
   if (!model_.IsModefy(view->InputText()) || co_await AskYesNo(discard)) view->Close();
 }

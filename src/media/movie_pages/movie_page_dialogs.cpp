@@ -129,7 +129,7 @@ void MoviePlayerWebViewDialogPresenter::OnHockMessage(const QString& message) {
 
 // Unlike the browsers, the movie page leaves the address as it is, without the tracking parameter.
 Task<> MoviePlayerWebViewDialogPresenter::OpenLinkInExternalBrowser(QString url) {
-  if (!IsWebUrl(url) || !co_await AskToOpen(GetText("DialogOpenAppURL", url))) co_return;
+  if (!IsWebUrl(url) || !co_await AskToOpen(OpenQuestion(url))) co_return;
   LogUtility::Log("loading to browser URL '" + url + "'");
   Opener::Open(url);
 }

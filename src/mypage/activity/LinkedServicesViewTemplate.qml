@@ -27,7 +27,9 @@ LinkedServicesView {
             anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
             width: 200
             compact: true
-            color: service.isConnected ? Theme.danger : Theme.accent
+            // Unlinking can be undone by linking again: a quiet button, not a warning.
+            color: service.isConnected ? "transparent" : Theme.accent
+            borderColor: service.isConnected ? Theme.outline : "transparent"
         }
     }
 

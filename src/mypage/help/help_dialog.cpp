@@ -33,7 +33,7 @@ bool IsContactAddress(const QString& url) {
 Task<> OpenUrl(QString url) {
   if (!IsContactAddress(url)) co_return;
   const QString title = SupportPageTitle(url, Partners());
-  if (co_await AskToOpen(GetText("DialogOpenAppURL", title.isEmpty() ? url : title))) Opener::Open(url);
+  if (co_await AskToOpen(OpenQuestion(url, title))) Opener::Open(url);
 }
 
 // Every link of the page then reaches the app as a message instead of being followed.

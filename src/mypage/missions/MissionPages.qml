@@ -17,6 +17,8 @@ YupoScrollRect {
     readonly property alias nowPoint: points
     readonly property alias tabsHome: home
     readonly property alias pager: snap
+    // A screen that is short for its width, as a tablet's, gives the pages more room with a tighter card.
+    readonly property bool isShort: height < 1000
 
     anchors.fill: parent
 
@@ -27,11 +29,12 @@ YupoScrollRect {
             Stack {
                 id: userBlock
                 padding: Theme.margin
-                topPadding: Theme.gap
-                bottomPadding: Theme.gap
+                topPadding: body.isShort ? Theme.gapSmall : Theme.gap
+                bottomPadding: topPadding
 
                 MyPageUserInfoViewTemplate {
                     id: user
+                    compact: body.isShort
 
                     CaptionText { id: points; shrinkToFit: true }
                     EvenRow { id: shortcutRow; spacing: Theme.gapSmall }

@@ -6,6 +6,8 @@ import Korvel.Mypage
 MyPageUserInfoView {
     // More rows for the card.
     default property alias extras: more.data
+    // Smaller pictures and less room between the rows.
+    property bool compact: false
 
     width: parent?.childWidth ?? parent?.width
     implicitHeight: card.height
@@ -21,14 +23,14 @@ MyPageUserInfoView {
 
     data: Card {
         id: card
-        padding: Theme.margin
-        spacing: Theme.gap
+        padding: compact ? Theme.gap : Theme.margin
+        spacing: compact ? Theme.gapSmall : Theme.gap
 
         Item {
             width: parent.childWidth
             height: rank.height
 
-            Picture { id: rank; width: 112; height: 112 }
+            Picture { id: rank; width: compact ? 80 : 112; height: width }
             Stack {
                 x: rank.width + Theme.gap
                 width: badge.x - x - Theme.gap
@@ -38,7 +40,7 @@ MyPageUserInfoView {
                 CaptionText { id: award; shrinkToFit: true }
                 TitleText { id: name; shrinkToFit: true }
             }
-            BadgeSocket { id: badge; anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: 96 }
+            BadgeSocket { id: badge; anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: compact ? 72 : 96 }
         }
         ExperienceBar { id: experience }
         Stack { id: more }

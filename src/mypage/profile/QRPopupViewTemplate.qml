@@ -12,18 +12,25 @@ QRPopupView {
     quovLogo: logo
 
     DialogPanel {
+        id: dialog
         titleKey: "QRPopup-Title"
         buttons: SecondaryButton { id: close; textKey: "CommonDialogButtonClose" }
 
-        // The code has no quiet zone of its own.
+        // The code has no quiet zone of its own. It is whole on a short screen too, with what stands above and below.
         Panel {
-            width: parent.childWidth
+            readonly property real rest: dialog.padding + dialog.titleLabel.height + number.height
+                                         + (logo.visible ? logo.height + dialog.spacing : 0) + 2 * dialog.spacing
+                                         + Theme.gapSmall
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.childWidth, dialog.room - rest)
             height: width
             color: "white"
 
             Picture { id: code; anchors { fill: parent; margins: 64 } smooth: false }
         }
         Row {
+            id: number
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gapSmall
 

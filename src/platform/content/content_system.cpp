@@ -51,9 +51,16 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   QFileInfo(path).dir().mkpath(".");
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
-    throw Error("cannot write " + path + ": " + file.errorString());
+    throw StorageRefused("the storage does not keep " + path + ": " + file.errorString());
   }
 }
+
+struct StoreOutcome {
+  // The bytes are those that the catalogue describes.
+  bool sound = true;
+  // Why the storage did not keep them.
+  QString refusal;
+};
 
 Task<std::optional<QByteArray>> ReadChecked(QString path, QString sha256) {
   return RunInBackground([path, sha256] {
@@ -108,7 +115,20 @@ Task<> ContentSystem::UpdateCatalog() {
     co_return;
   }
   const QString path = folder_ + kCatalogFile;
-  if (ReadFile(path) != response.body) Guarded([&] { WriteFile(path, response.body); });
+  if (ReadFile(path) == response.body) co_return;
+  try {
+    WriteFile(path, response.body);
+    NoteStored(true);
+  } catch (const StorageRefused& refusal) {
+    // The catalogue in memory serves this run.
+    NoteStored(false);
+    qInfo("%s", refusal.what());
+  }
+}
+
+void ContentSystem::NoteStored(bool kept) {
+  if (!kept && !refusing_) ++refusals_;
+  refusing_ = !kept;
 }
 
 bool ContentSystem::AdoptCatalog(const QByteArray& json) {
@@ -187,12 +207,19 @@ Task<> ContentSystem::Store(CatalogEntry entry, std::shared_ptr<double> fraction
       co_await SendHttp({.url = RemoteUrl(entry), .onProgress = [fraction](double share) { *fraction = share; }});
   if (!response.Succeeded()) throw HandledError("cannot download " + entry.address + ": " + response.error);
 
-  const bool sound = co_await RunInBackground([bytes = response.body, sha256 = entry.sha256, path = CacheFile(entry)] {
-    if (Sha256Hex(bytes) != sha256) return false;
-    WriteFile(path, bytes);
-    return true;
-  });
-  if (!sound) {
+  const StoreOutcome outcome = co_await RunInBackground(
+      [bytes = response.body, sha256 = entry.sha256, path = CacheFile(entry)]() -> StoreOutcome {
+        if (Sha256Hex(bytes) != sha256) return {.sound = false};
+        try {
+          WriteFile(path, bytes);
+          return {};
+        } catch (const StorageRefused& refusal) {
+          return {.refusal = refusal.what()};
+        }
+      });
+  if (outcome.sound) NoteStored(outcome.refusal.isEmpty());
+  if (!outcome.refusal.isEmpty()) throw StorageRefused(outcome.refusal);
+  if (!outcome.sound) {
     // Most often the file has been replaced on the server; the next attempt then knows its new digest.
     co_await UpdateCatalog();
     throw HandledError(entry.address + " does not match the catalogue");

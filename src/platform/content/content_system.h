@@ -10,6 +10,12 @@
 
 namespace korvel::platform {
 
+// The phone's storage took no file: it is full, or the cache folder cannot be written.
+class StorageRefused : public HandledError {
+ public:
+  using HandledError::HandledError;
+};
+
 struct CatalogEntry {
   QString address;
   // Relative to the catalogue, and never outside its folder.
@@ -57,11 +63,17 @@ class ContentSystem : public Pinned {
   qint64 DownloadSize(const QString& key) const;
   ContentDownload Download(const QString& key);
 
-  // Both download the file when the cache has no sound copy, and throw a `HandledError` when that fails.
+  // Both download the file when the cache has no sound copy, and throw a `HandledError` when that fails, a
+  // `StorageRefused` when the file came but could not be kept.
   Task<QByteArray> Read(CatalogEntry entry);
   Task<QImage> ReadPicture(CatalogEntry entry);
   // Forgets a decoded picture, which is otherwise kept while there is room.
   void Release(const QImage& picture);
+
+  // Counts the times that the storage began to refuse files, so that each time is told once; 0 while it never has.
+  int StorageRefusals() const { return refusals_; }
+  // Whether the last file to be kept was refused.
+  bool IsStorageRefusing() const { return refusing_; }
 
  private:
   friend class ContentDownload;
@@ -75,9 +87,12 @@ class ContentSystem : public Pinned {
   Task<> DownloadInTurn(std::shared_ptr<ContentDownload::State> state);
   std::shared_ptr<Transfer> Fetch(const CatalogEntry& entry);
   Task<> Store(CatalogEntry entry, std::shared_ptr<double> fraction);
+  void NoteStored(bool kept);
 
   QString folder_;
   bool initialized_ = false;
+  bool refusing_ = false;
+  int refusals_ = 0;
   QHash<QString, std::vector<CatalogEntry>> catalog_;
   // Both by SHA-256.
   QHash<QString, std::shared_ptr<Transfer>> transfers_;

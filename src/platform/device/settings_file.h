@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 
@@ -11,8 +12,27 @@ namespace korvel::platform {
 // once and atomically, so a kill leaves the old file or the new one.
 class SettingsFile {
  public:
-  // Makes the folder if need be. A damaged file is set aside as `<path>.damaged`, and the settings start empty.
-  explicit SettingsFile(QString path);
+  // What the file held when it was opened.
+  enum class Condition {
+    // As it was written, or there was none.
+    Intact,
+    // Damaged: the values that could still be read are kept and written anew, and the whole file is kept aside as
+    // `<path>.damaged`.
+    Repaired,
+    // This user may not read it, or it is damaged and cannot be set aside. It is left as it is: the settings start
+    // empty and nothing is written.
+    Untouchable,
+  };
+  // The type that the value of each key must have, where it matters; a value of another type counts as damage and is
+  // dropped, alone. Values that are neither numbers nor texts are always dropped.
+  using Types = QHash<QString, QJsonValue::Type>;
+
+  // Makes the folder if need be.
+  explicit SettingsFile(QString path, const Types& types = {});
+
+  Condition Found() const { return condition_; }
+  // What was found and done, for the log, unless the file was intact. It names no value.
+  const QString& Report() const { return report_; }
 
   // A value of the other type reads as the fallback.
   int GetInt(const QString& key, int fallback = 0) const { return values_[key].toInt(fallback); }
@@ -25,12 +45,14 @@ class SettingsFile {
   void DeleteAll();
 
  private:
+  void Repair(const QString& damage, bool copyAside);
   void Set(const QString& key, const QJsonValue& value);
-  void SetAside() const;
   void Save();
 
   QString path_;
   QJsonObject values_;
+  Condition condition_ = Condition::Intact;
+  QString report_;
   bool saved_ = true;
 };
 

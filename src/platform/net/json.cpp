@@ -22,6 +22,16 @@ std::optional<QJsonValue> ParseJson(const QByteArray& text) {
 namespace detail {
 namespace {
 
+thread_local MismatchCapture* capture = nullptr;
+
+void ReportMismatch(const QString& line) {
+  if (capture) {
+    capture->lines.append(line);
+  } else {
+    JsonMismatched().Raise(line);
+  }
+}
+
 // Qt answers the fallback for anything but a whole number that fits 64 bits.
 bool IsInteger(const QJsonValue& value) { return value.toInteger(0) == value.toInteger(1); }
 
@@ -29,6 +39,9 @@ bool IsInteger(const QJsonValue& value) { return value.toInteger(0) == value.toI
 bool HoldsNothing(const QJsonValue& value) { return value.isNull() || value == QJsonObject(); }
 
 }  // namespace
+
+MismatchCapture::MismatchCapture() : outer_(std::exchange(capture, this)) {}
+MismatchCapture::~MismatchCapture() { capture = outer_; }
 
 bool JsonReader::Read(bool& field) const {
   field = value_.toBool(field);
@@ -71,7 +84,7 @@ JsonReader JsonReader::Element(qsizetype index) const {
 
 bool JsonReader::Expect(bool holds, const char* what) const {
   const bool absent = value_.isUndefined() || value_.isNull();
-  if (!holds && !absent && !path_.isEmpty()) JsonMismatched().Raise(path_ + " is not " + what);
+  if (!holds && !absent && !path_.isEmpty()) ReportMismatch(path_ + " is not " + what);
   return holds;
 }
 
@@ -79,7 +92,7 @@ void JsonReader::ExpectObjectOf(std::initializer_list<const char*> keys) const {
   if (path_.isEmpty() || !Expect(value_.isObject(), "an object")) return;
   for (const QString& key : value_.toObject().keys()) {
     const bool known = std::ranges::any_of(keys, [&](const char* name) { return key == QLatin1String(name); });
-    if (!known && !HoldsNothing(value_[key])) JsonMismatched().Raise(path_ + u'.' + key + " is an unknown key");
+    if (!known && !HoldsNothing(value_[key])) ReportMismatch(path_ + u'.' + key + " is an unknown key");
   }
 }
 

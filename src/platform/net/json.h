@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <ranges>
@@ -173,6 +174,30 @@ T FromJson(const QJsonValue& value, const QString& source = {}) {
   T result{};
   detail::JsonReader(value, source).Read(result);
   return result;
+}
+
+namespace detail {
+// While it lives, checked readings on this thread collect their mismatches instead of raising them.
+class MismatchCapture {
+ public:
+  MismatchCapture();
+  ~MismatchCapture();
+  MismatchCapture(const MismatchCapture&) = delete;
+  MismatchCapture& operator=(const MismatchCapture&) = delete;
+
+  QStringList lines;
+
+ private:
+  MismatchCapture* outer_;
+};
+}  // namespace detail
+
+// What a checked reading as `T` would report, without reporting it.
+template <class T>
+QStringList MismatchesOf(const QJsonValue& value, const QString& source) {
+  detail::MismatchCapture capture;
+  FromJson<T>(value, source);
+  return std::move(capture.lines);
 }
 
 // Nothing when `text` is not JSON.

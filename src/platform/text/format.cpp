@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -126,6 +127,97 @@ QString Truncated(const QString& text, qsizetype units) {
 
 QStringList SplitLines(const QString& text) {
   return QString(text).replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n');
+}
+
+namespace {
+
+constexpr char16_t kFirstStrongIsolate = u'\u2068';
+constexpr char16_t kPopIsolate = u'\u2069';
+
+bool TurnsNeighbours(uint character) {
+  switch (QChar::direction(character)) {
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+    case QChar::DirNSM:
+    case QChar::DirBN:
+    case QChar::DirB:
+    case QChar::DirS:
+    case QChar::DirWS:
+    case QChar::DirON:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool OpensIsolate(QChar character) { return character >= u'\u2066' && character <= kFirstStrongIsolate; }
+
+}  // namespace
+
+QString Isolated(const QString& text) {
+  const QList<uint> characters = text.toUcs4();
+  if (std::ranges::none_of(characters, TurnsNeighbours)) return text;
+  QString isolated(kFirstStrongIsolate);
+  qsizetype open = 0;
+  for (const QChar character : text) {
+    if (character == kPopIsolate && open == 0) continue;
+    if (character == kPopIsolate) --open;
+    if (OpensIsolate(character)) ++open;
+    isolated += character;
+  }
+  return isolated + QString(open + 1, kPopIsolate);
+}
+
+QString WithoutStrayDirectionControls(const QString& text) {
+  const auto isControl = [](QChar character) {
+    return (character >= u'\u202A' && character <= u'\u202E') || (character >= u'\u2066' && character <= kPopIsolate);
+  };
+  if (std::ranges::none_of(text, isControl)) return text;
+  // The places of the isolate marks that have a partner.
+  std::vector<bool> paired(text.size());
+  std::vector<qsizetype> open;
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    if (OpensIsolate(text[at])) open.push_back(at);
+    if (text[at] == kPopIsolate && !open.empty()) {
+      paired[at] = paired[open.back()] = true;
+      open.pop_back();
+    }
+  }
+  QString kept;
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    if (!isControl(text[at]) || paired[at]) kept += text[at];
+  }
+  return kept;
+}
+
+QString Elided(const QString& text, qsizetype length) {
+  if (text.size() <= length) return text;
+  if (length <= 0) return {};
+  // Only the start is split into characters, so that a long text costs no more than a short one: no character that
+  // a reader can tell apart is this long.
+  const QString head = Truncated(text, length * 16);
+  const QStringList graphemes = Graphemes(head);
+  if (graphemes.size() <= length && head.size() == text.size()) return text;
+  return graphemes.mid(0, length - 1).join(QString()) + u'…';
+}
+
+QString ShownAddress(const QString& url, qsizetype length) {
+  // As long as a name in the DNS may be.
+  constexpr qsizetype kLongestHost = 253;
+  if (url.size() <= length) return url;
+  const QUrl parsed(url);
+  const qsizetype authority = url.indexOf("://");
+  const qsizetype host = parsed.host().size();
+  if (!parsed.isValid() || host == 0 || host > kLongestHost || authority < 0) return Elided(url, length);
+  const QString origin =
+      parsed.toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
+  static const QRegularExpression kAfterAuthority(R"([/?#\\])");
+  const qsizetype rest = url.indexOf(kAfterAuthority, authority + 3);
+  if (rest < 0) return origin;
+  return origin + Elided(url.mid(rest), std::max<qsizetype>(length - origin.size(), 1));
 }
 
 QString EscapeMarkup(const QString& text) {

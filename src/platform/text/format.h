@@ -66,6 +66,22 @@ QString Truncated(const QString& text, qsizetype units);
 // Splits at "\r\n", "\n" and "\r". Empty lines are kept, so a final line break gives an empty last line.
 QStringList SplitLines(const QString& text);
 
+// What a user or server wrote, fenced as one first-strong isolate so that its direction controls and right-to-left
+// letters turn nothing around it: isolates that it leaves open are closed and a closing mark with nothing to close is
+// dropped, and its embeddings and overrides end with the fence. A text that runs left to right alone is left as it is.
+QString Isolated(const QString& text);
+
+// The text as a label shows it: without the embedding and override controls, which would turn all that follows them,
+// and with an isolate mark only where it has its partner. So what a user or server wrote, wherever it stands in a
+// label, turns nothing of the app's text; their isolates and right-to-left letters still show as written.
+QString WithoutStrayDirectionControls(const QString& text);
+
+// At most `length` characters, the last of them "…" when the text was longer. A reader counts the characters.
+QString Elided(const QString& text, qsizetype length);
+// An address as a reader is shown it: its scheme and host whole, then the rest elided to about `length` characters.
+// The address itself is not changed, and what is not an address is elided as it stands.
+QString ShownAddress(const QString& url, qsizetype length = 120);
+
 // Puts a zero-width space inside every angle bracket that has none yet, so that a label finds no markup in the text.
 QString EscapeMarkup(const QString& text);
 // The text as a JavaScript string literal, quotes included, that is also safe inside a script element.

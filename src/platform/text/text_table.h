@@ -29,13 +29,24 @@ class TextTable {
   QHash<QString, QString> texts_;
 };
 
-// The display text of `key`, with `args` in its placeholders if any are given: `GetText("LikeCount", 12)`.
+namespace detail {
+// What a user or server wrote fills a display text as an isolate; numbers and dates as they are.
+inline QString Filling(const QString& text) { return Isolated(text); }
+template <class T>
+const T& Filling(const T& value) {
+  return value;
+}
+}  // namespace detail
+
+// The display text of `key`, with `args` in its placeholders if any are given: `GetText("LikeCount", 12)`. A text
+// argument is `Isolated`, so that the text around it keeps its direction (markup, digits and Japanese stay as they
+// are); an address or a field's first text, which no isolate may enter, is `Format(GetText(key), ...)`.
 template <class... Args>
 QString GetText(const QString& key, const Args&... args) {
   if constexpr (sizeof...(args) == 0) {
     return TextTable::Get().Text(key);
   } else {
-    return Format(TextTable::Get().Text(key), args...);
+    return Format(TextTable::Get().Text(key), detail::Filling(args)...);
   }
 }
 

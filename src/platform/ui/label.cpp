@@ -109,6 +109,16 @@ int Label::LineCount() const { return text_.isEmpty() ? 0 : glyphs_->property("l
 
 bool Label::IsTruncated() const { return isCut_ || glyphs_->property("truncated").toBool(); }
 
+qreal Label::WholeLinesWithin(qreal limit) const {
+  const int lines = LineCount();
+  if (limit >= height() || lines == 0) return std::min(limit, height());
+  const qreal top = glyphs_->y();
+  const qreal step = glyphs_->implicitHeight() / lines;
+  // Rounding must not lose a line that ends right at the limit.
+  const int shown = std::clamp(int(std::floor((limit - top) / step + 0.01)), 0, lines);
+  return shown == 0 ? 0 : top + shown * step;
+}
+
 void Label::componentComplete() {
   Node::componentComplete();
   ApplyStyle();
@@ -154,7 +164,7 @@ void Label::ApplyText() {
   ApplyLineLimit();
   SyncWidth();
   glyphs_->setProperty("textFormat", !markup_ ? kPlainText : translated.needsRichText ? kRichText : kStyledText);
-  glyphs_->setProperty("text", translated.html);
+  glyphs_->setProperty("text", WithoutStrayDirectionControls(translated.html));
   if (elidesByHand_) ElideByHand();
   Fit();
 }
@@ -177,7 +187,7 @@ void Label::ElideByHand() {
   isCut_ = LineCount() > maxLines_;
   if (!isCut_) return;
   const auto fits = [this](qsizetype length) {
-    glyphs_->setProperty("text", Translate(length).html);
+    glyphs_->setProperty("text", WithoutStrayDirectionControls(Translate(length).html));
     return LineCount() <= maxLines_;
   };
   qsizetype longest = 0;

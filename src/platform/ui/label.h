@@ -72,6 +72,8 @@ class Label : public Node {
   qreal PreferredHeight() const { return implicitHeight(); }
   int LineCount() const;
   bool IsTruncated() const;
+  // How far down from its top the label shows only whole lines within `limit`; 0 when not even its first line fits.
+  qreal WholeLinesWithin(qreal limit) const;
 
  Q_SIGNALS:
   void textChanged();

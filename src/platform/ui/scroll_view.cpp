@@ -1,5 +1,10 @@
 #include "platform/ui/scroll_view.h"
 
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+
 namespace korvel::platform {
 namespace {
 
@@ -43,6 +48,40 @@ Motion Glide(Motion motion, qreal decelerationRate, qreal seconds) {
   return {motion.position + speed * seconds, speed};
 }
 
+qreal UncutWithin(Item& item, qreal limit);
+
+// How far down the children of `parent` show, within `limit`, no part of a line of text or of a control. A text of one
+// line right above a child that is left out whole names it, such as a field's label, and goes with it.
+qreal UncutChildrenWithin(Item& parent, qreal limit) {
+  constexpr qreal kNamingGap = 40;
+  constexpr qreal kSliver = 48;
+  qreal uncut = limit;
+  const Label* above = nullptr;
+  for (Item* child : parent.childItems()) {
+    const qreal top = child->y();
+    if (!child->isVisible() || child->opacity() == 0) continue;
+    if (top < limit && top + child->height() > limit) {
+      // A sliver of a block, such as the top of a notice or of a picture, is left out too.
+      qreal shown = UncutWithin(*child, limit - top);
+      if (!ItemCast<Label>(child) && shown < kSliver) shown = 0;
+      const qreal gap = above ? top - above->y() - above->height() : -1;
+      const bool named = shown == 0 && above && above->LineCount() == 1 && gap >= 0 && gap < kNamingGap;
+      uncut = std::min(uncut, named ? above->y() : top + shown);
+    }
+    above = top + child->height() <= limit ? ItemCast<Label>(child) : nullptr;
+  }
+  return uncut;
+}
+
+// The same for `item` itself: a text shows its whole lines, a control all or nothing.
+qreal UncutWithin(Item& item, qreal limit) {
+  if (limit >= item.height()) return limit;
+  if (limit <= 0) return 0;
+  if (const Label* label = ItemCast<Label>(&item)) return label->WholeLinesWithin(limit);
+  if (ItemCast<Button>(&item) || ItemCast<InputField>(&item) || ItemCast<Slider>(&item)) return 0;
+  return UncutChildrenWithin(item, limit);
+}
+
 }  // namespace
 
 ScrollView::ScrollView(QQuickItem* parent) : PointerArea(parent), content_(new QQuickItem(this)) {
@@ -70,6 +109,24 @@ QSizeF ScrollView::ContentSize() const {
     size = size.expandedTo({child->x() + child->width(), child->y() + child->height()});
   }
   return size;
+}
+
+void ScrollView::SetRoom(qreal room) {
+  if (room_ == room) return;
+  room_ = room;
+  Q_EMIT roomChanged();
+  polish();
+}
+
+// The content's texts have their heights by now, since children are polished first.
+void ScrollView::updatePolish() {
+  PointerArea::updatePolish();
+  if (!room_) return;
+  const qreal room = std::max(*room_, 0.0);
+  const qreal needed = ContentSize().height();
+  if (needed <= room) return setHeight(needed);
+  const qreal uncut = UncutChildrenWithin(*content_, room);
+  setHeight(uncut < room / 2 ? room : uncut);
 }
 
 QPointF ScrollView::MaxOffset() const {
@@ -190,6 +247,7 @@ void ScrollView::HandleMoved() {
 
 // Sizes pass through odd values while a list is rebuilt, so the next frame decides.
 void ScrollView::HandleResized() {
+  if (room_) polish();
   if (isAwake_ || Offset().isNull() || Bounded(Offset()) == Offset()) return;
   hasShrunk_ = true;
   Wake();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "platform/ui/pointer.h"
 
@@ -21,6 +22,10 @@ class ScrollView : public PointerArea {
   Q_PROPERTY(QQmlListProperty<QObject> contentData READ ContentData)
   Q_PROPERTY(QQuickItem* content READ ContentItem CONSTANT)
   Q_PROPERTY(QPointF offset READ Offset NOTIFY offsetChanged)
+  // Once set, the view makes itself as high as its content, up to this height. Where that cuts the content, it ends
+  // higher, where no line of text and no control is cut, unless that would leave more than half of it empty, as below
+  // a picture taller than that.
+  Q_PROPERTY(qreal room READ Room WRITE SetRoom NOTIFY roomChanged)
 
  public:
   // What happens at the ends: `movementType: ScrollView.Clamped`.
@@ -42,6 +47,8 @@ class ScrollView : public PointerArea {
   explicit ScrollView(QQuickItem* parent = nullptr);
 
   Ref<Item> Content() const { return content_; }
+  qreal Room() const { return room_.value_or(-1); }
+  void SetRoom(qreal room);
   // How far the content's children reach. Call `LayoutNow` first when they have just changed.
   QSizeF ContentSize() const;
 
@@ -83,6 +90,7 @@ class ScrollView : public PointerArea {
 
  Q_SIGNALS:
   void offsetChanged();
+  void roomChanged();
 
  protected:
   // Where a drag may take the content, given where the finger wants it.
@@ -92,6 +100,7 @@ class ScrollView : public PointerArea {
   QPointF DragStartOffset() const { return drag_ ? drag_->startOffset : Offset(); }
 
   void geometryChange(const QRectF& geometry, const QRectF& oldGeometry) override;
+  void updatePolish() override;
 
  private:
   struct Sample {
@@ -121,6 +130,7 @@ class ScrollView : public PointerArea {
   void Coast(qreal seconds);
 
   QQuickItem* content_;
+  std::optional<qreal> room_;
   QPointF velocity_;
   QPointF reportedOffset_;
   std::optional<Drag> drag_;

@@ -1,6 +1,7 @@
 #include "platform/web/web_page.h"
 
 #include <QMetaProperty>
+#include <QQuickWindow>
 #include <QUuid>
 
 #include "platform/device/device_sheet.h"
@@ -217,11 +218,14 @@ void WebPage::CreateSurface() {
       {"profile", QVariant::fromValue(profile)},
       {"pageScript", script},
       {"fingerScript", kFingerScript},
+      {"zoomFactor", Zoom()},
   }));
   if (!surface_) throw Error(component.errorString());
 }
 
-// Cancels the scene's scale and lies on whole pixels, or the page would be blurred and laid out 750 pixels wide.
+// Cancels the scene's scale and lies on whole pixels, or the page would be blurred and laid out 750 pixels wide. The
+// engine magnifies the page as the scene magnifies the app, so a page is laid out as wide as on the phone and is as
+// large beside the app's own controls on any window. A page change may reset the engine's zoom, so it is kept here.
 void WebPage::Fit() {
   const qreal scale = Scene::Instance().Scale();
   const Item& frame = *parentItem();
@@ -229,7 +233,10 @@ void WebPage::Fit() {
   setScale(1 / scale);
   setPosition((corner.toPoint() - corner) / scale);
   setSize((frame.size() * scale).toSize());
+  if (surface_ && EngineProperty("zoomFactor").toReal() != Zoom()) surface_->setProperty("zoomFactor", Zoom());
 }
+
+qreal WebPage::Zoom() { return qreal(Scene::Instance().Window().width()) / Scene::kPhoneSize.width(); }
 
 std::optional<QByteArray> WebPage::HtmlAt(const QUrl& url) {
   if (url.path() != "/" || url.hasQuery()) return std::nullopt;

@@ -25,6 +25,8 @@ class WebPage : public Node {
   static QMap<QString, QString> HeadersFor(const QUrl& url, const QUrl& document);
   // Starts the engine and readies the engine's view, unless that has been done.
   static void StartEngine();
+  // Window pixels per CSS pixel: as much as the window is wider than the phone's, as the scene magnifies the app.
+  static qreal Zoom();
 
   void LoadUrl(const QString& url);
   void LoadHtml(const QString& html);

@@ -53,9 +53,9 @@ Task<QVariant> WebView::Evaluate(const QString& script) { return page_->Evaluate
 
 Task<> WebView::Settle() { return page_->Settle(); }
 
-QPointF WebView::PageToWindow(QPointF point) const { return page_->mapToScene(point); }
+QPointF WebView::PageToWindow(QPointF point) const { return page_->mapToScene(point * WebPage::Zoom()); }
 
-QSizeF WebView::PageSize() const { return page_->size(); }
+QSizeF WebView::PageSize() const { return page_->size() / WebPage::Zoom(); }
 
 bool WebView::CanGoBack() const { return page_->EngineProperty("canGoBack").toBool(); }
 

@@ -17,22 +17,29 @@ Button {
 
     Thumbnail { id: image; anchors.fill: parent; radius: Theme.radius }
     Shade { visible: caption.text !== ""; radius: Theme.radius }
+    // The tiles not picked sit back a little, so that a picked one stands out at its full brightness.
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.alpha(Theme.ink, tile.picked ? 0 : 0.3)
+        Behavior on color { ColorAnimation { duration: Theme.quick } }
+    }
     Rectangle {
         anchors.fill: parent
         visible: tile.picked
         radius: Theme.radius
-        color: Theme.alpha(Theme.accent, 0.22)
-        border { width: 5; color: Theme.accent; pixelAligned: false }
+        color: "transparent"
+        border { width: 6; color: Theme.accentText; pixelAligned: false }
     }
     Rectangle {
         anchors { top: parent.top; right: parent.right; margins: 12 }
-        width: 44
-        height: 44
-        radius: 22
-        color: tile.picked ? Theme.accent : Theme.well
-        border { width: 3; color: Theme.alpha(Theme.text, tile.picked ? 1 : 0.7); pixelAligned: false }
+        width: 48
+        height: 48
+        radius: 24
+        color: tile.picked ? Theme.accent : Theme.alpha(Theme.ink, 0.35)
+        border { width: 3; color: Theme.text; pixelAligned: false }
 
-        Icon { anchors.centerIn: parent; visible: tile.picked; name: "check"; size: 30 }
+        Icon { anchors.centerIn: parent; visible: tile.picked; name: "check"; size: 34; color: Theme.text }
     }
     CaptionText {
         id: caption

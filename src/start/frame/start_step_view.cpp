@@ -16,6 +16,7 @@ void StartProgressIndicator::Initialize(IndicatorSettings settings) {
     const Ref<CheckMark> mark = markTemplate.Instantiate(checkMarksContainer);
     mark->index = index;
     mark->isChecked = index < settings.current;
+    mark->isCurrent = index == settings.current - 1;
     mark->setX(markInterval * index - mark->width() / 2);
   }
 }

@@ -24,6 +24,8 @@ class CheckMark : public Node {
   QML_ELEMENT
   VIEW_STATE(int, index, 0)
   VIEW_STATE(bool, isChecked, false)
+  // The step that is open: reached, but not finished.
+  VIEW_STATE(bool, isCurrent, false)
 };
 
 // A bar with a mark for each step, filled and checked up to the current one.

@@ -47,6 +47,20 @@ bool IsTermOfServiceRequired() {
   return true;
 }
 
+// Tells the user, before the login, what became of the stored settings. False when the start may not go on: it would
+// make a new account in place of the one that cannot be read.
+Task<bool> AllowsLogin() {
+  const SettingsStore::Trouble trouble = SettingsStore::TakeTrouble();
+  if (trouble == SettingsStore::Trouble::None) co_return true;
+  LoadingService::Instance().EndForceLoading();
+  if (trouble == SettingsStore::Trouble::AccountLost) {
+    co_await ShowMessage(GetText("StartSettingsLostTitle"), GetText("StartSettingsLostMessage"));
+    co_return true;
+  }
+  co_await ShowMessage(GetText("StartSettingsUnreadableTitle"), GetText("StartSettingsUnreadableMessage"));
+  co_return false;
+}
+
 void FetchHomeData() {
   Main().InitializedPushService(false);
   if (checkin::LocationPermissionAuthorized()) Main().InitailizedLocationService();
@@ -92,6 +106,7 @@ Task<> StartPresenter::StartTutorial() {
 Task<bool> StartPresenter::StartLogin() {
   mypage::ClearRankUpEffectData();
   AppModel().hasAskedForRankReset = false;
+  if (!co_await AllowsLogin()) throw HandledError("the stored settings cannot be read");
   const auto login = co_await Api().Login();
   AndroidBackKey::LockBackKey = false;
   if (!login) throw HandledError("the login failed");

@@ -32,7 +32,12 @@ Words Words::From(int index) const {
 QString Words::Unquote(const QString& word) {
   QString text;
   for (qsizetype at = 0; at < word.size(); ++at) {
-    if (word[at] == '\\' && at + 1 < word.size()) {
+    if (word[at] == '\\' && word.mid(at + 1, 1) == "u" && word.size() >= at + 6) {
+      bool isCode = false;
+      text += QChar(word.mid(at + 2, 4).toUShort(&isCode, 16));
+      if (!isCode) throw BadStep(word.mid(at, 6) + " is no character: \\u takes four hexadecimal digits");
+      at += 5;
+    } else if (word[at] == '\\' && at + 1 < word.size()) {
       ++at;
       text += word[at] == 'n' ? '\n' : word[at];
     } else if (word[at] != '"') {

@@ -72,7 +72,10 @@ Json Register(Call& call) {
   if (const Json* holder = HolderOf(identity); holder && holder != call.account) throw Refusal{108, Profile(*holder)};
   Link(call.Account(), identity);
   call.Report("link");
-  return Profile(call.Account());
+  // Linking keeps the app's session.
+  Json result = Profile(call.Account());
+  result["access_token"] = call.Account()["token"];
+  return result;
 }
 
 Json TakeOver(Call& call) {

@@ -62,10 +62,10 @@ Json Login(Call& call) {
                  {"user_term_of_service_version", account["terms_version"]},
                  {"range_correction", Setting("range_correction")},
                  {"tessils_url", Setting("note") ? Url("/web/note/") : ""}});
-  if (Setting("request_detail")) {
-    result["request_detail"] = "アプリへのご意見・ご要望をお寄せください。個別の返信は行っておりません。";
-    result["request_placeholder"] = "ご意見・ご要望を入力してください";
-  }
+  // Empty texts leave the request form with its own.
+  const bool explains = Setting("request_detail");
+  result["request_detail"] = explains ? "アプリへのご意見・ご要望をお寄せください。個別の返信は行っておりません。" : "";
+  result["request_placeholder"] = explains ? "ご意見・ご要望を入力してください" : "";
   return result;
 }
 

@@ -16,6 +16,7 @@ Json OwnComment(Json comment, int articleId) {
   comment["article_id"] = articleId;
   comment["article_title"] = Headline(articleId);
   comment["parent_comment_id"] = comment["comment_id"] == 0 ? Json(-1) : comment["comment_id"];
+  comment["isParent"] = false;  // The app marks the heads of its threads itself.
   for (const char* key : {"comment_id", "is_like", "is_dislike", "is_report"}) comment.erase(key);
   return comment;
 }
@@ -93,14 +94,16 @@ Json UserComments(Call& call) {
 }
 
 // The latest first.
-Json Bookmarks(Call& call) {
+Json BookmarkPage(Call& call, int page) {
   std::vector<int> ids = BookmarkedArticles(call);
   std::ranges::reverse(ids);
   const Json all = Articles(call, ids);
-  return {{"articles", PageOf(all, call.Int("page"), kBookmarksPerPage)},
-          {"page", call.Int("page")},
+  return {{"articles", PageOf(all, page, kBookmarksPerPage)},
+          {"page", std::max(page, 1)},
           {"max", PageCount(all, kBookmarksPerPage)}};
 }
+
+Json Bookmarks(Call& call) { return BookmarkPage(call, call.Int("page")); }
 
 const Feature kActivity([] {
   Switch("sample_bookmarks", 14);
@@ -108,7 +111,7 @@ const Feature kActivity([] {
   Api("/users/getFavorites", Bookmarks);
   Api("/homes/disableFavorites", [](Call& call) -> Json {
     for (const int id : call.Ints("article_ids")) Remove(BookmarkedArticles(call), id);
-    return Json::object();
+    return BookmarkPage(call, 1);
   });
 });
 

@@ -28,7 +28,12 @@ const Fields kInfos{
     {"アーカイブに設定資料を追加しました", "機体とキャラクターの設定画を、新たに公開しています。"},
     {"お問い合わせ窓口の休業日について", "休業中にいただいたお問い合わせには、翌営業日から順にお返事します。"}};
 
-Json Info(int id) { return {{"id", id}, {"title", Pick(kInfos, id - 1).first}, {"created", Created(id)}}; }
+Json Info(int id) {
+  return {{"id", id},
+          {"title", Pick(kInfos, id - 1).first},
+          {"body", Pick(kInfos, id - 1).second},
+          {"created", Created(id)}};
+}
 
 Json Mail(int id) {
   const Json& user = OtherUsers()[id % 5];
@@ -81,7 +86,18 @@ const std::string kReplies[] = {
 
 Json Thread(int id) {
   const Topic& topic = Pick(kTopics, id - 1);
-  return {{"id", id}, {"title", topic.title}, {"is_lock", topic.locked}, {"created", Created(id)}};
+  return {
+      {"id", id}, {"title", topic.title}, {"body", topic.text}, {"is_lock", topic.locked}, {"created", Created(id)}};
+}
+
+enum Category { kImportant = 1, kRelatedServices, kManagementThreads, kPersonalNotifications };
+
+// Every row of the lists carries the same keys; a kind leaves out those it has no use for.
+Json Row(Json made, Category category) {
+  Json row = {{"id", 0},         {"title", ""},      {"body", ""},    {"type", 0},        {"url", ""},
+              {"is_new", false}, {"is_lock", false}, {"created", ""}, {"display_id", ""}, {"category", category}};
+  row.update(made);
+  return row;
 }
 
 // One of the three lists. Its length is the switch `name`; its first rows are new until the caller has read them.
@@ -89,13 +105,14 @@ struct Kind {
   std::string name;
   Json (*row)(int id);
   int unread;
+  Category category;
 
   int Count() const { return Setting(name); }
   Json& Read(const Call& call) const { return call.Mine("read_" + name); }
 
   Json Rows(const Call& call) const {
     return Generate(Count(), [&](int id) {
-      Json made = row(id);
+      Json made = Row(row(id), category);
       made["is_new"] = id <= unread && !Contains(Read(call), id);
       return made;
     });
@@ -111,9 +128,9 @@ struct Kind {
   }
 };
 
-const Kind kInfoList{"infos", Info, 2};
-const Kind kMailList{"mails", Mail, 3};
-const Kind kThreadList{"threads", Thread, 1};
+const Kind kInfoList{"infos", Info, 2, kImportant};
+const Kind kMailList{"mails", Mail, 3, kPersonalNotifications};
+const Kind kThreadList{"threads", Thread, 1, kManagementThreads};
 
 Json AllLists(Call& call) {
   return {{"appInfos", kInfoList.Page(call, 1)},  {"appInfoNum", kInfoList.Count()},
@@ -133,11 +150,11 @@ int NewCount(const Call& call) {
 Json TypeInfos(Call& call) {
   if (call.Int("type") == 1) return kInfoList.Page(call, call.Int("page"));
   const Json services = Generate(3, [](int id) -> Json {
-    return {{"id", id},
-            {"type", 0},
-            {"title", Fill("『{}』公式サイトを更新しました", Work(id).text)},
-            {"body", Url("/web/announcements/detail")},
-            {"created", Created(id)}};
+    return Row({{"id", id},
+                {"title", Fill("『{}』公式サイトを更新しました", Work(id).text)},
+                {"body", Url("/web/announcements/detail")},
+                {"created", Created(id)}},
+               kRelatedServices);
   });
   return PageOf(services, call.Int("page"), kPageSize);
 }
@@ -177,7 +194,7 @@ std::string Bubble(const std::string& name, const Json& message, bool own) {
 Json ThreadPage(Call& call) {
   Json mail = kThreadList.Open(call, "thread_id");
   const int id = mail["id"];
-  mail.update({{"name", kOperator}, {"body", Pick(kTopics, id - 1).text}, {"sent_admin_time", Created(id)}});
+  mail.update({{"name", kOperator}, {"is_new", false}, {"sent_admin_time", Created(id)}});
   const Json& replies = Replies(call, id);
   std::string body = Bubble(kOperator, mail, false);
   if (!replies.empty()) body += "<h2>返信（新しい順）</h2>";
@@ -208,14 +225,16 @@ const Feature kAnnouncements([] {
 
   Amend("/homes/getArticles2", [](Call& call, Json& result) {
     result["new_info_count"] = NewCount(call);
-    result["group_sites"].push_back({{"name", "コルヴェル公式ストア"}, {"domain", kStoreHost}});
+    result["group_sites"].push_back(
+        {{"name", "コルヴェル公式ストア"}, {"domain", kStoreHost}, {"memo", "グッズと限定版の公式通販"}});
   });
   Api("/homes/getInfos", AllLists);
   Api("/homes/isNewInfo", [](Call& call) -> Json { return {{"new_info_count", NewCount(call)}}; });
   Api("/homes/getTypeInfos", TypeInfos);
   Api("/homes/getInfo", InfoPage);
   Api("/homes/getMails", [](Call& call) -> Json { return {{"mails", kMailList.Page(call, call.Int("page"))}}; });
-  Api("/homes/getMail", [](Call& call) -> Json { return {{"mail", kMailList.Open(call, "mail_id")}}; });
+  Api("/homes/getMail",
+      [](Call& call) -> Json { return {{"mail", Row(kMailList.Open(call, "mail_id"), kPersonalNotifications)}}; });
   Api("/homes/getThreads", [](Call& call) -> Json { return {{"mails", kThreadList.Page(call, call.Int("page"))}}; });
   Api("/homes/getThread", ThreadPage);
   Api("/homes/sendResponse", SendResponse);

@@ -255,6 +255,13 @@ const Feature kComments([] {
 
 const Feature kItems([] {
   Switch("tickets", 2);
+  // The user's record counts the daily tickets that the item list holds.
+  Amend("*", [](Call& call, Json& result) {
+    const Json count = Tickets(call);
+    call.User()["ticket_count"] = count;
+    if (!result.is_object() || !result.contains("user") || !result["user"].is_object()) return;
+    if (result["user"]["display_id"] == call.User()["display_id"]) result["user"]["ticket_count"] = count;
+  });
   Api("/items/getList", [](Call& call) -> Json {
     const Json ticket = {{"master_item_id", 101},
                          {"name", "デイリーチケット"},

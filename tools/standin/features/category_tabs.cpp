@@ -138,8 +138,13 @@ Json Search(Call& call) {
     }
     days.push_back(day);
   }
-  return {
-      {"articles", {{"date_articles", days}}}, {"start", call.Text("start", DateText(Now()))}, {"next_date", nextDate}};
+  // The results take no part in the home's group sites, marks and popups, which the feed brings.
+  return {{"articles", {{"date_articles", days}}},
+          {"group_sites", Json::array()},
+          {"is_new", false},
+          {"pop_ups", Json::array()},
+          {"start", call.Text("start", DateText(Now()))},
+          {"next_date", nextDate}};
 }
 
 Json Ranking(Call& call) {

@@ -172,10 +172,30 @@ Json AreaDetail(Call& call) {
   return {{"checkIns", spots}, {"clear_count", ClearCount(spots)}};
 }
 
+// The limited spots of this season form one group; those of past seasons, another.
+Json LimitedGroup(bool isActive) {
+  const int first = isActive ? -30 : -110;
+  const int last = isActive ? 28 : -70;
+  return {{"start_date", DateText(Today() + first * kDay + 10 * kHour)},
+          {"end_date", DateText(Today() + last * kDay + 18 * kHour)},
+          {"name", isActive ? "初夏のコルヴェル博" : "過去の期間限定スポット"},
+          {"detail", isActive ? "期間中だけ現れる特別会場で、限定のおみやげを集めましょう。"
+                              : "これまでに開かれた期間限定スポットです。"},
+          {"img", PicturePath({Art::Banner, isActive ? 19 : 22, 1029, 240,
+                               isActive ? "初夏のコルヴェル博" : "思い出のスポット"})}};
+}
+
 Json LimitedAreaDetail(Call& call) {
   const bool isActive = call.Int("is_active") != 0;
-  return {{"checkIns",
-           SpotRecords(call, [isActive](const Spot& spot) { return isActive ? spot.kind == Limited : IsOver(spot); })}};
+  const Json spots =
+      SpotRecords(call, [isActive](const Spot& spot) { return isActive ? spot.kind == Limited : IsOver(spot); });
+  Json areas = Json::array();
+  for (const Spot& spot : kSpots) {
+    const bool shown = std::ranges::any_of(spots, [&](const Json& record) { return record["check_in_id"] == spot.id; });
+    if (shown && !FindBy(areas, "id", spot.areaId))
+      areas.push_back({{"id", spot.areaId}, {"name", kAreas.at(spot.areaId)}});
+  }
+  return {{"checkIns", spots}, {"groups", Json::array({LimitedGroup(isActive)})}, {"areas", areas}};
 }
 
 Json SpotsByTag(Call& call) {
@@ -262,6 +282,14 @@ Json SpotRecord(const Call& call, const Spot& spot) {
             Work(spot.id).text, Machine(spot.id).text)},
       {"img", PicturePath({spot.id % 2 ? Art::City : Art::Landscape, spot.id, 960, 540})},
       {"share_text", ShareText(spot)},
+      {"share_url", Url(Fill("/web/map?id={}", spot.id))},
+      {"group_id", IsLasting(spot)        ? 0
+                   : spot.kind == Limited ? 1
+                                          : 2},
+      {"start_date", ""},
+      {"end_date", ""},
+      {"maintenance_start_date", ""},
+      {"maintenance_end_date", ""},
       {"locations", Locations(spot)},
       // Without one, the app makes the map's address from the position.
       {"my_map_url", spot.id == 13 ? "" : Url(Fill("/web/map?id={}", spot.id))},

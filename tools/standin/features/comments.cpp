@@ -227,7 +227,10 @@ const Feature kComments([] {
   Api("/comments/getComments", ParentsPage);
   Api("/comments/getResponses", [](Call& call) {
     const Json replies = RepliesTo(CommentsOn(call, ArticleId(call)), call.Int("comment_id"));
-    return Paged(replies, call.Int("page"), kRepliesPerPage);
+    // Replies have no replies of their own to embed.
+    Json result = Paged(replies, call.Int("page"), kRepliesPerPage);
+    result["res_comments"] = Json::array();
+    return result;
   });
   Api("/comments/getDetail", Detail);
   Api("/comments/switchLike", [](Call& call) -> Json {

@@ -91,7 +91,8 @@ Json VenueRecord(int group) {
   return {{"id", group},
           {"name", Place(group).text},
           {"detail", Fill("汐見台市 港町{}丁目{}-1", group % 5 + 1, group % 9 + 1)},
-          {"location_url", Url(Fill("/web/map?id={}", group))}};
+          {"location_url", Url(Fill("/web/map?id={}", group))},
+          {"capacity", 300 + group % 7 * 150}};
 }
 
 Json GroupRecord(int id) {
@@ -104,11 +105,15 @@ Json GroupRecord(int id) {
       {"start_date", DateText(SaleStart(id))},
       {"end_date", DateText(SaleEnd(id))},
       {"ticket_start_date", DateText(ShowDay(id))},
+      {"ticket_end_date", DateText(ShowDay(id) + kDay - kMinute)},
       {"announcement_date", IsLottery(id) ? DateText(ShowDay(id) - 5 * kDay, "yyyy年M月d日 15:00ごろ") : ""},
       {"master_venue_id", id},
+      {"paid_type", number % 5 == 0 ? 0 : 1},
       {"reserve_type", IsLottery(id) ? 1 : 0},
       {"price", number % 5 == 0 ? 0 : EventOf(id / 100).price},
       {"max", kMostSeats},
+      {"img_url", PicturePath({EventOf(id / 100).art, 70 + id / 100, 480, 270, Fill("第{}回", number)})},
+      {"can_application", SaleStart(id) <= Now() && Now() < SaleEnd(id)},
       {"notice", IsLottery(id) ? "お申し込みは、同じ回につきお一人さま1回までです。当選後の変更はできません。" : ""}};
 }
 
@@ -121,6 +126,7 @@ Json TicketRecord(int id, const std::string& groupKey) {
           {"detail", event == kTour ? "全席指定・記念ステッカー付き" : ""},
           {"notice", "開演の10分前までにお越しください。同行の方は、そろってご入場ください。"},
           {"img_url", PicturePath({EventOf(event).art, 70 + event, 300, 300})},
+          {"start_date", DateText(ShowDay(id / 10))},
           {"enter_date", event == kExhibition ? "" : DateText(Curtain(id) - kHour)},
           {"play_date", DateText(Curtain(id))},
           {"end_date", DateText(Curtain(id) + 150 * kMinute)}};
@@ -162,10 +168,14 @@ Json UserTicketRecord(Json application) {
   const int ticket = TicketOf(application);
   const Json venue = VenueRecord(ticket / 10);
   const bool hasOwnEntry = ticket / 1000 == kExhibition && !IsLottery(ticket / 10);
-  application.update({{"play_date", DateText(Curtain(ticket))},
+  const bool isUsed = ParseDate(application["application_date"]) < Today() - 3 * kDay;
+  application.update({{"start_date", DateText(ShowDay(ticket / 10))},
+                      {"play_date", DateText(Curtain(ticket))},
                       {"enter_date", hasOwnEntry ? DateText(Curtain(ticket) - 20 * kMinute) : ""},
+                      {"end_date", DateText(Curtain(ticket) + 150 * kMinute)},
                       {"options", Fill("整理番号 A-{}", ticket % 97)},
-                      {"is_check", ParseDate(application["application_date"]) < Today() - 3 * kDay},
+                      {"is_check", isUsed},
+                      {"entered_date", isUsed ? DateText(Curtain(ticket) - 15 * kMinute) : ""},
                       {"venue_name", venue["name"]},
                       {"venue_detail", venue["detail"]},
                       {"venue_location_url", venue["location_url"]}});
@@ -207,7 +217,11 @@ Json TicketAnswer(const Call& call, const Json& applications, const std::string&
 }
 
 Json Index(Call& call) {
-  const Json events = Generate(Setting("event_count"), EventRecord);
+  const Json events = Generate(Setting("event_count"), [](int id) {
+    Json event = EventRecord(id);
+    event["thumbnail_img_url"] = PicturePath({EventOf(id).art, 70 + id, 320, 180});
+    return event;
+  });
   const int page = call.Int("page");
   Json answer = TicketAnswer(call, Listed(call, kOwned), "master_group_id");
   const auto running = std::ranges::count_if(Applications(call), [](const Json& one) { return IsIn(one, kUndecided); });
@@ -270,12 +284,18 @@ Json Cancel(Call& call) {
   Json* application = StandingApplication(call, call.Int("id"));
   if (!application) throw Refusal{kInvalid, Json::object()};
   (*application)["enabled"] = false;
-  return Json::object();
+  // The payload repeats the outcome in the shape of a whole answer; a cancellation clears no mission.
+  return {{"result_status", 0},
+          {"result", "お申し込みを取り消しました。"},
+          {"clear_missions", Json::array()},
+          {"is_mission_reward", false}};
 }
 
 const Feature kEventsAndTickets([] {
   Switch("event_count", std::size(kEvents));
   Switch("event_tickets", true);
+  // The feed names the newest event, so that the footer can tell of it.
+  Amend("/homes/getArticles2", [](Call&, Json& result) { result["event_id"] = Setting("event_count"); });
   Api("/events/index", Index);
   Api("/events/ticketAll", TicketAll);
   Api("/events/detail", Detail);

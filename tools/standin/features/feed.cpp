@@ -28,6 +28,8 @@ const Banner kDayBanners[] = {{201, "2", "プラモデル特集"},
 const std::vector<int> kRecommended{102, 101, 104, 111, 122};
 const std::vector<int> kCampaigns{103, 110, 115};
 
+// The newest movies, which the first page also lists apart from their days.
+constexpr int kNewMovies = 3;
 // How many of the movies, from the newest on, belong to each day.
 constexpr int kMoviesPerDay[] = {2, 0, 5, 0, 1};
 
@@ -62,11 +64,23 @@ void AddFeatures(const Call& call, Json& page) {
                            {"campaigns", Articles(call, kCampaigns)},
                            {"rankings", Articles(call, kMostRead)}});
   page["pickup_banners"] = Json::array({BannerRecord(kPickupBanner, 0, 70)});
+  page["movies"] = Generate(kNewMovies, [&](int id) { return HomeMovie(call, id); });
   page["live_movies"] = LiveMovies(call);
   if (Setting("bad_live_time")) page["live_movies"][0]["live_start_time"] = "まもなく";
 }
 
+// A page that names a following page but holds nothing itself.
+Json DaylessPage() {
+  const std::string day = DateText(Today(), "yyyy/MM/dd");
+  return {{"articles", {{"date_articles", Json::array()}}},
+          {"banners", Json::array()},
+          {"start", DateText(Now())},
+          {"next_since", day},
+          {"next_until", day}};
+}
+
 Json Feed(Call& call) {
+  if (Setting("dayless_feed")) return DaylessPage();
   Json page = PageOfDays(call, AllArticles(call));
   const Json days = page["articles"];
   page.update({{"articles", {{"date_articles", days}}},
@@ -75,6 +89,8 @@ Json Feed(Call& call) {
                {"channel_master", Channels()},
                {"tessils_url", Setting("note") ? Url("/web/note/") : ""}});
   for (const Json& day : days) AddDayExtras(call, day["date"], page);
+  page["start"] = days.empty() ? "" : days.front()["date"];
+  page["movies"] = Json::array();
   if (!call.Has("start")) AddFeatures(call, page);
   return page;
 }
@@ -91,6 +107,7 @@ std::string ReleaseCalendar() {
 const Feature kFeed([] {
   Page("/web/schedule", "発売カレンダー", ReleaseCalendar());
   Switch("bad_live_time", false);
+  Switch("dayless_feed", false);
   Api("/homes/getArticles2", Feed);
 });
 

@@ -76,7 +76,8 @@ const Feature kHelp([] {
 const Feature kInfoPopup([] {
   Switch("info_popup", 0);
   Amend("/homes/getArticles2", [](Call&, Json& result) {
-    if (const Json& id = Setting("info_popup"); id != 0) result["info_pop_ups"] = Json::array({{{"id", id}}});
+    const Json& id = Setting("info_popup");
+    result["info_pop_ups"] = id != 0 ? Json::array({{{"id", id}}}) : Json::array();
   });
 });
 

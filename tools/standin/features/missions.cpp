@@ -1,5 +1,7 @@
 // Missions, achievements and their rewards. A mission is cleared when its action has been done often enough in its
 // period: the day, the month, or ever.
+#include <QDateTime>
+
 #include "standin/honours.h"
 #include "standin/world.h"
 
@@ -11,6 +13,7 @@ enum Category { kDaily = 1, kMonthly, kAchievement, kSpecial };
 constexpr int kNoReward = 100;
 constexpr int kWithdrawn = 117;
 constexpr int kLinkBonus = 10;
+constexpr int kPointItem = 1;  // The rank points that every mission pays.
 constexpr int kPageSize = 10;
 
 struct Mission {
@@ -132,14 +135,36 @@ std::string Description(const Mission& mission) {
   return Fill("{}「{}」を達成すると、報酬を受け取れます。", period, mission.name);
 }
 
+// A reward of the day can be claimed until the day ends, one of the month until the month ends; the others have no
+// deadline.
+std::string ClaimLimit(const Mission& mission) {
+  if (mission.category == kDaily) return DateText(Today() + kDay - 1);
+  if (mission.category != kMonthly) return "";
+  const QDate today = QDateTime::fromSecsSinceEpoch(Today(), Qt::UTC).date();
+  const QDate nextMonth = QDate(today.year(), today.month(), 1).addMonths(1);
+  return DateText(QDateTime(nextMonth, QTime(0, 0), Qt::UTC).toSecsSinceEpoch() - 1);
+}
+
+std::string MissionPicture(const Mission& mission) {
+  return PicturePath({Art::Badge, mission.badge ? mission.badge : 40 + mission.category, 128, 128});
+}
+
+Json MissionAward(int id) {
+  const std::string name = Award(id)["name"];
+  return {{"master_award_id", id}, {"award_name", name}, {"award_url", AwardPicture(id, name)}};
+}
+
 Json Describe(const Json& record, const Mission& mission, bool isLinked) {
   const Json claim = record["claims"].value(ClaimKey(mission), Json{{"time", ""}, {"linked", isLinked}});
   Json awards = Json::array();
-  for (const int id : mission.awards) awards.push_back({{"master_award_id", id}, {"award_name", Award(id)["name"]}});
+  for (const int id : mission.awards) awards.push_back(MissionAward(id));
+  const bool isClear = IsClear(record, mission);
   return {{"mission_id", mission.id},
           {"mission_type", mission.action.empty() ? -1 : 1},
           {"name", mission.name},
           {"description", Description(mission)},
+          {"is_new", isClear && !IsClaimed(record, mission)},
+          {"image", MissionPicture(mission)},
           {"reward", mission.points + (claim["linked"] ? kLinkBonus : 0)},
           {"group_id", mission.group},
           {"master_badge_id", mission.badge},
@@ -149,11 +174,14 @@ Json Describe(const Json& record, const Mission& mission, bool isLinked) {
            awards.empty() ? "" : Award(mission.awards.front())["name"].get<std::string>() + "の称号セット"},
           {"awards", awards},
           {"status",
-           {{"is_clear", IsClear(record, mission)},
+           {{"is_clear", isClear},
             {"get_reward", IsClaimed(record, mission)},
             {"progress_now", Count(record, mission)},
             {"progress_max", mission.goal},
             {"get_time", claim["time"]},
+            {"get_limit", ClaimLimit(mission)},
+            {"achievement_time",
+             isClear ? record.value("cleared", Json::object()).value(ClaimKey(mission), DateText(Today())) : ""},
             {"is_quov_linked", claim["linked"]}}}};
 }
 
@@ -180,6 +208,7 @@ Json MissionList(Call& call) {
           {"monthly_reward_count", WaitingCount(record, kMonthly)},
           {"achievement_reward_count", WaitingCount(record, kAchievement)},
           {"user", call.User()},
+          {"groups", Groups()},
           {"bonus_point", kLinkBonus}};
 }
 
@@ -242,7 +271,9 @@ Json Pay(Call& call, const Mission& mission) {
   }
   for (const int id : mission.awards) {
     GrantAward(call, id);
-    list("awards", Award(id));
+    Json award = Award(id);
+    award["url"] = AwardPicture(id, award["name"]);
+    list("awards", award);
   }
   return paid;
 }
@@ -270,7 +301,14 @@ Json ClaimAll(Call& call) {
   for (const Mission& mission : kAll) {
     if (!IsWaiting(Record(call), mission)) continue;
     Json paid = Pay(call, mission);
-    paid.update({{"mission_id", mission.id}, {"category", mission.category}, {"name", mission.name}});
+    const Json described = Describe(Record(call), mission, IsLinked(call));
+    paid.update({{"mission_id", mission.id},
+                 {"category", mission.category},
+                 {"mission_type", described["mission_type"]},
+                 {"name", mission.name},
+                 {"is_new", false},
+                 {"image", described["image"]},
+                 {"status", described["status"]}});
     result["get_point"] = result.value("get_point", 0) + paid["point"].get<int>();
     result["missions"].push_back(paid);
   }
@@ -280,15 +318,16 @@ Json ClaimAll(Call& call) {
 }
 
 void AnnounceClear(Call& call, const Mission& mission) {
+  Record(call)["cleared"][ClaimKey(mission)] = DateText(Now());
   Json clear{{"mission_id", mission.id},
              {"mission_category", mission.category},
+             {"reward_item_id", kPointItem},
              {"reward_item_num", mission.points + (IsLinked(call) ? kLinkBonus : 0)},
              {"is_instant", mission.isInstant}};
-  if (mission.isInstant) {
-    clear.update(RankKeys("before", call.User()));
-    clear["get_point"] = Pay(call, mission)["point"];
-    clear.update(RankKeys("after", call.User()));
-  }
+  // A reward that waits to be claimed has moved no rank yet.
+  clear.update(RankKeys("before", call.User()));
+  clear["get_point"] = mission.isInstant ? Pay(call, mission)["point"] : Json(0);
+  clear.update(RankKeys("after", call.User()));
   if (Setting("mission_news")) call.envelope["clear_missions"].push_back(clear);
 }
 

@@ -58,6 +58,7 @@ Json SetAwards(Call& call) {
     if (call.Has(key) && !FindBy(OwnAwards(call), "master_award_id", id)) throw Refusal{kNotOwned};
     worn[key] = id;
     worn["master_award_name" + slot] = id > 0 ? Award(id)["name"] : Json("");
+    worn["master_award_url" + slot] = id > 0 ? AwardPicture(id, Award(id)["name"]) : "";
   }
   const Json words = Conjunctions();
   const Json* word = FindBy(words, "id", call.Int("master_conjunction_id", 0));

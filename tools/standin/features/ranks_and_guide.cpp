@@ -49,7 +49,12 @@ Json& ReadTopics(Call& call) { return call.Mine("beginner_topics_read", {4, 5, 6
 const Feature kBeginnerGuide([] {
   Api("/homes/beginners", [](Call& call) -> Json {
     const auto topic = [&call](int id) -> Json {
-      return {{"id", id}, {"title", kTopics[id - 1].first}, {"is_new", !Contains(ReadTopics(call), id)}};
+      // Every entry is a page of the guide, opened by its id; none leads elsewhere.
+      return {{"id", id},
+              {"title", kTopics[id - 1].first},
+              {"type", 0},
+              {"link_url", ""},
+              {"is_new", !Contains(ReadTopics(call), id)}};
     };
     return {{"beginners", Generate(static_cast<int>(kTopics.size()), topic)}};
   });

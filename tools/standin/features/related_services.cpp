@@ -40,7 +40,9 @@ Json ServiceRecord(int id, const Service& service) {
           {"name", service.name},
           {"url", Setting("service_link") == "" ? Json(Url(Fill("/web/services?id={}", id))) : Setting("service_link")},
           {"thumbnail_url", id == 6 ? "" : PicturePath({Art::Scene, 40 + id, 256, 256})},
+          {"ios_store_link", service.isApp ? Fill("itms-apps://apps.korvel.example/app{}", id) : ""},
           {"android_store_link", service.isApp ? Fill("market://details?id=example.korvel.app{}", id) : ""},
+          {"sns_tag", "#コルヴェル" + service.group},
           {"tag_ids", service.tags}};
 }
 

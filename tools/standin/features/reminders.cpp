@@ -14,7 +14,8 @@ void SetMember(Json& ids, int id, const Call& call) {
   if (state == "on") ids.push_back(id);
 }
 
-Json Done() { return {{"message", "設定を保存しました。"}}; }
+// The settings' answers are a bare message.
+Json Done() { return "設定を保存しました。"; }
 
 Json& PushState(const Call& call) { return call.Mine("push_state", true); }
 Json& ChosenTopics(const Call& call) { return call.Mine("push_topics", Json::array({1, 2, 4})); }
@@ -48,7 +49,11 @@ void AddTagDetails(Call& call, Json& result) {
   Json& details = result["article"]["tag_details"] = Json::array();
   const Json article = Article(call, ArticleId(call));
   for (const Json& word : article["tags"]) {
-    if (const Json* tag = FindBy(ArticleTags(), "word", word)) details.push_back(RemindTag(*tag));
+    if (const Json* tag = FindBy(ArticleTags(), "word", word)) {
+      Json detail = RemindTag(*tag);
+      detail["is_recommend"] = false;  // An article's own tags are no recommendation.
+      details.push_back(detail);
+    }
   }
 }
 

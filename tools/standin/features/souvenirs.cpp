@@ -32,7 +32,7 @@ Json SendPresents(Call& call) {
     AddSouvenirLog(call, SouvenirLogType::Sent, FindSpot(id), receiver[receiver["name"] == "" ? "pseudonym" : "name"]);
   }
   call.Report("send_present");
-  return Json::object();
+  return {{"message", "おみやげを贈りました。"}};
 }
 
 Json Logs(Call& call) {

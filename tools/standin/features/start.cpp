@@ -139,7 +139,10 @@ Json Questionnaire(int type) {
 Json NextQuestionnaire(Call& call) {
   const int type = Setting("questionnaire");
   const bool isDue = type >= 1 && type <= kQuestionnaireTypes && !Contains(call.Mine("questionnaires_done"), type);
-  return {{"questionary", isDue ? Questionnaire(type) : Json{{"type", 0}}}, {"before_rank", {{"rank_id", 0}}}};
+  // Without a reset the past rank is blank; the ranks feature fills it in.
+  Json pastRank = Rank(1);
+  pastRank.update({{"limit_date", 0}, {"now_rank_point", 0}});
+  return {{"questionary", isDue ? Questionnaire(type) : Blank(Questionnaire(1))}, {"before_rank", Blank(pastRank)}};
 }
 
 Json CloseQuestionnaire(Call& call) {

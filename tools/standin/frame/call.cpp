@@ -112,4 +112,17 @@ Json Generate(int count, const std::function<Json(int)>& make) {
   return array;
 }
 
+Json Blank(const Json& sample) {
+  if (sample.is_object()) {
+    Json blank = Json::object();
+    for (const auto& [key, value] : sample.items()) blank[key] = Blank(value);
+    return blank;
+  }
+  if (sample.is_array()) return Json::array();
+  if (sample.is_string()) return "";
+  if (sample.is_boolean()) return false;
+  if (sample.is_number()) return 0;
+  return sample;
+}
+
 }  // namespace korvel::standin

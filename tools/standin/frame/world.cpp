@@ -61,13 +61,17 @@ Json NewUser(int number, const std::string& name) {
                {"is_open_activity", true},
                {"paid_coin", 0},
                {"free_coin", 0},
+               {"dwex_point", 0},
+               {"ticket_count", 0},
                {"master_badge_id", -1},
                {"master_badge_name", ""},
                {"master_badge_url", ""},
                {"master_award_id1", 0},
                {"master_award_name1", ""},
+               {"master_award_url1", ""},
                {"master_award_id2", 0},
                {"master_award_name2", ""},
+               {"master_award_url2", ""},
                {"master_conjunction_id", 0},
                {"master_conjunction_text", ""}};
   SetRankPoints(user, 0);
@@ -90,10 +94,12 @@ Json NewOtherUser(int number) {
                {"master_badge_url", PicturePath({Art::Badge, badge, 192, 192})},
                {"master_award_id1", title + 1},
                {"master_award_name1", Pick(kTitles, title)},
+               {"master_award_url1", AwardPicture(title + 1, Pick(kTitles, title))},
                {"master_conjunction_id", 1},
                {"master_conjunction_text", "の"},
                {"master_award_id2", title + 2},
-               {"master_award_name2", Pick(kTitles, title + 1)}});
+               {"master_award_name2", Pick(kTitles, title + 1)},
+               {"master_award_url2", AwardPicture(title + 2, Pick(kTitles, title + 1))}});
   return user;
 }
 
@@ -138,6 +144,8 @@ Json Rank(int id) {
           {"rank_name", Fill("{}{}", Pick(kClasses, rankClass), level)},
           {"rank_url", PicturePath({Art::Badge, rankClass, 192, 192, std::to_string(level)})}};
 }
+
+std::string AwardPicture(int id, const std::string& title) { return PicturePath({Art::Label, id, 240, 64, title}); }
 
 void SetRankPoints(Json& user, int points) {
   const int id = std::clamp(points / kPointsPerRank + 1, 1, kRankCount);

@@ -38,7 +38,7 @@ CommonHelpView {
 
         Panel {
             width: parent.childWidth
-            height: Math.min(width * 5 / 4, view.height - 440)
+            height: Math.min(width * 5 / 4, dialog.maxHeight - 360)
             color: Theme.well
 
             SnapScrollView {

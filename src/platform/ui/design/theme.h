@@ -37,18 +37,21 @@ class Theme : public QObject {
   THEME_COLOR(outline, 0x3DFFFFFF)
   THEME_COLOR(pressed, 0x1FFFFFFF)
 
+  // Every text colour reads at 4.5:1 or more on the ground, a panel and the selected surface.
   THEME_COLOR(text, 0xFFFFFFFF)
-  THEME_COLOR(textSecondary, 0xFFC3CAD6)
+  THEME_COLOR(textSecondary, 0xFFD6DBE3)
   // Hints, and what is read or inactive.
-  THEME_COLOR(textMuted, 0xFF939CAB)
+  THEME_COLOR(textMuted, 0xFFC3C8D0)
 
-  THEME_COLOR(accent, 0xFF3698FD)
+  // Deep enough for white text on it.
+  THEME_COLOR(accent, 0xFF2A74D9)
   // The accent as small text on a dark surface.
-  THEME_COLOR(accentText, 0xFF74B8FF)
-  THEME_COLOR(danger, 0xFFE5484D)
-  THEME_COLOR(dangerText, 0xFFFF8A8E)
-  THEME_COLOR(success, 0xFF34C38F)
-  THEME_COLOR(warning, 0xFFFFB547)
+  THEME_COLOR(accentText, 0xFF9ACCFF)
+  // Only for what destroys or cannot be undone.
+  THEME_COLOR(danger, 0xFFD93A40)
+  THEME_COLOR(dangerText, 0xFFFFB4B6)
+  THEME_COLOR(success, 0xFF5ADDA8)
+  THEME_COLOR(warning, 0xFFFFBA53)
   THEME_COLOR(like, 0xFFEC1B17)
   THEME_COLOR(bonus, 0xFFFFEB04)
 
@@ -89,6 +92,11 @@ class Theme : public QObject {
   // A picture under content/art, for a field of type QImage.
   Q_INVOKABLE QImage art(const QString& path) const;
   Q_INVOKABLE QColor alpha(QColor color, qreal opacity) const;
+  // White or ink, whichever reads better on a fill of this colour.
+  Q_INVOKABLE QColor textOn(QColor fill) const;
+
+  // WCAG's contrast ratio of two opaque colours, from 1 to 21.
+  static qreal Contrast(const QColor& a, const QColor& b);
 };
 
 }  // namespace korvel::platform

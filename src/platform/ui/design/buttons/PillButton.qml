@@ -12,7 +12,8 @@ LabelButton {
     property string icon
     property string trailingIcon
     property bool compact: false
-    property color textColor: Theme.text
+    // White or ink by the fill; on a clear button, white.
+    property color textColor: color.a > 0.5 ? Theme.textOn(color) : Theme.text
     property color borderColor: "transparent"
     // Fully round ends show a seam in the software renderer.
     property real radius: height / 2 - 2

@@ -1,8 +1,9 @@
 import QtQuick
 import Korvel.Platform
 
-// A panel in the middle of a dimmed screen. It stacks its children under the title, and scrolls them when they do not
-// fit; its `buttons` stand side by side below and stay in sight.
+// A panel in the middle of a dimmed screen, and never over the header's place. It stacks its children under the title,
+// and scrolls them when they do not fit, ending at a whole line; its `buttons` stand side by side below and stay in
+// sight. A template that sizes a child to the screen takes `room`, the most that the children may fill.
 Item {
     id: dialog
 
@@ -18,6 +19,10 @@ Item {
     readonly property alias scrim: shade
     readonly property alias panel: sheet
     readonly property alias content: column
+    // The tallest that the panel may be: the screen below the header's place, less a margin at either end.
+    readonly property real maxHeight: height - roomTop - Theme.gapSmall
+    readonly property real room: maxHeight - sheet.footHeight
+    readonly property real roomTop: Theme.barHeight + Theme.gapSmall
 
     anchors.fill: parent
     opacity: motion.value
@@ -31,7 +36,7 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         // On half a pixel, round corners show a seam in the software renderer.
-        y: Math.round((parent.height - height) / 2)
+        y: Math.round(Math.max((parent.height - height) / 2, dialog.roomTop))
         width: dialog.panelWidth
         height: scroll.height + footHeight
         scale: 0.94 + 0.06 * motion.value
@@ -44,7 +49,7 @@ Item {
         ScrollView {
             id: scroll
             width: parent.width
-            height: Math.min(column.height, dialog.height - 2 * Theme.gapLarge - sheet.footHeight)
+            room: dialog.room
             movementType: ScrollView.Clamped
 
             Stack {

@@ -20,6 +20,6 @@ Rectangle {
         anchors.centerIn: parent
         fontSize: Theme.fontSmall
         bold: true
-        color: parent.soft ? Qt.lighter(parent.tone, 1.25) : Theme.text
+        color: parent.soft ? Qt.lighter(parent.tone, 1.25) : Theme.textOn(parent.tone)
     }
 }

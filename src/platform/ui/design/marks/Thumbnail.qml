@@ -6,25 +6,41 @@ Picture {
     id: picture
 
     property alias icon: glyph.name
+    // The app's mark stands in, unless a small picture has an icon of its own.
+    readonly property bool showsMark: glyph.name === "image" || (width >= 240 && radius * 2 < height)
 
     width: parent?.childWidth ?? 240
     height: width * 9 / 16
     fillMode: Picture.Crop
     radius: Theme.radiusSmall
 
+    // The app's own stand-in: its mark on a tinted ground, or the given icon on that ground.
     Rectangle {
         z: -1
         anchors.fill: parent
         visible: !picture.hasImage
         radius: picture.radius
-        color: Theme.alpha(Theme.text, 0.07)
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.selected }
+            GradientStop { position: 1; color: Qt.darker(Theme.selected, 1.35) }
+        }
 
+        Picture {
+            anchors.centerIn: parent
+            visible: picture.showsMark
+            width: Math.min(picture.width * 0.64, picture.height * 1.6)
+            height: width * 380 / 1200
+            fillMode: Picture.Fit
+            source: visible ? "start/logo.png" : ""
+            opacity: 0.8
+        }
         Icon {
             id: glyph
             anchors.centerIn: parent
+            visible: !picture.showsMark
             name: "image"
             size: Math.min(96, picture.width * 0.6, picture.height * (picture.radius * 2 < picture.height ? 0.4 : 0.6))
-            color: Theme.outline
+            color: Theme.alpha(Theme.accentText, 0.7)
         }
     }
 }
