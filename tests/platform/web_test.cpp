@@ -123,19 +123,123 @@ TEST_F(WebTest, AWiderWindowLaysThePageOutAsThePhoneAndMagnifiesIt) {
   EXPECT_THAT(Tap("#back"), ElementsAre("message there from /"));
 }
 
-TEST_F(WebTest, AFrameIsNotHeard) {
+// Waits, in real time as the page's own timers run, until `site` has been asked for `path`.
+bool AwaitRequest(const Site& site, const QString& path) {
+  return StepUntil([&] {
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    return site.requests.contains(path);
+  });
+}
+
+// A page of one element that fills it. Once it has been painted, and so can be tapped, it asks for /painted/NAME, where
+// NAME is its path and query; on a tap, `script` runs with `link`, and then the page asks for /done/NAME.
+QByteArray TapPage(const QString& element, const QString& script) {
+  return QString(R"(<body style="margin: 0"><div style="height: 100vh; display: grid">%1</div><script>
+      const link = 'appbridge:application@0';
+      const tell = what => fetch('/' + what + location.pathname + location.search);
+      requestAnimationFrame(() => requestAnimationFrame(() => tell('painted')));
+      addEventListener('click', () => {
+        try { %2 } finally { setTimeout(() => tell('done'), 400); }
+      });</script>)")
+      .arg(element.isEmpty() ? "tap here" : element, script)
+      .toUtf8();
+}
+
+// Each trick by which a frame of another site could send the top document to a bridge link, played on a tap in it.
+TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
+  struct Trick {
+    QString name;
+    QString element;
+    QString script;
+  };
+  const Trick tricks[] = {
+      {"focus-then-top", "", "parent.focus(); top.location.href = link"},
+      {"open-top", "", "window.open(link, '_top')"},
+      {"open-window", "", "parent.focus(); window.open(link)"},
+      {"form-top", "<form target=_top action='appbridge:application@0'><button>tap here</button></form>", ""},
+      {"anchor-top", "<a target=_top href='appbridge:application@0'>tap here</a>", ""},
+      {"delayed", "", "setTimeout(() => { parent.focus(); top.location = link }, 150)"},
+      {"self", "", "location.href = link"},
+      {"nested", "<iframe src=/focus-then-top?nested style='border: 0; width: 100%; height: 100%'></iframe>", ""},
+      {"javascript", "", "top.location = 'javascript:AppBridge.call(\"application@0\")'"},
+      {"javascript-open", "", "window.open('javascript:AppBridge.call(\"application@0\")', '_top')"},
+      {"call", "", "top.AppBridge.call('application@0')"},
+      {"console", "", "console.log('message\\n' + document.referrer + '\\napplication@0')"},
+  };
   Site stranger;
-  stranger.pages["/"] = R"(<body style="margin: 0"><a target=_top href="appbridge:by-link">tap here</a><script>
-      window.AppBridge?.call('by-call');
-      console.log('message\nhttp://news.example\nby-console');
-      onload = () => location = 'appbridge:by-address'</script>)";
-  site.pages["/"] = "<iframe src=" + stranger.Url("/").toUtf8() + "></iframe><p><a href=appbridge:own>own link</a>";
+  QByteArray frames;
+  for (const Trick& trick : tricks) {
+    stranger.pages['/' + trick.name] = TapPage(trick.element, trick.script);
+    frames += "<iframe id=" + trick.name.toUtf8() + " src=" + stranger.Url('/' + trick.name).toUtf8() + "></iframe>";
+  }
+  stranger.pages["/focus-then-top?nested"] = stranger.pages["/focus-then-top"];
+  site.pages["/"] =
+      "<style>iframe { width: 100px; height: 100px }</style>" + frames + "<iframe id=own-site src=/own-site>";
+  // A frame of the top document's own origin holds the top document whole, as the page's own scripts do.
+  site.pages["/own-site"] = TapPage("", R"(location.href = 'appbridge:followed by the frame itself';
+      top.AppBridge.call('called by a frame of the same site');
+      top.location.href = 'appbridge:followed in the top document')");
   Open();
   view->LoadUrl(site.Url("/"));
   EXPECT_THAT(Events(), ElementsAre("started /", "loaded /"));
-  EXPECT_TRUE(stranger.requests.contains("/"));
-  EXPECT_THAT(Tap("iframe"), ElementsAre());
-  EXPECT_THAT(Tap("a"), ElementsAre("message own from /"));
+  ASSERT_TRUE(AwaitRequest(site, "/painted/own-site"));
+  ASSERT_TRUE(AwaitRequest(stranger, "/painted/focus-then-top?nested"));
+  for (const Trick& trick : tricks) ASSERT_TRUE(AwaitRequest(stranger, "/painted/" + trick.name));
+
+  // What the view reports of a tap on a frame, until the frame has asked for `done`.
+  const auto play = [this](const QString& frame, Site& host, const QString& done) {
+    QStringList events = Tap('#' + frame);
+    EXPECT_TRUE(AwaitRequest(host, done));
+    host.requests.remove(done);
+    return events << Events();
+  };
+  for (const Trick& trick : tricks) {
+    SCOPED_TRACE(trick.name.toStdString());
+    const QString done = trick.name == "nested" ? "/done/focus-then-top?nested" : "/done/" + trick.name;
+    EXPECT_THAT(play(trick.name, stranger, done), ElementsAre());
+    EXPECT_EQ(view->Url(), site.Url("/"));
+  }
+  EXPECT_THAT(play("own-site", site, "/done/own-site"), ElementsAre("message called by a frame of the same site from /",
+                                                                    "message followed in the top document from /"));
+}
+
+// Every way in which the top document follows a bridge link of its own: each is heard once, as the text after the
+// scheme, and the page stays.
+TEST_F(WebTest, TheTopDocumentsOwnLinksAreHeard) {
+  site.pages["/"] = R"html(<p><a id=odd href=" AppBridge:odd%20case">odd</a>
+      <p><a id=top target=_top href="appbridge:to the top">top</a>
+      <p><a id=window target=_blank href="appbridge:new window">window</a>
+      <p><a id=kept href="appbridge:kept" onclick="event.preventDefault()">kept</a>
+      <p><span id=inner><a href="appbridge:inner">in <b id=bold>bold</b></a></span>
+      <form id=form action="appbridge:form"><input name=q value=1><button id=submit>submit</button></form>)html";
+  site.pages["/next"] = "";
+  Open();
+  view->LoadUrl(site.Url("/"));
+  Events();
+  EXPECT_THAT(Tap("#odd"), ElementsAre("message odd case from /"));
+  EXPECT_THAT(Tap("#top"), ElementsAre("message to the top from /"));
+  EXPECT_THAT(Tap("#window"), ElementsAre("message new window from /"));
+  EXPECT_THAT(Tap("#kept"), ElementsAre());
+  EXPECT_THAT(Tap("#bold"), ElementsAre("message inner from /"));
+  EXPECT_THAT(Tap("#submit"), ElementsAre("message form?q=1 from /"));
+
+  const std::pair<QString, QString> scripted[] = {
+      {"location.href = 'appbridge:by address'", "by address"},
+      {"location.replace('APPBRIDGE:replaced')", "replaced"},
+      {"setTimeout(() => location.assign('appbridge:later'), 50)", "later"},
+      {"window.open('appbridge:opened')", "opened"},
+      {"open('\\tappbridge:opened at the top', '_top')", "opened at the top"},
+      {"document.body.insertAdjacentHTML('beforeend', '<a id=added href=appbridge:added>'); added.click()", "added"},
+  };
+  for (const auto& [script, heard] : scripted) {
+    view->EvaluateJS(script);
+    EXPECT_THAT(Events(), ElementsAre("message " + heard + " from /")) << script.toStdString();
+  }
+  EXPECT_EQ(view->Url(), site.Url("/"));
+  view->EvaluateJS("open('/next')");
+  EXPECT_THAT(Events(), ElementsAre("started /next", "loaded /next"));
 }
 
 TEST_F(WebTest, BrowsesWithItsOwnHeadersAndKeepsOffRefusedPages) {

@@ -22,8 +22,11 @@ constexpr int kInputDelayMs = 120;
 constexpr int kAbortedError = -3;
 
 // Runs in the top document before its own scripts. A console line reaches the app at once and in order, and needs no
-// channel that a frame could open too.
-constexpr auto kPageScript = R"js(((secret, userAgent) => {
+// channel that a frame could open too. The engine loads no bridge link and does not say who started a page change, so
+// the links that this document follows are heard here: its "navigate" event comes for the changes that it or a document
+// of its own origin starts, never for a foreign frame's. A link that opens a window has no such event, so `open` and
+// the links aimed at a window are watched, which no foreign frame can reach either.
+constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
   if (window !== top) return;
   const log = console.log;
   const send = (kind, text) => log(secret + kind + '\n' + location.href + '\n' + text);
@@ -39,7 +42,31 @@ constexpr auto kPageScript = R"js(((secret, userAgent) => {
     }));
   });
   send('committed', '');
-})(%1, %2))js";
+
+  const Address = URL;
+  const resolve = url => { try { return new Address(url, document.baseURI).href; } catch { return ''; } };
+  // Whether `url`, as parsed, is a bridge link; if so it is heard.
+  const hear = url => {
+    const isBridge = url.startsWith(scheme);
+    if (isBridge) send('link', url);
+    return isBridge;
+  };
+  window.navigation?.addEventListener('navigate', event => hear(event.destination.url) && event.preventDefault());
+  const open = window.open;
+  window.open = function (url = '', ...rest) {
+    return hear(resolve(String(url))) ? null : Reflect.apply(open, this, [url, ...rest]);
+  };
+  const opensWindow = link => {
+    const target = (link.target || document.querySelector('base[target]')?.target || '').trim().toLowerCase();
+    return !['', '_self', '_top', '_parent'].includes(target);
+  };
+  addEventListener('click', event => {
+    const isLink = node => node instanceof HTMLAnchorElement || node instanceof HTMLAreaElement;
+    const link = event.composedPath().find(isLink);
+    // Decided once the page's own handlers have had the click.
+    if (link && opensWindow(link)) setTimeout(() => event.defaultPrevented || hear(link.href));
+  }, true);
+})(%1, %2, %3))js";
 
 // Makes the mouse a finger: a drag scrolls the page, and selects and clicks nothing.
 constexpr auto kFingerScript = R"js({
@@ -138,6 +165,10 @@ QObject* StartEngineNow() {
   return profile;
 }
 
+bool IsBridgeLink(const QUrl& url) {
+  return url.scheme().compare(QString(WebView::kMessagePrefix).chopped(1), Qt::CaseInsensitive) == 0;
+}
+
 bool SuitsFrame(const QUrl& url) {
   return IsWebUrl(url.toString()) || QStringList{"about", "blob", "data"}.contains(url.scheme());
 }
@@ -178,7 +209,9 @@ void WebPage::CreateSurface() {
   QObject* profile = StartEngineNow();
   QQmlComponent& component = SurfaceTemplate();
   if (!component.isReady()) throw Error(component.errorString());
-  const QString script = QString(kPageScript).arg(JavaScriptString(secret_), JavaScriptString(options_.userAgent));
+  const QString script = QString(kPageScript)
+                             .arg(JavaScriptString(secret_), JavaScriptString(options_.userAgent),
+                                  JavaScriptString(WebView::kMessagePrefix));
   surface_ = qobject_cast<Item*>(component.createWithInitialProperties({
       {"parent", QVariant::fromValue<Item*>(this)},
       {"page", QVariant::fromValue(this)},
@@ -287,22 +320,13 @@ bool WebPage::Admit(const QUrl& url, bool startedByApp) {
   return allowed;
 }
 
-// Whether the page change is a message or is hooked, and so is not followed.
+// Whether the page change is a bridge link or is hooked, and so is not followed. A bridge link is never heard here: the
+// page script has heard it if it was the top document's own.
 bool WebPage::Hook(const QUrl& url) {
-  if (url.scheme() + ':' == WebView::kMessagePrefix) {
-    HearLink(url);
-    return true;
-  }
+  if (IsBridgeLink(url)) return true;
   if (options_.hookPattern.isEmpty() || !hookPattern_.match(Address(url)).hasMatch()) return false;
   Report([this, url] { view_.OnHooked.Raise(Address(url)); });
   return true;
-}
-
-// A frame's link may aim at the top document, and the engine does not say whose link it was. A foreign frame may do so
-// only on a tap, though, which leaves the focus in it.
-void WebPage::HearLink(const QUrl& link) {
-  const QString text = link.toString().section(':', 1);
-  Evaluate(Format("void (document.activeElement?.contentWindow || AppBridge.call({0}))", JavaScriptString(text)));
 }
 
 void WebPage::openHere(const QUrl& url) {
@@ -354,8 +378,10 @@ void WebPage::hear(const QString& line) {
   if (kind == "committed" && phase_ == Phase::Requested) Enter(Phase::Committed);
   if (kind == "parsed" && phase_ == Phase::Committed) Enter(Phase::Parsed);
   if (kind == "painted" && std::exchange(painting_, false)) Settle();
-  if (kind != "message") return UpdateWork();
-  Report([this, line] { view_.OnMessage.Raise(line.section('\n', 2), Address(QUrl(line.section('\n', 1, 1)))); });
+  if (kind != "message" && kind != "link") return UpdateWork();
+  // A link carries its text after the scheme, as the address shows it.
+  const QString text = kind == "link" ? QUrl(line.section('\n', 2)).toString().section(':', 1) : line.section('\n', 2);
+  Report([this, text, from = QUrl(line.section('\n', 1, 1))] { view_.OnMessage.Raise(text, Address(from)); });
 }
 
 // A stepped clock waits until the page is on the screen, where a tap finds it and a screenshot shows it.

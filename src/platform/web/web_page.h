@@ -71,7 +71,6 @@ class WebPage : public Node {
   void Load(const QUrl& url);
   bool Admit(const QUrl& url, bool startedByApp);
   bool Hook(const QUrl& url);
-  void HearLink(const QUrl& link);
   void BeginLoad(const QUrl& url);
   void EndLoad(const QString& address, const QString& error);
   void Enter(Phase phase);

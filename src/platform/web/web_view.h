@@ -24,7 +24,8 @@ class WebView : public Node {
 
  public:
   // A page sends a text by `AppBridge.call(text)`, which exists before its own scripts run and cannot be replaced, or
-  // by following the link "appbridge:" + text.
+  // by following the link "appbridge:" + text in its top document. No such link is ever loaded, and one that a foreign
+  // frame makes the top document follow is not heard.
   static constexpr auto kBridgeCall = "AppBridge.call";
   static constexpr auto kMessagePrefix = "appbridge:";
   // The address of a page given to `LoadHtml`.
