@@ -30,6 +30,26 @@ TEST(SouvenirLogs, GivesEachDayOneHeadingAndEachPageOneTurn) {
   EXPECT_EQ(model.totalCheckInCount, 7);
 }
 
+// The next page asked for is the one after the highest held, and paging ends once as many pages are held as the server
+// counts, whatever number it gives its first page.
+TEST(SouvenirLogs, PagesOnFromThePagesItHolds) {
+  struct Case {
+    int firstPage;
+    int max;
+    bool reachedAtOnce;
+  };
+  for (const auto& [firstPage, max, reachedAtOnce] : {Case{0, 2, false}, {1, 2, false}, {1, 1, true}, {1, 0, true}}) {
+    SouvenirCheckInLogsModel model;
+    model.SetModelData({.page = firstPage, .max = max});
+    EXPECT_EQ(model.CurrentPage(), firstPage);
+    EXPECT_EQ(model.IsReachedLastPage(), reachedAtOnce) << firstPage << "/" << max;
+    model.SetModelData({.page = firstPage, .max = max});
+    EXPECT_EQ(model.IsReachedLastPage(), reachedAtOnce) << "a page held twice counts once";
+    model.SetModelData({.page = firstPage + 1, .max = max});
+    EXPECT_TRUE(model.IsReachedLastPage()) << firstPage << "/" << max;
+  }
+}
+
 TEST(SouvenirLogs, WritesItsNumbers) {
   EXPECT_EQ(CappedCount(99'999'999), "99,999,999");
   EXPECT_EQ(CappedCount(100'000'000), "99,999,999+");

@@ -10,16 +10,21 @@ SouvenirCheckInLogItemSet {
     SouvenirCheckInLogDateHeader {
         id: day
         anchors.fill: parent
+        weekImage: week
+        weekTextureTable: ["home/week/sun.png", "home/week/mon.png", "home/week/tue.png", "home/week/wed.png",
+            "home/week/thu.png", "home/week/fri.png", "home/week/sat.png"]
 
         Row {
             anchors { left: parent.left; leftMargin: Theme.margin; bottom: parent.bottom; bottomMargin: Theme.gapTiny }
             spacing: Theme.gapSmall
 
             HeadingText { text: day.dateText }
-            Badge {
+            Picture {
+                id: week
                 anchors.verticalCenter: parent.verticalCenter
-                text: day.weekText
-                tone: day.week === 0 ? Theme.danger : day.week === 6 ? Theme.accent : Theme.fill
+                width: 70
+                height: 30
+                visible: false
             }
         }
     }

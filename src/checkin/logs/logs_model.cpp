@@ -30,6 +30,7 @@ void SouvenirCheckInLogsModel::SetModelData(const SouvenirCheckInLogsResultData&
     if (std::ranges::count(itemList, row.Date, &LogRow::Date) == 0) itemList.push_back({.Date = row.Date});
     itemList.push_back(std::move(row));
   }
+  maxPage = result.max;
 }
 
 QString CappedCount(int count) {

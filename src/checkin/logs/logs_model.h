@@ -31,9 +31,15 @@ using LogRow = SouvenirCheckInLogsItemDataModel;
 struct SouvenirCheckInLogsModel {
   // Takes the totals, and appends the page unless it is held already. A day gets one heading, before its first entry.
   void SetModelData(const SouvenirCheckInLogsResultData& result);
+  // The highest page held, whatever number the server gives its first page; 0 while none is held.
+  int CurrentPage() const { return fetchedPages.empty() ? 0 : *fetchedPages.rbegin(); }
+  // As many pages are held as the server counts, so also when it counts none.
+  bool IsReachedLastPage() const { return std::ssize(fetchedPages) >= maxPage; }
 
   std::vector<LogRow> itemList;
   std::set<int> fetchedPages;
+  // The page count of the last page merged.
+  int maxPage = 0;
   int totalCheckInCount = 0;
   int sendPresentCount = 0;
   int receivePresentCount = 0;

@@ -29,20 +29,29 @@ Task<> LogsPresenter::Initialized() {
 void LogsPresenter::ShowFirstPage(const SouvenirCheckInLogsResultData& result) {
   model_ = std::make_shared<SouvenirCheckInLogsModel>();
   model_->SetModelData(result);
-  pager_.Reset(1, result.max);
+  pager_.Reset();
   view->list->SetModel(model_);
   view->SetUpView(*model_);
 }
 
-Task<LogsPresenter::Fetched> LogsPresenter::FetchPage(int page) {
-  const auto next = co_await FetchDataAsync(page);
-  if (!pager_.LastPageMoved(next.result.max)) co_return Fetched{next.result};
-  const auto first = co_await FetchDataAsync(0);
-  co_return Fetched{.result = first.result, .startsOver = true};
+Task<LogsPresenter::Fetched> LogsPresenter::FetchPage() {
+  const auto next = co_await FetchDataAsync(model_->CurrentPage() + 1);
+  if (next.result.max != model_->maxPage) {
+    const auto first = co_await FetchDataAsync(0);
+    co_return Fetched{.result = first.result, .startsOver = true};
+  }
+  if (model_->fetchedPages.contains(next.result.page)) {
+    // Only its totals are new. Asking again at once would ask for the same page on every frame.
+    model_->SetModelData(next.result);
+    view->SetUpView(*model_);
+    throw HandledError("the log's next page is one that it holds already");
+  }
+  co_return Fetched{next.result};
 }
 
 Task<> LogsPresenter::FetchNextPageDataAsync() {
-  const Fetched fetched = co_await pager_.Next(view->list->scrollRect, [this](int page) { return FetchPage(page); });
+  if (model_->IsReachedLastPage()) co_return;
+  const Fetched fetched = co_await pager_.Next(view->list->scrollRect, [this](int) { return FetchPage(); });
   if (fetched.startsOver) co_return ShowFirstPage(fetched.result);
   model_->SetModelData(fetched.result);
   view->SetUpView(*model_);

@@ -29,8 +29,9 @@ class SouvenirCheckInLogsDialogPresenter
   };
 
   void ShowFirstPage(const SouvenirCheckInLogsResultData& result);
-  // That page, or the first again when the server now counts other pages, since the rows have then shifted.
-  Task<Fetched> FetchPage(int page);
+  // The page after the highest one held, or the first again when the server now counts other pages, since the rows
+  // have then shifted.
+  Task<Fetched> FetchPage();
   Task<> FetchNextPageDataAsync();
   void OpenDetailDialog(int checkinId) const;
   Task<> OnClickBackButton();

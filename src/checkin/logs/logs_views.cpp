@@ -12,8 +12,9 @@ using enum LogRow::LOG_TYPE;
 
 void SouvenirCheckInLogDateHeader::Show(DateTime date) {
   dateText = date.ToString(GetText("SouvenirLogs-HeaderItem-DateFormat"));
-  weekText = date.ToString("ddd");
-  week = date.DayOfWeek();
+  const QString picture = weekTextureTable.value(date.DayOfWeek());
+  weekImage->SetSource(picture);
+  weekImage->setVisible(!picture.isEmpty());
 }
 
 void SouvenirCheckInLogItem::OnCreated() {

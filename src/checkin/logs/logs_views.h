@@ -11,10 +11,10 @@ namespace korvel::checkin {
 class SouvenirCheckInLogDateHeader : public Node {
   Q_OBJECT
   QML_ELEMENT
+  TEMPLATE_FIELD(Picture, weekImage)
+  // The weekday pictures, from Sunday on.
+  TEMPLATE_VALUE(QStringList, weekTextureTable, {})
   VIEW_STATE(QString, dateText, {})
-  VIEW_STATE(QString, weekText, {})
-  // 0 is Sunday.
-  VIEW_STATE(int, week, 1)
 
  public:
   using Node::Node;

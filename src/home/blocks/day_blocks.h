@@ -119,6 +119,8 @@ class ScrollTailedAreaView : public HomeChildView {
 class ScrollTailedAreaPresenter : public HomeChildPresenter<ScrollTailedAreaView, ScrollTailedAreaModel> {
  public:
   void Initialized() override;
+  // The tail says the same whatever later page comes.
+  void Modify(const HomesArticlesRequestData&) override {}
   qreal GetObjectSize() const override { return IsCategory ? 200 : 400; }
 
   bool IsCategory = false;

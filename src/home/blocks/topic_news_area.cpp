@@ -10,8 +10,9 @@ void TopicNewsAreaPresenter::Initialized() {
   if (view->rowsOf.lock().get() != this) BuildRows();
 }
 
+// Whether the block is shown stays as the feed's first build decided it.
 void TopicNewsAreaPresenter::Modify(const HomesArticlesRequestData& request) {
-  model.Initialized(request);
+  model.rankings = request.result.articles.rankings;
   if (HasView() && view->rowsOf.lock().get() == this) BuildRows();
 }
 

@@ -26,6 +26,7 @@ void NewsCategorySelectTagDialogView::Initialized() {
 
 void NewsCategorySelectTagDialogView::OnUpdateItem(int index, const Ref<NewsCategoryTagListItemSet>& row) {
   const auto [entry, selectable] = GetViewModelByIndexFunc(index);
+  if (!entry) return;
   if (entry->IsHeader) {
     row->SetUpView(HeadingOf(*entry));
     return;
@@ -49,8 +50,9 @@ void NewsCategorySelectTagDialogView::UpdateView(const NewsCategoryTagsListModel
   dynamicScrollRect->UpdateView();
   UpdateTagRows(tagItems_, model, model.CanSelectMore());
   ShowSelectedCount(countSelectNumText, model);
-  nextButton->interactable = model.SelectedTagCount() <= model.SelectableMaxTagLimit;
-  nextButton->muted = model.SelectedTagCount() < 1;
+  const int count = model.SelectedTagCount();
+  nextButton->interactable = count <= model.SelectableMaxTagLimit;
+  nextButton->muted = count < 1 || count > model.SelectableMaxTagLimit;
 }
 
 void NewsCategorySelectTagDialogView::SetUpViewSearchResult() {

@@ -70,6 +70,7 @@ Task<> MyPageGamePointPresenter::Initialized() {
   view->SetUserData(AppModel().ShownUser());
   view->linkQUOVGroup->SetUpView(AppModel().ShownAccount().is_quov_linked, model_.BonusPoint);
   ShowLists();
+  ShowReceiveAll();
   view->OpenOnTab(addendum->missionCategoryId);
   SetBackKeyNow();
   if (RankUp::IsReadyRankUp()) RankUp::StartRankUpEffect();
@@ -101,7 +102,6 @@ void MyPageGamePointPresenter::ShowLists() {
   view->CreateMonthlyMissionListView(model_.MonthlyMissions, Handlers());
   view->CreateGroupMissionListView(model_.AchievementMissions, Handlers());
   ShowBadges();
-  ShowReceiveAll();
 }
 
 void MyPageGamePointPresenter::ShowBadges() {
@@ -259,6 +259,8 @@ Task<> MyPageGamePointPresenter::OnQUOVLinked() {
   if (view->IsGroupDetailPage()) view->BackGroupRootPage();
   view->ClearAllContent();
   model_.UpdateInAddendum(co_await FetchMissionListAsync(true));
+  // On the achievement pages the button keeps the state it had.
+  if (view->IsDailyOrMonthlyPage()) ShowReceiveAll();
   ShowLists();
 }
 

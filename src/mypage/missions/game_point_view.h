@@ -68,6 +68,7 @@ class MyPageGamePointView : public DialogBaseView {
   void ClearContent(MissionCategories category);
   void ClearAllContent();
 
+  bool IsDailyOrMonthlyPage() const { return snapScrollView->page <= Monthly; }
   bool IsGroupDetailPage() const { return snapScrollView->page == GroupDetail; }
 
   // A tab's page was reached, by a tap, a swipe or the way back from a group.

@@ -28,8 +28,7 @@ void MyPageAnotherNameDialogView::SetUpView(const MyPageAnotherNameModel& model)
     choice->OnClickButton.Forward(this, OnSelectedAwardEvent);
   };
   choices_ = FillRows(list, originChoice, model.Choices(model.EditSlot), bind);
-  // The remove choice is always there.
-  listIsEmpty->setVisible(choices_.size() <= 1);
+  listIsEmpty->setVisible(choices_.empty());
   scrollRect->SetOffset({});
   UpdateSelectAward(model);
 }

@@ -80,7 +80,6 @@ Task<bool> RegisterLink(QString code, std::function<void(const AccountsQUOVRegis
       ApiPaths::AccountsQUOVRegister, AccountsQUOVRegisterFormData{.Code = code});
   if (answer.result_status == ApiResultStatus::ALREADY_LINKED_QUOV) offerTakeOver(answer.result);
   if (answer.result_status != 0) co_return false;
-  Account().is_quov_linked = true;
   co_await ShowMessage(GetText("StartQUOVLinkSuccessTitle"), GetText("StartQUOVLinkSuccessMessage"));
   co_return true;
 }
@@ -88,10 +87,13 @@ Task<bool> RegisterLink(QString code, std::function<void(const AccountsQUOVRegis
 Task<bool> LinkAccount(TakeOverOffer offer, Action beforeOffer) {
   const LoginReturn returned = co_await SignIn(ReturnPage::Link);
   if (returned.page != ReturnPage::Link) co_return false;
-  co_return co_await RegisterLink(returned.code, [offer, beforeOffer](const auto& holder) {
+  const bool linked = co_await RegisterLink(returned.code, [offer, beforeOffer](const auto& holder) {
     Invoke(beforeOffer);
     OfferTakeOver(offer, holder);
   });
+  // Only once the user has read the message; the start flow's own link screen moves on instead.
+  if (linked) Account().is_quov_linked = true;
+  co_return linked;
 }
 
 Task<> TakeOver(QString code, TakeOverOptions options) {

@@ -4,18 +4,23 @@
 #include "api/settings_store.h"
 #include "app/main_scene_presenter.h"
 #include "contracts/media.h"
-#include "framework/shared/refusal.h"
+#include "framework/device/log_utility.h"
 #include "platform/text/text_table.h"
 #include "start/routing.h"
 
 namespace korvel::start {
 namespace {
 
-void OpenDocumentOnClick(const Ref<Button>& button, const QString& addressKey) {
-  RegisterClickListener(button, [addressKey] { media::OpenWebViewDialog({.url = GetText(addressKey)}); });
+// `logLine`, when given, goes to the log before the page opens.
+void OpenDocumentOnClick(const Ref<Button>& button, const QString& addressKey, const QString& logLine = {}) {
+  RegisterClickListener(button, [addressKey, logLine] {
+    if (!logLine.isEmpty()) LogUtility::Log(logLine);
+    media::OpenWebViewDialog({.url = GetText(addressKey)});
+  });
 }
 
 void Agree() {
+  LogUtility::Log("OnAgreementButton");
   SettingsStore::SetTutorialOrvixAgreement();
   Main().NextTutorialPresenter();
 }
@@ -28,8 +33,8 @@ void Decline() {
 }  // namespace
 
 Task<> StartOrvixAgreementPresenter::Initialized() {
-  OpenDocumentOnClick(view->termsButton, "TermsURL");
-  OpenDocumentOnClick(view->policyButton, "PrivacyPolicyURL");
+  OpenDocumentOnClick(view->termsButton, "TermsURL", "OnTermsButton");
+  OpenDocumentOnClick(view->policyButton, "PrivacyPolicyURL", "OnPolicyButton");
   OpenDocumentOnClick(view->pointTermsButton, "PointTermsURL");
   RegisterClickListener(view->agreementButton, Agree);
   RegisterClickListener(view->cancelButton, Decline);
@@ -64,7 +69,9 @@ Task<> StartModuleAgreementPresenter::Run(Step step) {
 }
 
 Task<> StartModuleAgreementPresenter::OpenForm() {
-  const auto form = co_await Accepted(Api().Request<TutorialsAgreementRequestData>(ApiPaths::TutorialsAgreement));
+  const auto form = co_await Api().Request<TutorialsAgreementRequestData>(ApiPaths::TutorialsAgreement);
+  // A refusal opens no form and says nothing; the next button offers the form again.
+  if (form.result_status != 0) throw HandledError("the consent form was refused");
   // The form cannot be left while it does not load, so an answer without an address must not open it.
   if (form.result.url.isEmpty()) throw HandledError("the consent form has no address");
   media::OpenWebViewDialog({.url = form.result.url,

@@ -6,7 +6,6 @@
 #include "api/bodies/users.h"
 #include "api/settings_store.h"
 #include "app/main_scene_presenter.h"
-#include "framework/shared/refusal.h"
 #include "framework/shared/rows.h"
 #include "platform/text/format.h"
 
@@ -70,7 +69,10 @@ Task<> StartCategorySelectPresenter::Initialized() {
 }
 
 Task<> StartCategorySelectPresenter::Send() {
-  co_await Accepted(Api().Request(ApiPaths::TutorialsRecommend, TutorialsRecommendFormData{.Ids = view->Ids()}));
+  const auto answer =
+      co_await Api().Request(ApiPaths::TutorialsRecommend, TutorialsRecommendFormData{.Ids = view->Ids()});
+  // A refusal says nothing; the screen stays for another tap.
+  if (answer.result_status != 0) co_return;
   SettingsStore::SetNoticesOption(true, RecommendCategories::Base);
   SettingsStore::SetNoticesOption(true, RecommendCategories::Recommend);
   co_await Api().Request(ApiPaths::UsersSetPushState, UsersSetPushStateFormData{.State = true});

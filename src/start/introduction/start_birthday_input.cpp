@@ -3,6 +3,7 @@
 #include "api/api_request_manager.h"
 #include "api/bodies/users.h"
 #include "app/main_scene_presenter.h"
+#include "framework/device/log_utility.h"
 #include "framework/dialogs/messages.h"
 #include "platform/device/native_dialogs.h"
 #include "platform/device/wall_clock.h"
@@ -20,7 +21,12 @@ void StartBirthdayInputView::Initialized() {
 Task<> StartBirthdayInputView::ShowNativePickerAndroid() {
   const DateTime initial = date_.value_or(WallClock::Now().Date());
   SetDate(initial);
-  if (const auto picked = co_await NativeDialog::PickDate(initial)) SetDate(*picked);
+  const auto picked = co_await NativeDialog::PickDate(initial);
+  if (!picked) co_return;
+  LogUtility::Print(
+      this, "ShowNativePickerAndroid()",
+      QString("picked year/month/day: %1/%2/%3").arg(picked->Year()).arg(picked->Month()).arg(picked->Day()));
+  SetDate(*picked);
 }
 
 void StartBirthdayInputView::SetDate(DateTime date) {
@@ -39,6 +45,7 @@ Task<> StartBirthdayInputPresenter::Initialized() {
 
 Task<> StartBirthdayInputPresenter::Send() {
   const auto date = view->getInputData();
+  LogUtility::Log("Birthday : " + (date ? date->ToString("yyyy/MM/dd") : QString()));
   if (!date) {
     OpenMessageDialog(
         {.title = GetText("StartBirthdayInputFailedTitle"), .content = GetText("StartBirthdayInputFailedMessage")});

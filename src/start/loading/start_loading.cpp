@@ -2,6 +2,7 @@
 
 #include "app/main_scene_presenter.h"
 #include "contracts/archive.h"
+#include "framework/device/log_utility.h"
 #include "framework/services/loading/loading_service.h"
 
 namespace korvel::start {
@@ -64,6 +65,7 @@ Task<> StartLoadingPresenter::Load() {
 }
 
 Task<> StartLoadingPresenter::Start() {
+  LogUtility::Log("OnTermsButton");
   co_await view->FadeOut();
   Main().NextTutorialPresenter();
 }

@@ -84,12 +84,12 @@ Task<> UserNameEditDialogPresenter::SendRequestAsync() {
   const auto answer = co_await Api().Request(ApiPaths::UsersChangeName, UsersChangeNameFormData{.Name = name});
   if (answer.result_status != 0) co_return view->SetContentResultError(answer.result_status);
 
-  view->SetContentResultSuccess();
   if (addendum->isBookScreen) {
     if (AppModel().User) AppModel().User->name = name;
   } else if (addendum->successCallback) {
     addendum->successCallback(name);
   }
+  view->SetContentResultSuccess();
 }
 
 }  // namespace korvel::start

@@ -7,8 +7,9 @@
 namespace korvel::start {
 namespace {
 
+// A picture that cannot be had keeps the template's own.
 Task<> LoadPicture(Ref<Picture> picture, QString name) {
-  const QImage image = co_await AssetsLoadManager::LoadAssets("Questionnaires/" + name, QImage());
+  const QImage image = co_await AssetsLoadManager::LoadAssets("Questionnaires/" + name, picture->Image());
   picture->SetImage(image);
 }
 
