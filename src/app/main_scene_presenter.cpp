@@ -121,12 +121,13 @@ Task<> MainScenePresenter::Initialize(ScreenName screen, AnyAddendum addendum) {
   if (lacksFooter) footerStart_ = InitializeFooter(IsDisplayFooterScreen(screen));
   co_await Within(chain, WhenAll(home::LoadArticleLabelSprites(), *footerStart_));
 
+  InitializeContent(addendum);
+  InitializeAwardBanner();
+  // The title screen reads them once its login has answered.
   UpdateShowAndroid = api->UpdateShowAndroid();
   UpdateAndroidInfo = api->UpdateAndroidInfo();
   UpdateShowIOS = api->UpdateShowIOS();
   UpdateIOSInfo = api->UpdateIOSInfo();
-  InitializeContent(addendum);
-  InitializeAwardBanner();
 }
 
 void MainScenePresenter::InitializedLoading() {

@@ -4,6 +4,7 @@
 #include "archive/pieces/archive_links.h"
 #include "contracts/archive.h"
 #include "contracts/media.h"
+#include "framework/device/log_utility.h"
 #include "framework/device/url_parameter_utility.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "framework/scroll/header_operation.h"
@@ -136,7 +137,11 @@ Task<> AnimeListDialogPresenter::OpenLinkInWebView(const QString& url) {
 
 Task<> AnimeListDialogPresenter::Initialized() {
   for (const auto& page : {view->publishOrderList, view->storyOrderList}) {
-    page->onClickLink.Subscribe(this, [](const QString& url) { OfferOutsideLink(url); });
+    page->onClickLink.Subscribe(this, [this](const QString& url) {
+      OfferOutsideLink(url, {}, [this](const QString& opened) {
+        LogUtility::Print(this, "OnOpenInBrowser", "loading to browser URL '" + opened + "'");
+      });
+    });
   }
   view->openAgePopupButton->interactable = !addendum->animeListModel.AnimeList().empty();
   RegisterClickListener(view->openAgePopupButton, this, &AnimeListDialogPresenter::OpenPopUpAfterLoading,

@@ -55,10 +55,8 @@ void ArchiveDetailImageStrip::OnCreated() {
 Task<> ArchiveDetailImageStrip::SetDetailImages(ArchiveAssetType type, int id, QStringList images, QString backImgMono,
                                                 QString backImgColor) {
   side = SideOf(type);
-  for (const QString& name : images) {
-    const QImage sprite = co_await LoadSprite(type, name, id);
-    if (!sprite.isNull()) AddPage(sprite)->side = side.Get();
-  }
+  // A picture that cannot be had keeps its page, blank, so the pages stay those of the entry.
+  for (const QString& name : images) AddPage(co_await LoadSprite(type, name, id))->side = side.Get();
   const QImage mono = co_await LoadSprite(type, backImgMono, id);
   const QImage color = co_await LoadSprite(type, backImgColor, id);
   if (!mono.isNull() && !color.isNull()) {

@@ -54,8 +54,11 @@ Task<> ArchiveDetailPresenter::Initialized() {
   view->imageStrip->SetDetailImages(detail.type, detail.id, detail.images, detail.backImgMono, detail.backImgColor);
   ShowLinks(*model);
   ShowRelations(*model);
-  view->articlesList->Initialize(addendum->result.articles,
-                                 [this](const auto& row) { FetchArticleDetails(row->Id()); });
+  view->articlesList->Initialize(addendum->result.articles, [this](const auto& row) {
+    LogUtility::Print(this, "OnClickArticle Thumbnail ListItem",
+                      "Clicked article '" + row->article->title + "' from the thumb list.");
+    FetchArticleDetails(row->Id());
+  });
   if (detail.type == ArchiveAssetType::Mecha) InitViewMovieThumbnail();
   view->onBackButton.Subscribe(view, addendum->closeDetail);
   view->OpenDialog(addendum->closePreviousDialog);
@@ -80,6 +83,7 @@ void ArchiveDetailPresenter::ShowRelations(const ArchiveDetailModel& model) {
 }
 
 void ArchiveDetailPresenter::InitViewMovieThumbnail() {
+  LogUtility::Print(this, "InitViewMovieThumbnail()", "called.");
   const MovieInList& movie = *addendum->result.movie;
   const ChannelMaster& channel = addendum->result.channel;
   if (movie.title.isEmpty() || movie.thumbnail_url.isEmpty() || channel.thumbnail_url.isEmpty()) return;
@@ -102,6 +106,7 @@ void ArchiveDetailPresenter::OpenSeriesDetailAsync(int seriesID) const {
 }
 
 void ArchiveDetailPresenter::OnOpenInBrowser(const WebSiteInfo& site) {
+  LogUtility::Print(typeid(ArchiveDetailPresenter), "OnOpenInBrowser", "loading to browser URL '" + site.url + "'");
   KPIUtility::ReportKPITransition(ArchiveExternalLink, kNoPageId, site.url);
   OfferOutsideLink(site.url, site.title.isEmpty() ? GetNameValue(site.url) : site.title);
 }
@@ -111,6 +116,7 @@ Task<> ArchiveDetailPresenter::FetchArticleDetails(int articleId) {
   const auto answer = co_await Accepted(Api().Request<HomesArticleDetailsRequestData>(
       ApiPaths::HomesGetArticleDetails,
       HomesGetArticleDetailsFormData{.ArticleId = articleId, .ClickArea = ClickArea()}));
+  LogUtility::Print(this, "FetchArticleDetails", "Finished API call.. Switching to Web Details...");
   const HomesArticleDetails& details = *answer.result.article;
   KPIUtility::ReportKPITransition(ArchiveRelatedArticle, articleId, details.url);
   articles::OpenArticle(std::make_shared<articles::HomeArticleWebDetailsAddendum>(

@@ -2,10 +2,19 @@
 
 #include "app/main_scene_presenter.h"
 #include "archive/detail/archive_detail_presenter.h"
+#include "framework/device/log_utility.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "platform/text/text_table.h"
 
 namespace korvel::archive {
+namespace {
+
+const std::map<ArchiveAssetType, QString> kTypeNames{{ArchiveAssetType::Character, "Character"},
+                                                     {ArchiveAssetType::Mecha, "Mecha"},
+                                                     {ArchiveAssetType::Other, "Other"},
+                                                     {ArchiveAssetType::Sd, "Sd"}};
+
+}  // namespace
 
 void ArchiveSearchButton::Initialized(ArchiveAssetType firstDisplayType, bool fromDialog) {
   inputSearchWord->setVisible(false);
@@ -78,7 +87,10 @@ void ArchiveSearchView::Initialized() {
   });
   inputTextSearch->OnEndEdit.Forward(this, onChangeSearchKey);
   for (size_t index = 0; index < kTypes.size(); ++index) {
-    RegisterClickListener(filters[index]->button, this, &ArchiveSearchView::SwitchDisplayType, kTypes[index]);
+    RegisterClickListener(filters[index]->button, [this, type = kTypes[index]] {
+      LogUtility::Log("Filter by " + kTypeNames.at(type));
+      SwitchDisplayType(type);
+    });
     results[index]->onButton.Forward(this, onClickThumbnail);
   }
 }

@@ -89,10 +89,12 @@ std::string DetailRow(const Kind& kind, int id, int index, const Name& name, Tim
   const std::string description =
       Fill(kind.description, name.text, SeriesName(series)) + (index % 3 == 0 ? kHistory : "");
   const std::string color = &kind == &kSd && index == kind.count - 1 ? "" : Fill("color{}.jpg", series);
+  const std::string more = HasScene(kind)                                        ? ";scene.jpg"
+                           : &kind == &kOther && Setting("archive_lost_picture") ? ";lost.jpg"
+                                                                                 : "";
   return Fill("{},{},{},{},{},{},figure.png,mono{}.jpg,{},figure.png{},{},{},{}\n", id, name.text, name.kana,
-              kind.additive.empty() ? "" : Fill(kind.additive, index + 1), description, series, series, color,
-              HasScene(kind) ? ";scene.jpg" : "", index == 1 ? "1;2" : "1",
-              DateText(Today() - (index * 5 % 13 + 1) * kDay), DateText(published));
+              kind.additive.empty() ? "" : Fill(kind.additive, index + 1), description, series, series, color, more,
+              index == 1 ? "1;2" : "1", DateText(Today() - (index * 5 % 13 + 1) * kDay), DateText(published));
 }
 
 std::string DetailTable(const Kind& kind) {
@@ -233,6 +235,8 @@ Json Related(Call& call) {
 const Feature kArchive([] {
   // Cuts a line of the mecha table short.
   Switch("archive_broken", false);
+  // Names a picture that no atlas of the other entries holds.
+  Switch("archive_lost_picture", false);
   // Adds that many more mechas.
   OnSet("archive_fillers", [](const std::string& count) {
     Saved("archive_fillers") = std::stoi(count);

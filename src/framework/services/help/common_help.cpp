@@ -5,7 +5,6 @@
 #include "api/records/tools.h"
 #include "framework/services/help/help_button.h"
 #include "framework/services/url_texture_cache_service.h"
-#include "framework/shared/refusal.h"
 #include "framework/shared/rows.h"
 
 namespace korvel::framework {
@@ -27,8 +26,9 @@ void CommonHelpView::SetHelpImage(const std::vector<QString>& paths) {
 }
 
 Task<> CommonHelpPresenter::Initialized() {
-  const auto answer = co_await Accepted(Api().Request<HelpsGetImagesRequestData>(
-      ApiPaths::HelpsGetImages, HelpsGetImagesFormData{.PageId = addendum->HelpImageId}));
+  // A refusal lists no pictures either, and so leads to the FAQ page as well.
+  const auto answer = co_await Api().Request<HelpsGetImagesRequestData>(
+      ApiPaths::HelpsGetImages, HelpsGetImagesFormData{.PageId = addendum->HelpImageId});
   model.emplace(addendum->HelpType);
   if (answer.result.images.empty()) {
     view->Close();

@@ -4,7 +4,6 @@
 #include "api/bodies/homes.h"
 #include "app/main_scene_presenter.h"
 #include "contracts/notices.h"
-#include "framework/shared/refusal.h"
 
 namespace korvel::framework {
 
@@ -22,8 +21,9 @@ Task<> InfoPopupDialogPresenter::OnClickOpenButtonEvent() {
     view->Close();
     CloseInfoEvent();
   });
-  const auto answer = co_await Accepted(Api().Request<HomesGetThreadRequestData>(
-      ApiPaths::HomesGetThread, HomesGetThreadFormData{.ThreadId = model->Id(), .Page = 1}));
+  // A refusal still opens the chat, with what the answer holds.
+  const auto answer = co_await Api().Request<HomesGetThreadRequestData>(
+      ApiPaths::HomesGetThread, HomesGetThreadFormData{.ThreadId = model->Id(), .Page = 1});
   failure.Dismiss();
 
   notices::OpenManagementChatDialog({.AnnouncementID = model->Id(),

@@ -6,7 +6,6 @@
 #include "contracts/checkin.h"
 #include "contracts/mypage.h"
 #include "contracts/notices.h"
-#include "framework/shared/refusal.h"
 #include "platform/text/format.h"
 
 namespace korvel::framework {
@@ -18,8 +17,9 @@ Task<> PopupOpeners::OpenMission() { return mypage::OpenMyPageGamePoint(); }
 Task<> PopupOpeners::OpenNotification(Popups popup) {
   const auto id = ParseInt(popup.link);
   if (!id) co_return;
-  const auto answer = co_await Accepted(
-      Api().Request<HomesGetInfoRequestData>(ApiPaths::HomesGetInfo, HomesGetInfoFormData{.InfoId = *id}));
+  // A refusal still opens the announcement, with what the answer holds.
+  const auto answer =
+      co_await Api().Request<HomesGetInfoRequestData>(ApiPaths::HomesGetInfo, HomesGetInfoFormData{.InfoId = *id});
   notices::OpenAnnouncementDialog({.announcementData = answer.result.info, .closeButtonEnable = true});
 }
 
