@@ -60,6 +60,11 @@ CommentHandlers CommentsWithChildDialogPresenter::Handlers() {
 }
 
 Task<> CommentsWithChildDialogPresenter::OnSeeMore() {
+  // A parent that has no replies by its own count has no further pages to ask for.
+  if (parentComment_->res_count < 1) {
+    view->SetSeeMoreButtonActive(false);
+    co_return;
+  }
   const auto page = co_await pager_.Next(std::bind_front(FetchReplies, ArticleId(), addendum->commentID));
   pager_.SetLastPage(page.max);
   view->AddNewReplies(page.comments, Handlers());

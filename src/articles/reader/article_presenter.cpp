@@ -42,7 +42,10 @@ Task<bool> AskToOpenInBrowser(QString url, QString name) {
   co_return IsWebUrl(url) && co_await AskToOpen(OpenQuestion(url, name));
 }
 
-void OpenArticleLink(const QString& url) { Opener::Open(UrlParameterUtility::SetParameter(CheckReplaceURL(url))); }
+void OpenArticleLink(const QString& url) {
+  LogUtility::Log("loading to browser URL '" + url + "'");
+  Opener::Open(UrlParameterUtility::SetParameter(CheckReplaceURL(url)));
+}
 
 Task<> HomeArticleWebDetailsDialogPresenter::Initialized() {
   if (!HasAddendum()) {
@@ -105,10 +108,15 @@ Task<> HomeArticleWebDetailsDialogPresenter::HandOver(Task<> opening) {
 
 Task<> HomeArticleWebDetailsDialogPresenter::BackWebView() {
   const auto turn = leaving_.Enter();
+  const bool hadHistory = !DialogManager::Instance().articleDetailHistory.empty();
   if (co_await media::ReopenFromBackHistory()) {
     view->Close();
-  } else {
+  } else if (!hadHistory) {
     LeaveArticles(view);
+  } else {
+    // A movie page that could not be fetched again leaves this article where it was, and the user has been told. The
+    // back key that asked has been spent.
+    view->PushBackKey(view->PushedBackKey());
   }
 }
 
@@ -119,6 +127,7 @@ void HomeArticleWebDetailsDialogPresenter::OnHardExit() {
 
 Task<> HomeArticleWebDetailsDialogPresenter::OnWriteComment() {
   const auto turn = leaving_.Enter();
+  LogUtility::Log("User wants to write a brand new parent comment.");
   co_await HandOver(DialogManager::ChangeScreen<ArticleCommentWriteDialogPresenter>({
       .articleId = addendum->articleId,
       .articleTitle = Article().title,

@@ -1,5 +1,6 @@
 #include "articles/reader/article_view.h"
 
+#include "framework/device/log_utility.h"
 #include "framework/dialogs/dialog_manager.h"
 #include "media/web/page_messages.h"
 #include "platform/text/text_table.h"
@@ -72,6 +73,7 @@ void HomeArticleWebDetailsDialogView::SetButtonTextOpenBrowser(const QString& te
 
 void HomeArticleWebDetailsDialogView::LoadWebView(const QString& html, const QString& url,
                                                   bool shouldLoadHTMLBody) const {
+  LogUtility::Log("Loading the URL '" + url + "' now...");
   const WebView::Options options{.reveal = WebView::Reveal::WhenStarted, .hookPattern = ".*"};
   if (shouldLoadHTMLBody) {
     webArea->LoadHtml(html, options);

@@ -124,7 +124,9 @@ Task<> HomeArticleWebDetailsDialogPresenter::OpenNextArticle(QString id) {
   view->DestroyWebView();
   const ScopeGuard restore([this] { RestoreLostPage(); });
   const int articleId = ParseInt(id).value_or(0);
+  LogUtility::Log(Format("getting details for article with id {0}", articleId));
   const auto details = co_await Within(view, FetchArticleToOpen({.ArticleId = articleId, .ClickArea = ClickArea()}));
+  LogUtility::Log("Finished API call.. Switching to Web Details...");
   DialogManager::Instance().articleDetailHistory.push_front(addendum);
   co_await HandOver(OpenArticle(std::make_shared<HomeArticleWebDetailsAddendum>(
       HomeArticleWebDetailsAddendum{.articleDetails = details, .articleId = articleId})));
@@ -132,7 +134,9 @@ Task<> HomeArticleWebDetailsDialogPresenter::OpenNextArticle(QString id) {
 
 Task<> HomeArticleWebDetailsDialogPresenter::OpenCommentsList() {
   const auto turn = leaving_.Enter();
+  LogUtility::Log("Parent Comments API call.. STARTED");
   auto list = co_await Within(view, FetchCommentsList(addendum->articleId, Article()));
+  LogUtility::Log("Parent Comments API call.. FINISHED");
   list.isFromWebDetails = true;
   co_await HandOver(DialogManager::ChangeScreen<ArticleCommentsListDialogPresenter>(std::move(list)));
 }
@@ -223,6 +227,8 @@ void HomeArticleWebDetailsDialogPresenter::FollowAppLink(const QString& link) co
 }
 
 Task<> HomeArticleWebDetailsDialogPresenter::ConfirmOutsideLink(QString url) {
+  LogUtility::Log("Outside Browser is '" + url + "'");
+  LogUtility::Log("Loading Dialog '" + url + "'");
   if (!co_await AskToOpenInBrowser(url, url)) co_return;
   KPIUtility::ReportKPITransition(ArticleOutsideLink, addendum->articleId, url);
   OpenArticleLink(url);
@@ -233,6 +239,7 @@ void HomeArticleWebDetailsDialogPresenter::AttemptToLoadExternalURL(const QStrin
     ShowNotePage(link);
     KPIUtility::ReportKPITransition(ArticleTessilsNote, addendum->articleId, link);
   } else if (IsWebUrl(link)) {
+    LogUtility::Log("Attempting to load URL '" + link + "'");
     LanchWebUrl::OpenUrl(link);
   }
 }
