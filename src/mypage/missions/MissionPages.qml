@@ -35,9 +35,22 @@ YupoScrollRect {
                 MyPageUserInfoViewTemplate {
                     id: user
                     compact: body.isShort
+                    // A short screen stacks the shortcuts at the card's right, which spares their row.
+                    sideWidth: body.isShort && shortcutRow.count > 0 ? 220 : 0
 
                     CaptionText { id: points; shrinkToFit: true }
-                    EvenRow { id: shortcutRow; spacing: Theme.gapSmall }
+                    Grid {
+                        id: shortcutRow
+
+                        readonly property bool aside: user.side.visible
+                        readonly property int count: Array.prototype.filter.call(visibleChildren, child => !(child instanceof Repeater)).length
+                        readonly property real childWidth: aside ? width : (width + spacing) / Math.max(count, 1) - spacing
+
+                        parent: user.sideWidth > 0 ? user.side : user.rows
+                        width: parent.childWidth
+                        columns: aside ? 1 : Math.max(count, 1)
+                        spacing: Theme.gapSmall
+                    }
                 }
             }
             Item { id: home; width: body.width; height: tabRow.height }

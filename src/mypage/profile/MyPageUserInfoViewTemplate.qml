@@ -8,6 +8,10 @@ MyPageUserInfoView {
     default property alias extras: more.data
     // Smaller pictures and less room between the rows.
     property bool compact: false
+    // A column of this width at the right of the card's rows, for what a short screen puts beside them.
+    property real sideWidth: 0
+    readonly property alias side: aside
+    readonly property alias rows: more
 
     width: parent?.childWidth ?? parent?.width
     implicitHeight: card.height
@@ -28,21 +32,38 @@ MyPageUserInfoView {
 
         Item {
             width: parent.childWidth
-            height: rank.height
+            height: Math.max(main.height, aside.height)
 
-            Picture { id: rank; width: compact ? 80 : 112; height: width }
             Stack {
-                x: rank.width + Theme.gap
-                width: badge.x - x - Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 0
+                id: main
+                width: aside.visible ? aside.x - Theme.gap : parent.width
+                spacing: card.spacing
 
-                CaptionText { id: award; shrinkToFit: true }
-                TitleText { id: name; shrinkToFit: true }
+                Item {
+                    width: parent.childWidth
+                    height: rank.height
+
+                    Picture { id: rank; width: compact ? 80 : 112; height: width }
+                    Stack {
+                        x: rank.width + Theme.gap
+                        width: badge.x - x - Theme.gap
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 0
+
+                        CaptionText { id: award; shrinkToFit: true }
+                        TitleText { id: name; shrinkToFit: true }
+                    }
+                    BadgeSocket { id: badge; anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: compact ? 72 : 96 }
+                }
+                ExperienceBar { id: experience }
+                Stack { id: more }
             }
-            BadgeSocket { id: badge; anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: compact ? 72 : 96 }
+            Stack {
+                id: aside
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: visible ? sideWidth : 0
+                visible: sideWidth > 0 && children.length > 0
+            }
         }
-        ExperienceBar { id: experience }
-        Stack { id: more }
     }
 }
