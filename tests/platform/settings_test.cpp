@@ -148,24 +148,27 @@ TEST_F(FileTest, DamagedSettingsKeepWhatCanStillBeReadAndSetTheWholeAside) {
   }
 }
 
-// As root, every file may be read: this runs as a user who is not root, in a process of its own.
+// As root, every file may be read: then this runs as a user who is not root, in a process of its own, and the files
+// belong to root. Run by a user who is not root, the files are that user's own with the rights taken away.
 using SettingsDeathTest = FileTest;
 
 TEST_F(SettingsDeathTest, SettingsThatMayNotBeReadOrSetAsideAreLeftAsTheyAre) {
-  if (getuid() != 0) GTEST_SKIP() << "needs root, to become another user";
   constexpr uid_t kNobody = 65534;
+  const bool asRoot = getuid() == 0;
   struct Case {
     const char* name;
     QByteArray content;
     QFile::Permissions file;
     QFile::Permissions folder;
   };
-  const QFile::Permissions all =
-      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+  const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  const QFile::Permissions all = owner | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
   const std::vector<Case> cases{
-      {"another user's whole file", kIntact, QFile::ReadOwner | QFile::WriteOwner, all},
+      {"a whole file that may not be read", kIntact,
+       asRoot ? QFile::ReadOwner | QFile::WriteOwner : QFile::Permissions(), asRoot ? all : owner},
       {"a damaged file in a folder that may not be written", QByteArray(kIntact).left(30),
-       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther, all & ~QFile::WriteOther},
+       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther,
+       asRoot ? all & ~QFile::WriteOther : QFile::ReadOwner | QFile::ExeOwner},
   };
   for (const Case& unreadable : cases) {
     SCOPED_TRACE(unreadable.name);
@@ -174,8 +177,8 @@ TEST_F(SettingsDeathTest, SettingsThatMayNotBeReadOrSetAsideAreLeftAsTheyAre) {
     WriteFile(file, unreadable.content);
     ASSERT_TRUE(QFile::setPermissions(file, unreadable.file));
     ASSERT_TRUE(QFile::setPermissions(here.path(), unreadable.folder));
-    const auto openAsNobody = [&] {
-      if (setgid(kNobody) != 0 || setuid(kNobody) != 0) std::exit(2);
+    const auto openUnprivileged = [&] {
+      if (asRoot && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::exit(2);
       SettingsFile settings(file, kTypes);
       settings.SetText("GuidKey", "new");
       settings.SetInt("Count", 9);
@@ -183,7 +186,9 @@ TEST_F(SettingsDeathTest, SettingsThatMayNotBeReadOrSetAsideAreLeftAsTheyAre) {
           settings.Found() == SettingsFile::Condition::Untouchable && settings.GetText("GuidKey") == "new";
       std::exit(left && !settings.Report().isEmpty() ? 0 : 1);
     };
-    EXPECT_EXIT(openAsNobody(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(openUnprivileged(), testing::ExitedWithCode(0), "");
+    ASSERT_TRUE(QFile::setPermissions(here.path(), owner));
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
     EXPECT_EQ(ReadFile(file), unreadable.content);
     EXPECT_EQ(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"settings.json"});
   }
