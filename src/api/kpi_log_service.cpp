@@ -4,6 +4,8 @@
 
 #include "api/api_request_manager.h"
 #include "api/bodies/kpis.h"
+#include "api/records/friends.h"
+#include "api/records/kpis.h"
 #include "api/settings_store.h"
 #include "app/main_scene_presenter.h"
 #include "framework/services/client_time_manager.h"
@@ -158,11 +160,11 @@ void KpiLogService::ClearLog(const QString& sentImpressions, const QString& sent
 Task<> KpiLogService::SendLogs() {
   // Every request clears the impressions that it has carried.
   if (const auto impressions = GetImpressionLogsFormData()) {
-    co_await Api().Request(ApiPaths::KPIsSetImpressionLogs, *impressions);
+    co_await Api().Request<KPIsSetImpressionLosgRequestData>(ApiPaths::KPIsSetImpressionLogs, *impressions);
   }
   if (const auto clicks = GetClickLogsFormData()) {
     const QString sent = SettingsStore::GetClickLogs();
-    co_await Api().Request(ApiPaths::KPIsSetClickLogs, *clicks);
+    co_await Api().Request<FriendsCancelRequestData>(ApiPaths::KPIsSetClickLogs, *clicks);
     ClearLog({}, sent);
   }
 }

@@ -87,6 +87,12 @@ SettingsFile::Types KeyTypes() {
   return types;
 }
 
+// A push tag's key is the server's choice, so it may be none of these.
+bool IsOwnKey(const QString& key) {
+  static const SettingsFile::Types kOwnKeys = KeyTypes();
+  return kOwnKeys.contains(key);
+}
+
 SettingsFile& File() {
   if (!opened) throw Error("the settings have not been opened");
   return *opened;
@@ -106,8 +112,9 @@ std::optional<QString> NoticeKey(RecommendCategories category, const QString& ta
     case RecommendCategories::Recommend:
       return kRecommendNoticeOptionKey;
     case RecommendCategories::ByCategory:
-      // The server chooses this key; it must not replace a stored text, such as the account.
-      if (File().GetText(tagId).isEmpty()) return tagId;
+      // The server chooses this key; it must not replace one of the app's own values, such as the account or the
+      // tutorial flag, nor any stored text.
+      if (!IsOwnKey(tagId) && File().GetText(tagId).isEmpty()) return tagId;
   }
   return std::nullopt;
 }

@@ -306,11 +306,51 @@ TEST_F(ClientTest, OnlyTheUsageRecordsThatWereSentAreCleared) {
   EXPECT_THAT(KpiLogService::GetClickLogsFormData()->NextPages, ElementsAre("Later"));
 }
 
-TEST_F(ClientTest, APushTagCannotReplaceTheAccount) {
-  SettingsStore::SetNoticesOption(true, RecommendCategories::ByCategory, "GuidKey");
-  SettingsStore::SetNoticesOption(true, RecommendCategories::ByCategory, "tags/7");
+TEST_F(ClientTest, APushTagCannotReplaceTheAppsOwnValues) {
+  using enum RecommendCategories;
+  for (const char* own : {"GuidKey", "TutorialFlagKey", "IsOrvixAgreement", "BaseNoticeOptionKey"}) {
+    SettingsStore::SetNoticesOption(false, ByCategory, own);
+    SettingsStore::SetNoticesOption(true, ByCategory, own);
+    EXPECT_FALSE(SettingsStore::isOnNoticeOption(ByCategory, own)) << own;
+  }
+  SettingsStore::SetNoticesOption(true, ByCategory, "tags/7");
   EXPECT_EQ(SettingsStore::Guid(), "stored-guid");
-  EXPECT_TRUE(SettingsStore::isOnNoticeOption(RecommendCategories::ByCategory, "tags/7"));
+  EXPECT_TRUE(SettingsStore::GetTutorialFlag());
+  EXPECT_FALSE(SettingsStore::IsTutorialOrvixAgreement());
+  EXPECT_FALSE(SettingsStore::isOnNoticeOption(Base));
+  EXPECT_TRUE(SettingsStore::isOnNoticeOption(ByCategory, "tags/7"));
+}
+
+TEST_F(ClientTest, AFreshStoreHasItsDefaultsAndEachValueItsKey) {
+  using enum RecommendCategories;
+  const QString file = folder.filePath("fresh.json");
+  SettingsStore::Open(file);
+  EXPECT_TRUE(SettingsStore::GetTutorialFlag());
+  EXPECT_FALSE(SettingsStore::IsTutorialOrvixAgreement());
+  EXPECT_FALSE(SettingsStore::HasAccountData());
+  EXPECT_EQ(SettingsStore::GetDaysSinceLastClosedScheduleBanner(), 1.0);
+  EXPECT_EQ(SettingsStore::GetDaysSinceLastClosedCheckInBanner(), 1.0);
+  EXPECT_TRUE(SettingsStore::IsNewEventId(1));
+  EXPECT_TRUE(SettingsStore::IsNewFooterButton("Movie"));
+  EXPECT_FALSE(SettingsStore::HasFooterButtonsOrderData());
+
+  SettingsStore::SetFooterButtonsOrder("");
+  SettingsStore::SetNoticesOption(true, Recommend, "tags/7");
+  SettingsStore::SetNoticesOption(true, static_cast<RecommendCategories>(3), "tags/8");
+  SettingsStore::SetFooterButtonNewBadge("Movie");
+  SettingsStore::SetFooterButtonNewBadge("Movie");
+  SettingsStore::SetTutorialFlag(2);
+  EXPECT_TRUE(SettingsStore::HasFooterButtonsOrderData());
+  EXPECT_FALSE(SettingsStore::isOnNoticeOption(static_cast<RecommendCategories>(3), "tags/8"));
+  EXPECT_FALSE(SettingsStore::IsNewFooterButton("Movie"));
+  EXPECT_FALSE(SettingsStore::GetTutorialFlag());
+
+  const SettingsFile stored(file);
+  EXPECT_EQ(stored.GetInt("RecommendNoticeOptionKey"), 1);
+  EXPECT_FALSE(stored.Has("tags/7"));
+  EXPECT_FALSE(stored.Has("tags/8"));
+  EXPECT_EQ(stored.GetText("FooterButtonNewBadgeLog"), "Movie");
+  EXPECT_EQ(stored.GetInt("TutorialFlagKey"), 2);
 }
 
 TEST_F(ClientTest, AClosingDateThatCannotBeReadCountsAsADayAgo) {

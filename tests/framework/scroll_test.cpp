@@ -312,6 +312,20 @@ TEST_F(ScrollFamily, EndlessRowStillFillsTheScreenAfterLongDrags) {
   }
 }
 
+TEST_F(ScrollFamily, EasingFollowsThePlainCurves) {
+  struct Case {
+    Ease ease;
+    qreal t;
+    qreal expected;
+  };
+  for (const Case& c : {Case{Ease::OutQuart, 0.25, 0.9375}, Case{Ease::InExpo, 0, 0}, Case{Ease::InExpo, 0.25, 0.03125},
+                        Case{Ease::OutExpo, 0.25, 0.96875}, Case{Ease::OutExpo, 0.5, 1},
+                        Case{Ease::InOutExpo, 0.125, 0.015625}, Case{Ease::InOutExpo, 0.375, 0.984375},
+                        Case{Ease::InOutQuad, 0.375, 0.875}, Case{static_cast<Ease>(22), 0.25, 0}}) {
+    EXPECT_DOUBLE_EQ(TweenAnchorPosition::EvaluateProgress(c.t, c.ease, 0.5), c.expected) << static_cast<int>(c.ease);
+  }
+}
+
 TEST_F(ScrollFamily, TweenSpendsItsDelayOnceAndGoesBackAndForth) {
   const auto item = Make("Item {}");
   TweenAnchorPosition tween;

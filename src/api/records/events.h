@@ -24,7 +24,8 @@ struct EventsCancelApplicationRequestData : IRequestDataBase {
   JSON_FIELDS_AFTER(IRequestDataBase, EventsCancelApplicationRequestData, result)
 };
 
-struct EventRecord {
+// An event as the unused seat-selection answer gives it.
+struct EventSummary {
   int id = 0;
   QString start_date;
   QString end_date;
@@ -34,11 +35,16 @@ struct EventRecord {
   QString detail;
   QString date_text;
   QString vendor;
-  QString others;
   QString official_site;
   QString notice;
-  JSON_FIELDS(EventRecord, id, start_date, end_date, name, img_url, overview, detail, date_text, vendor, others,
-              official_site, notice)
+  JSON_FIELDS(EventSummary, id, start_date, end_date, name, img_url, overview, detail, date_text, vendor, official_site,
+              notice)
+};
+
+// An event as the answers in use give it.
+struct EventRecord : EventSummary {
+  QString others;
+  JSON_FIELDS_AFTER(EventSummary, EventRecord, others)
 };
 
 // Tickets that are applied for on the same terms.
@@ -199,7 +205,7 @@ struct EventsTicketAllRequestData : IRequestDataBase {
 };
 
 struct EventsSelectSheetsRequestData : IRequestDataBase {
-  using EventData = EventRecord;
+  using EventData = EventSummary;
   using TicketGroupData = TicketGroupRecord;
   using VenuesData = VenueRecord;
 

@@ -84,8 +84,8 @@ Task<> ToolLinksDialogPresenter::OnOpenInBrowser(QString url, QString serviceNam
     serviceName = listed ? *listed : url;
   }
   if (!co_await AskToOpen(OpenQuestion({}, serviceName))) co_return;
-  Api().Request(ApiPaths::KPIsClickService, KPIsClickServiceFormData{.SiteId = site_id},
-                {.noLoading = true, .resolver = std::make_shared<QuietResolver>()});
+  Api().Request<CommonResponseRequestData>(ApiPaths::KPIsClickService, KPIsClickServiceFormData{.SiteId = site_id},
+                                           {.noLoading = true, .resolver = std::make_shared<QuietResolver>()});
   LogUtility::Print(this, "OnOpenInBrowser", "loading to browser URL '" + url + "'");
   Opener::Open(UrlParameterUtility::SetParameter(url));
 }

@@ -2,6 +2,7 @@
 
 #include "api/bodies/kpis.h"
 #include "api/bodies/users.h"
+#include "api/records/kpis.h"
 #include "app/main_scene_model.h"
 #include "app/main_scene_presenter.h"
 #include "app/url_scheme_receiver.h"
@@ -85,7 +86,8 @@ Task<bool> HomeOpening::FollowLinkPart(QString part) {
 }
 
 Task<> HomeOpening::ReportPushOpened(QString pushId) {
-  Api().Request(ApiPaths::KPIsOpenPushNotice, KPIsOpenPushNoticeFormData{.PushId = pushId});
+  Api().Request<KPIsOpenPushNoticeRequestData>(ApiPaths::KPIsOpenPushNotice,
+                                               KPIsOpenPushNoticeFormData{.PushId = pushId});
   return Completed();
 }
 

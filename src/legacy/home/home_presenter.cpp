@@ -3,6 +3,7 @@
 #include "api/api_request_manager.h"
 #include "api/bodies/kpis.h"
 #include "api/kpi_log_service.h"
+#include "api/records/kpis.h"
 #include "api/settings_store.h"
 #include "app/main_scene_model.h"
 #include "app/main_scene_presenter.h"
@@ -71,7 +72,8 @@ class HomePresenter::Opening : public home::HomeOpening {
     co_return true;
   }
   Task<> ReportPushOpened(QString pushId) override {
-    co_await Api().Request(ApiPaths::KPIsOpenPushNotice, KPIsOpenPushNoticeFormData{.PushId = pushId});
+    co_await Api().Request<KPIsOpenPushNoticeRequestData>(ApiPaths::KPIsOpenPushNotice,
+                                                          KPIsOpenPushNoticeFormData{.PushId = pushId});
   }
   Task<> OpenWithoutLink() override {
     PreExecuteForHome();

@@ -168,14 +168,16 @@ Json UserTicketRecord(Json application) {
   const int ticket = TicketOf(application);
   const Json venue = VenueRecord(ticket / 10);
   const bool hasOwnEntry = ticket / 1000 == kExhibition && !IsLottery(ticket / 10);
-  const bool isUsed = ParseDate(application["application_date"]) < Today() - 3 * kDay;
+  // A ticket counts as looked at some days after the application; it has been entered only once its show began.
+  const bool isLookedAt = ParseDate(application["application_date"]) < Today() - 3 * kDay;
+  const bool isEntered = isLookedAt && Curtain(ticket) < Now();
   application.update({{"start_date", DateText(ShowDay(ticket / 10))},
                       {"play_date", DateText(Curtain(ticket))},
                       {"enter_date", hasOwnEntry ? DateText(Curtain(ticket) - 20 * kMinute) : ""},
                       {"end_date", DateText(Curtain(ticket) + 150 * kMinute)},
                       {"options", Fill("整理番号 A-{}", ticket % 97)},
-                      {"is_check", isUsed},
-                      {"entered_date", isUsed ? DateText(Curtain(ticket) - 15 * kMinute) : ""},
+                      {"is_check", isLookedAt},
+                      {"entered_date", isEntered ? DateText(Curtain(ticket) - 15 * kMinute) : ""},
                       {"venue_name", venue["name"]},
                       {"venue_detail", venue["detail"]},
                       {"venue_location_url", venue["location_url"]}});
