@@ -17,6 +17,24 @@ TEST(Records, AnAnswerWithoutAPayloadHasAnEmptyOne) {
   EXPECT_FALSE(login.result.is_any_consent_module());
 }
 
+TEST(Records, TheLoginTellsTheConsentsAndTheLinksApart) {
+  struct Case {
+    const char* result;
+    bool notDetermined, anyConsent, linked;
+  };
+  for (const auto& [result, notDetermined, anyConsent, linked] : {
+           Case{R"({"consents":[],"user":{"links":["quov"]}})", true, false, true},
+           Case{R"({"consents":[{"consent_type":1,"consent_flg":false}],"user":{"links":[]}})", false, false, false},
+           Case{R"({"consents":[{"consent_type":1,"consent_flg":false},{"consent_type":2,"consent_flg":true}]})", false,
+                true, false},
+       }) {
+    const auto login = FromJsonText<AccountsLoginResultData>(result).value();
+    EXPECT_EQ(login.is_not_determined_module(), notDetermined) << result;
+    EXPECT_EQ(login.is_any_consent_module(), anyConsent) << result;
+    EXPECT_EQ(login.is_consents_enabled(), linked) << result;
+  }
+}
+
 TEST(Records, ARefusalWhosePayloadHasAnotherShapeKeepsItsCode) {
   const auto refusal = FromJsonText<CommonErrorRequestData>(R"({"result_status":115,"result":"禁止語です"})").value();
   EXPECT_EQ(refusal.result_status, 115);

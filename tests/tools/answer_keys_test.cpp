@@ -213,6 +213,8 @@ const Row kRows[] = {
     {"/users/getUserInfo", kReads<UsersGetUserInfoRequestData>},
     {"/users/getBadges", kReads<UsersGetBadgesRequestData>},
     {"/users/getAwards", kReads<UsersGetAwardsRequestData>},
+    {"/users/setBadge", kReads<UsersGetUserInfoRequestData>},
+    {"/users/setAwards", kReads<UsersSetAwardsRequestData>},
     {"/users/getPointLogs", kReads<UsersGetPointLogsRequestData>, {{"page", "1"}}},
     // Coins are not sold.
     {"/users/getPaymentLogs", kReads<UsersGetPaymentLogsRequestData>, {{"page", "1"}}, {"result.logs[]"}},
@@ -228,6 +230,7 @@ const Row kRows[] = {
     {"/users/getPushState", kReads<ApiAnswer<UsersGetPushStateResultData>>},
     {"/users/setPushState", kReads<CommonResponseRequestData>, {{"is_on", "1"}}},
     {"/users/getRecommendTags", kReads<UsersGetRecommendTagsRequestData>},
+    {"/users/setOpenActivity", kReads<UsersGetRecommendTagsRequestData>, {{"is_open", "0"}}},
     {"/users/setRecommendTag", kReads<CommonResponseRequestData>, {{"tag_id", "3"}, {"state", "on"}}},
     {"/users/setRemindTag", kReads<CommonResponseRequestData>, {{"tag_id", "2"}, {"state", "on"}}},
     {"/users/getRemindTags", kReads<UsersGetRemindTagsRequestData>},
@@ -255,6 +258,15 @@ const Row kRows[] = {
     {"/accounts/sendApplication",
      kReads<AccountsApplicationRequestData>,
      {{"id", "1"}, {"type", "1"}, {"is_cancel", "0"}}},
+    {"/kpis/clickService", kReads<CommonResponseRequestData>, {{"site_id", "1"}}},
+    {"/homes/checkRedMark", kReads<HomesCheckRedMarkRequestData>},
+    {"/users/submitRequest",
+     kReads<UsersSubmitRequestRequestData>,
+     {{"category", "1"}, {"body", "通知の時刻を選べるようにしてください"}}},
+    {"/users/registerBirthDay", kReads<UsersRegisterBirthDayRequestData>, {{"birthday", "20000101"}}},
+    {"/tutorials/recommend", kReads<TutorialsRecommendRequestData>, {{"ids[0]", "1"}}},
+    {"/users/updateUserTermVer", kReads<UsersUpdateUserTermVerRequestData>},
+    {"/accounts/deleteRequest", kReads<AccountsDeleteRequestData>},
 };
 
 class AnswerKeys : public testing::Test {

@@ -1,9 +1,8 @@
 // What records work out from their own fields.
 
-#include <algorithm>
-
 #include "api/records/accounts.h"
 #include "api/records/check_ins.h"
+#include "framework/device/log_utility.h"
 #include "platform/device/wall_clock.h"
 
 namespace korvel::api {
@@ -13,8 +12,15 @@ QString ClearMissionsRequestData::ToString() const {
                 mission_category, reward_item_id, reward_item_num, is_instant);
 }
 
+// Every entry is logged, so the whole array is walked.
 bool AccountsLoginResultData::is_any_consent_module() const {
-  return std::ranges::any_of(consents, &AccountsLoginContentData::consent_flg);
+  bool any = false;
+  for (const AccountsLoginContentData& consent : consents) {
+    LogUtility::Print(this, "is_any_consent_module",
+                      Format("consent_type: {0}, consent_flg: {1}", consent.consent_type, consent.consent_flg));
+    any = any || consent.consent_flg;
+  }
+  return any;
 }
 
 SouvenirAreaDetail::MaintenanceTypes SouvenirAreaDetail::GetMaintenanceType() const {

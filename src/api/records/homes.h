@@ -152,10 +152,33 @@ struct RankingArticlesRequestData : IRequestDataBase {
 };
 
 struct HomesArticleSearchRequestData : IRequestDataBase {
-  using DateArticle = DateArticles;
   using Groupsites = GroupSites;
   using Popups = api::Popups;
-  using SearchResultArticle = HomesArticle;
+
+  // An article of the results, which carry no labels.
+  struct SearchResultArticle {
+    int article_id = 0;
+    OnClickType type{};
+    int link_id = 0;
+    QString title;
+    QString subtitle;
+    QString thumbnail_url;
+    QString published_date;
+    QString product_name;
+    QString product_release_date;
+    int comment_count = 0;
+    int article_like_count = 0;
+    bool is_browsed = false;
+    std::vector<QString> tags;
+    JSON_FIELDS(SearchResultArticle, article_id, type, link_id, title, subtitle, thumbnail_url, published_date,
+                product_name, product_release_date, comment_count, article_like_count, is_browsed, tags)
+  };
+
+  struct DateArticle {
+    QString date;
+    std::vector<SearchResultArticle> articles;
+    JSON_FIELDS(DateArticle, date, articles)
+  };
 
   struct Articles {
     std::vector<DateArticle> date_articles;

@@ -18,6 +18,29 @@ Task<HomesArticleSearchRequestData> FetchResults(HomesArticleSearchFormData form
   return Api().Request<HomesArticleSearchRequestData>(ApiPaths::HomesSearchArticles, std::move(form));
 }
 
+// A result as the rows of any list show it.
+DateArticles ShownDay(const HomesArticleSearchRequestData::DateArticle& day) {
+  DateArticles shown{.date = day.date};
+  for (const auto& found : day.articles) {
+    shown.articles.push_back(std::make_shared<HomesArticle>(HomesArticle{
+        .article_id = found.article_id,
+        .type = found.type,
+        .link_id = found.link_id,
+        .title = found.title,
+        .subtitle = found.subtitle,
+        .thumbnail_url = found.thumbnail_url,
+        .published_date = found.published_date,
+        .product_name = found.product_name,
+        .product_release_date = found.product_release_date,
+        .comment_count = found.comment_count,
+        .article_like_count = found.article_like_count,
+        .tags = found.tags,
+        .is_browsed = found.is_browsed,
+    }));
+  }
+  return shown;
+}
+
 void SendSearchKPI() {
   const QStringList words = SearchHistory::Words();
   Api().Request<NoResponseRequestData>(ApiPaths::KPIsSetSearchWordHistories,
@@ -143,11 +166,7 @@ void HomeSearchPresenter::AddPage(const HomesArticleSearchRequestData& answer) {
   lastStart_ = answer.result.start;
   lastDate_ = answer.result.next_date;
   if (lastDate_.isEmpty()) pager_.Finish();
-  for (const DateArticles& day : answer.result.articles.date_articles) {
-    // Results show no label badges.
-    for (const auto& article : day.articles) article->labels.clear();
-    view->AddSearchResults(day);
-  }
+  for (const auto& day : answer.result.articles.date_articles) view->AddSearchResults(ShownDay(day));
 }
 
 Task<> HomeSearchPresenter::DeleteHistory() {

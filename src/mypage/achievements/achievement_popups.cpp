@@ -2,6 +2,7 @@
 
 #include "api/api_request_manager.h"
 #include "api/bodies/users.h"
+#include "api/records/users.h"
 #include "app/main_scene_model.h"
 #include "contracts/start.h"
 #include "framework/services/url_texture_cache_service.h"
@@ -79,7 +80,8 @@ Task<> AchievementAchieveDetailPopupPresenter::OnClickSetBadgeButton() {
                           .content = GetText("AchievementLabel-AchieveDetail-SetBadge-ConfirmMessage")})) {
     co_return;
   }
-  co_await Accepted(Api().Request(ApiPaths::UsersSetBadge, UsersSetBadgeFormData{.badgeId = mission->master_badge_id}));
+  co_await Accepted(Api().Request<UsersGetUserInfoRequestData>(
+      ApiPaths::UsersSetBadge, UsersSetBadgeFormData{.badgeId = mission->master_badge_id}));
   UserModel& user = AppModel().LoggedInUser();
   user.master_badge_id = mission->master_badge_id;
   user.master_badge_name = mission->badge_name;

@@ -2,6 +2,7 @@
 
 #include "api/api_request_manager.h"
 #include "api/bodies/users.h"
+#include "api/records/users.h"
 #include "app/main_scene_model.h"
 #include "framework/services/url_texture_cache_service.h"
 #include "framework/shared/refusal.h"
@@ -119,7 +120,8 @@ void MyPageBadgeListChildPresenter::OnSelectedBadge(int id) {
 Task<> MyPageBadgeListChildPresenter::OnSetBadge() {
   const auto badge = model_.SelectedBadge;
   if (!badge || !badge->CanReplace(model_.EquippedBadge)) co_return;
-  co_await Accepted(Api().Request(ApiPaths::UsersSetBadge, UsersSetBadgeFormData{.badgeId = badge->BadgeId}));
+  co_await Accepted(Api().Request<UsersGetUserInfoRequestData>(ApiPaths::UsersSetBadge,
+                                                               UsersSetBadgeFormData{.badgeId = badge->BadgeId}));
   UserModel& user = AppModel().LoggedInUser();
   user.master_badge_id = badge->BadgeId;
   user.master_badge_name = badge->BadgeName;

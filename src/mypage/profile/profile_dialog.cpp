@@ -2,6 +2,7 @@
 
 #include "api/api_request_manager.h"
 #include "api/bodies/users.h"
+#include "api/records/users.h"
 #include "app/main_scene_model.h"
 #include "contracts/media.h"
 #include "contracts/mypage.h"
@@ -128,7 +129,8 @@ Task<> MyPageProfilePresenter::OnClickedSetActivityAsync(bool isOn) {
     user->is_open_activity = !isOn;
     view->toggleActivityButton->SetIsOnWithoutNotify(!isOn);
   });
-  co_await Accepted(Api().Request(ApiPaths::UsersSetOpenActivity, UsersSetOpenActivityFormData{isOn}));
+  co_await Accepted(Api().Request<UsersGetRecommendTagsRequestData>(ApiPaths::UsersSetOpenActivity,
+                                                                    UsersSetOpenActivityFormData{isOn}));
   undo.Dismiss();
 }
 

@@ -130,12 +130,14 @@ Json Search(Call& call) {
   Json days = Json::array();
   std::string nextDate;
   if (call.Has("date")) call.Text("start");
-  for (const Json& day : ByDay(WithWord(call, call.Text("word")))) {
+  for (Json day : ByDay(WithWord(call, call.Text("word")))) {
     if (call.Has("date") && day["date"] > call.Text("date")) continue;
     if (days.size() == 4) {
       nextDate = day["date"];
       break;
     }
+    // A result carries no labels.
+    for (Json& article : day["articles"]) article.erase("labels");
     days.push_back(day);
   }
   // The results take no part in the home's group sites, marks and popups, which the feed brings.

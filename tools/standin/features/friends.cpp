@@ -54,12 +54,15 @@ int StatusOf(const Call& call, const Json& displayId) {
   return (Contains(Follows(call), displayId) ? kFollow : 0) | (Contains(Followers(call), displayId) ? kFollower : 0);
 }
 
+// On one of the last nine days, between 7:00 and 23:00.
+Time LastLogin(int seed) { return Today() - (seed % 9 + 1) * kDay + (7 * kHour + seed * 53 % (16 * 60) * kMinute); }
+
 Json ListedUser(const Call& call, const std::string& displayId) {
   const int seed = std::stoi(displayId) % 97;
   Json user = FindUser(displayId);
   user.update({{"friend_status", StatusOf(call, displayId)},
                {"souvenir_num", seed % Spots().size()},
-               {"login_date", seed % 7 == 0 ? "" : DateText(Now() - seed % 9 * kDay, "yyyy/MM/dd")}});
+               {"login_date", seed % 7 == 0 ? "" : DateText(LastLogin(seed), "yyyy/MM/dd HH:mm")}});
   return user;
 }
 
@@ -116,12 +119,17 @@ const Json& FindUser(const std::string& displayId) {
 
 bool AreFriends(const Call& call, const std::string& displayId) { return StatusOf(call, displayId) == kFriend; }
 
+// Another user follows and is followed by more people than the caller alone.
 Json FriendInfo(const Call& call, const std::string& displayId) {
   const int status = StatusOf(call, displayId);
-  return {{"my_follow_count", Follows(call).size()},
-          {"my_follower_count", Followers(call).size()},
-          {"target_follow_count", status & kFollower ? 1 : 0},
-          {"target_follower_count", status & kFollow ? 1 : 0},
+  const Json follows = Follows(call).size();
+  const Json followers = Followers(call).size();
+  const bool isSelf = call.User()["display_id"] == displayId;
+  const int seed = std::stoi(displayId) % 97;
+  return {{"my_follow_count", follows},
+          {"my_follower_count", followers},
+          {"target_follow_count", isSelf ? follows : Json(seed % 23 + (status & kFollower ? 1 : 0))},
+          {"target_follower_count", isSelf ? followers : Json(seed * 7 % 41 + (status & kFollow ? 1 : 0))},
           {"status", status}};
 }
 

@@ -39,6 +39,15 @@ Json BadgesOf(Call& call) {
   return Earned("master_badge_id", 6);
 }
 
+Json UserInfo(Call& call) {
+  return {{"user", call.User()},
+          {"master_term_of_service_version", Setting("terms_version")},
+          {"user_term_of_service_version", call.Account()["terms_version"]},
+          {"qr", Setting("qr") ? Fill("korvel-member:{}", call.User()["pseudonym"]) : ""},
+          {"is_application", Setting("is_application")},
+          {"alive_rank_history", Setting("alive_rank_history")}};
+}
+
 // A field that is left out takes off what is worn.
 Json SetBadge(Call& call) {
   const int id = call.Int("master_badge_id", -1);
@@ -47,7 +56,8 @@ Json SetBadge(Call& call) {
   call.User().update(
       {{"master_badge_id", id}, {"master_badge_name", badge["name"]}, {"master_badge_url", badge["url"]}});
   if (id > 0) call.Report("set_badge");
-  return {{"message", "バッジを設定しました。"}};
+  // The call answers with the profile, as "/users/getUserInfo" does.
+  return UserInfo(call);
 }
 
 Json SetAwards(Call& call) {
@@ -70,24 +80,11 @@ Json SetAwards(Call& call) {
   return {{"message", "称号を設定しました。"}};
 }
 
-Json UserInfo(Call& call) {
-  return {{"user", call.User()},
-          {"master_term_of_service_version", Setting("terms_version")},
-          {"user_term_of_service_version", call.Account()["terms_version"]},
-          {"qr", Setting("qr") ? Fill("korvel-member:{}", call.User()["pseudonym"]) : ""},
-          {"is_application", Setting("is_application")},
-          {"alive_rank_history", Setting("alive_rank_history")}};
-}
-
 const Feature kProfile([] {
   Switch("qr", true);
   Switch("is_application", false);
   Switch("alive_rank_history", true);
   Api("/users/getUserInfo", UserInfo);
-  Api("/users/setOpenActivity", [](Call& call) {
-    call.User()["is_open_activity"] = call.Int("is_open") != 0;
-    return Json::object();
-  });
   Api("/users/getBadges", [](Call& call) -> Json {
     return {{"master_badges", Generate(kBadgeCount, Badge)},
             {"user_badges", BadgesOf(call)},

@@ -87,6 +87,11 @@ const Feature kPush([] {
     return Done();
   });
   Api("/users/getRecommendTags", RecommendTags);
+  // Makes the activity page public or private, and answers with the tags, as the call above does.
+  Api("/users/setOpenActivity", [](Call& call) {
+    call.User()["is_open_activity"] = call.Int("is_open") != 0;
+    return RecommendTags(call);
+  });
   Api("/users/setRecommendTag", [](Call& call) {
     SetMember(ChosenTopics(call), call.Int("tag_id"), call);
     return Done();
