@@ -55,9 +55,10 @@ Task<> ShowGauge(Ref<LoadingService> loading) {
   if (!update()) co_await WaitUntil(loading, update);
 }
 
+// `operation` names the load in the log; a load without one is not logged.
 ContentDownload DownloadWithGauge(const char* operation, const QString& key) {
   const qint64 size = Content().DownloadSize(key);
-  LogUtility::Log(Format("<color=red>{0} : {1} / {2}</color>", operation, key, size));
+  if (operation) LogUtility::Log(Format("<color=red>{0} : {1} / {2}</color>", operation, key, size));
   const ContentDownload download = Content().Download(key);
   if (size > 0 && LoadingService::Find()) {
     loadAssetHandles.push_back(download);
@@ -171,7 +172,7 @@ Task<T> AssetsLoadManager::LoadAssets(QString address, T defaultAsset) {
 
 template <Asset T>
 Task<T> AssetsLoadManager::LoadAssetsThrowError(QString address) {
-  if (const auto asset = co_await FirstAttempt<T>(address)) co_return *asset;
+  if (const auto asset = co_await FirstAttempt<T>(address, nullptr)) co_return *asset;
   throw HandledError(address);
 }
 

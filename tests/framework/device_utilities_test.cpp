@@ -4,6 +4,7 @@
 #include "framework/device/diagnostic_displays.h"
 #include "framework/device/safe_area_utility.h"
 #include "framework/device/url_parameter_utility.h"
+#include "framework/services/localization_manager.h"
 #include "platform/content/crypto.h"
 #include "platform/device/system_services.h"
 #include "support/fixtures.h"
@@ -13,7 +14,7 @@ namespace {
 
 using DeviceUtilitiesTest = SceneTest;
 
-TEST(UrlParameterUtility, AddsPairsToTheQueryAndNeverToTheFragment) {
+TEST(UrlParameterUtility, AddsPairsBeforeTheFragmentAndKnowsAWebAddress) {
   const struct {
     const char* url;
     bool tagged;
@@ -27,6 +28,12 @@ TEST(UrlParameterUtility, AddsPairsToTheQueryAndNeverToTheFragment) {
   for (const auto& [url, tagged, expected] : cases) {
     EXPECT_EQ(UrlParameterUtility::SetParameter(url, tagged, {{"z", "1"}, {"b", "2"}}), expected);
   }
+  for (const char* url :
+       {"/web/contact", "www.a.example", "mailto:a@a.example", "korvel://home", "file:///https://a"}) {
+    EXPECT_FALSE(UrlParameterUtility::IsValidURL(url)) << url;
+  }
+  EXPECT_TRUE(UrlParameterUtility::IsValidURL("http://a.example/") &&
+              UrlParameterUtility::IsValidURL("https://a.example/x"));
 }
 
 TEST_F(DeviceUtilitiesTest, AFormsServerCanRebuildTheKeyOfALink) {
@@ -39,6 +46,17 @@ TEST_F(DeviceUtilitiesTest, AFormsServerCanRebuildTheKeyOfALink) {
   const QByteArray bytes = QByteArray::fromHex(user.uid.mid(4).toUtf8());
   EXPECT_EQ(QByteArray::fromBase64(bytes.mid(16)), EncryptAes256Cbc("dXNlci0x", key, bytes.left(16)));
   EXPECT_NE(UrlParameterUtility::ContanctParamterEncrypt("user-1", "shared", "Salt").uid.left(36), user.uid.left(36));
+}
+
+TEST_F(DeviceUtilitiesTest, TheDeletionLinkLeadsToTheShippedFormWithTheUserInItsOrder) {
+  device.Set("clock", "2025/06/02 13:47:00");
+  TextTable::Get().Load(LocalizationManager::ParseTable(ShippedTexts()));
+  const QString url = UrlParameterUtility::SetDeleteAccountParameter("user-1");
+  TextTable::Get().Load({});
+  EXPECT_THAT(url.toStdString(),
+              testing::MatchesRegex("\\{server\\}/web/account-deletion\\?direct=korvel_yupo_app"
+                                    "&link=deleteaccount&user_id=stand_in_account_removal[0-9A-F]{80}"
+                                    "&dt=20250602&tm=1347&rid=[0-9]{4}&lang=jpn"));
 }
 
 TEST_F(DeviceUtilitiesTest, ContentKeepsClearOfTheStatusBarOrTheNotch) {

@@ -1,5 +1,7 @@
+#include "app/main_scene_model.h"
 #include "framework/services/app_date_time.h"
 #include "framework/services/client_time_manager.h"
+#include "framework/services/help/help_button.h"
 #include "framework/services/help/support_pages.h"
 #include "framework/services/loading/loading_service.h"
 #include "framework/services/localization_manager.h"
@@ -7,6 +9,7 @@
 #include "framework/shared/open_outside.h"
 #include "platform/device/device.h"
 #include "support/fixtures.h"
+#include "support/shell_fixture.h"
 
 namespace korvel {
 namespace {
@@ -116,6 +119,21 @@ TEST_F(LoadingTest, TheForcedOverlayOutlastsRequestsButNotItsGuard) {
   }
   forced.Release();
   EXPECT_FALSE(Blocks());
+}
+
+using FaqAddress = ShellTest;
+
+// The section's title is the anchor as it stands, markup and all.
+TEST_F(FaqAddress, NamesTheUserAndLeadsToTheTopicsSectionIfItHasOne) {
+  AppModel().User = std::make_shared<UserModel>(UserModel{.display_id = "4821"});
+  const std::map<HelpType, QString> endings{
+      {HelpType::None, "?user_id=4821&os=Android"},
+      {HelpType::ToolCheckIn, "?user_id=4821&os=Android"},
+      {HelpType::SouvenirCheckIn, "?user_id=4821&os=Android#Listおみやげチェックインについて"},
+      {HelpType::MyPageProfile, "&os=Android#Listコルヴェルユポアプリ<br>ポイントプログラムについて"}};
+  for (const auto& [type, ending] : endings) {
+    EXPECT_TRUE(HelpPageAddress("https://a.example/accounts/faq", type).endsWith(ending)) << ending.toStdString();
+  }
 }
 
 TEST(SupportPages, OnlyTheirOwnAddressesGetTheirTitles) {

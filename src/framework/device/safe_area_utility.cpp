@@ -1,6 +1,7 @@
 #include "framework/device/safe_area_utility.h"
 
 #include "platform/device/display.h"
+#include "platform/text/format.h"
 
 namespace korvel::framework {
 
@@ -27,6 +28,11 @@ void SafeAreaUtility::SettingSafeArea() {
   QRectF area = Display::SafeArea();
   // Below a notch the status bar lies beside it, outside the safe area.
   if (area.top() <= 0) area.setTop(StatusBarPresenter::GetStatusBarHeight());
+  if (std::exchange(lastSafeArea_, area) != area) {
+    const QSizeF display = Display::Size();
+    qDebug().noquote() << Format("ScreenSize :{0},{1}", display.width(), display.height());
+    qDebug().noquote() << Format("safeArea :{0},{1},{2},{3}", area.x(), area.y(), area.width(), area.height());
+  }
   if (isBottomFit) area.setBottom(Display::Size().height());
   if (!isFitting) area = QRectF(QPointF(), parentItem()->size());
   setPosition(area.topLeft());

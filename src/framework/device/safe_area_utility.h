@@ -38,6 +38,9 @@ class SafeAreaUtility : public Node {
 
  protected:
   void OnCreated() override;
+
+ private:
+  QRectF lastSafeArea_;
 };
 
 }  // namespace korvel::framework

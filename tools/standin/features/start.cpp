@@ -104,6 +104,8 @@ const Feature kDocuments([] {
             {"失効", "アカウントを削除すると、すべてのポイントは失効します。換金はできません。"}});
   Page("/web/contact", "お問い合わせ",
        "<div class=\"card\"><p>受付時間は平日の10時から17時までです。ユーザーIDを添えてご連絡ください。</p></div>");
+  Page("/web/account-deletion", "アカウント削除のお申し込み",
+       "<div class=\"card\"><p>お申し込みから30日以内に、アカウントとすべてのデータを削除します。</p></div>");
   Page("/web/official", "コルヴェル公式サイト",
        Fill("<img class=\"hero\" src=\"{}\"><p>新しい公式サイトを準備中です。</p>", PictureUrl({Art::Space, 2})));
 });
