@@ -171,7 +171,10 @@ Task<> UserCommentsPresenter::OnClickComment(UserOwnComment comment) {
 }
 
 void UserCommentsPresenter::OnClickDeleteComment(const UserOwnComment& comment) {
-  if (comment.is_create) view->footer->OnceIgnoreActiveCloseButton();
+  if (comment.is_create) {
+    LogUtility::Print(this, "OnClickDeleteComment()", "Loading confirmation view...");
+    view->footer->OnceIgnoreActiveCloseButton();
+  }
   OpenCommentMenu(comment.article_id,
                   {.id = comment.id, .display_id = comment.display_id, .is_create = comment.is_create},
                   comment.is_create ? RefreshAction() : Action(), RefreshAction());

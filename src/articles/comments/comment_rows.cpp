@@ -24,7 +24,7 @@ QString AuthorOf(const Comment& comment) { return comment.name.isEmpty() ? comme
 void ArticleCommentRowView::SetUpView(const std::shared_ptr<Comment>& comment, const CommentHandlers& handlers) {
   cachedComment = comment;
   award = TextOr(comment->award_name1 + comment->conjunction_text + comment->award_name2, "AwardNameIsNoName");
-  userName = AuthorOf(*comment);
+  userName = comment->name;
   date = comment->created;
   content = TextOr(comment->comment, "CommnetDeleteLabel");
   isDeleted = comment->delete_status != 0;

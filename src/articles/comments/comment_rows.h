@@ -93,7 +93,7 @@ class ArticleCommentReplyListView : public Node {
   std::vector<Ref<ArticleCommentReplyView>> cachedReplies_;
 };
 
-// The author's name, or else their id.
+// The author's name, or else their id, as a thread's title names it. A row shows the name alone.
 QString AuthorOf(const Comment& comment);
 
 }  // namespace korvel::articles

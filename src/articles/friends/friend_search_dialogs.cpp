@@ -42,8 +42,8 @@ Task<> FriendSearchDialogPresenter::Initialized() {
 Task<> FriendSearchDialogPresenter::OnClickedSearchExecute() {
   const FriendsSearchFormData form{.Name = view->inputField->Text()};
   if (form.Name == OwnPseudonym()) co_return co_await ShowResult("FriendSearch-ResultText-Error-YourId");
-  const auto answer =
-      co_await Within(view, Accepted(Api().Request<FriendsSearchRequestData>(ApiPaths::FriendsSearch, form)));
+  // A refused search finds nobody, and says so.
+  const auto answer = co_await Within(view, Api().Request<FriendsSearchRequestData>(ApiPaths::FriendsSearch, form));
   if (answer.result.display_id.isEmpty()) co_return co_await ShowResult("FriendSearch-ResultText-Error-NotFound");
   const auto found = co_await Within(view, UserCommentsPresenter::FetchUserCommentsData(answer.result.display_id));
   if (found) found->isOpenBySearchId = true;

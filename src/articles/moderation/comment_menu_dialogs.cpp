@@ -48,10 +48,6 @@ Task<> ArticleCommentMenuDialogPresenter::OnClickedBlockButton() {
 Task<> ArticleCommentMenuDialogPresenter::OnClickedReportButton() {
   ArticleCommentDeleteReportAddendum report = *addendum;
   report.reportData = co_await Within(view, FetchReportData());
-  report.refreshListener = [menu = addendum] {
-    menu->isAlreadyReported = true;
-    Invoke(menu->refreshListener);
-  };
   co_await DialogManager::ChangeScreen<ArticleCommentDeleteReportDialogPresenter>(report);
 }
 

@@ -65,7 +65,7 @@ Item {
                 }
             }
         }
-        ScrollFade { view: scroll; extent: column.height }
+        ScrollFade { view: scroll; extent: column.height; cue: true }
         EvenRow {
             id: buttonRow
             y: scroll.height + Theme.gap

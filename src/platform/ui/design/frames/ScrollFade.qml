@@ -8,6 +8,8 @@ Rectangle {
     // The height of what the view scrolls.
     required property real extent
     property color tone: Theme.panel
+    // Also points down at what lies below, where the fade alone could pass for a line that is dimmed.
+    property bool cue: false
 
     x: view.x
     y: view.y + view.height - height
@@ -17,5 +19,13 @@ Rectangle {
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.alpha(tone, 0) }
         GradientStop { position: 1; color: tone }
+    }
+
+    Icon {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        visible: parent.cue
+        name: "expand_more"
+        size: 48
+        color: Theme.textSecondary
     }
 }
