@@ -31,7 +31,9 @@ Picture {
             width: Math.min(picture.width * 0.64, picture.height * 1.6)
             height: width * 380 / 1200
             fillMode: Picture.Fit
-            source: visible ? "start/logo.png" : ""
+            // A fixed source: a picture decodes its art once it shows and keeps it, so that thumbnails coming into
+            // a fling share one decoded mark and do not decode it again each time.
+            source: "start/logo_mark.png"
             opacity: 0.8
         }
         Icon {
