@@ -13,6 +13,7 @@ namespace korvel {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 // Serves `pages` by path. A page "-> PATH" is a redirect.
 class Site : public QTcpServer {
@@ -89,8 +90,11 @@ TEST_F(WebTest, HtmlSendsMessagesAndItsLinksAreHooked) {
       <p><a id=say href="appbridge:enquete@はい%09x">送る</a>
       <p><a id=jump href="#end">末尾へ</a><p id=end style="margin-top: 3000px"><img src=")" +
                  site.Url("/picture\">"));
-  EXPECT_THAT(Events(), ElementsAre("started about:blank", "message 早い from about:blank",
-                                    "message BODY from about:blank", "loaded about:blank"));
+  // A script that waited for the page runs once it is parsed, which may be before or after its last picture.
+  const QStringList events = Events();
+  EXPECT_EQ(events.value(0), "started about:blank");
+  EXPECT_THAT(events, UnorderedElementsAre("started about:blank", "message 早い from about:blank",
+                                           "message BODY from about:blank", "loaded about:blank"));
   EXPECT_TRUE(site.requests.contains("/picture"));
   EXPECT_EQ(Await(view->Evaluate("innerWidth")), 450);
 
