@@ -410,6 +410,18 @@ TEST_F(ClientTest, TheGaugeMultipliesItsDownloadsAndSparesCachedOnes) {
   EXPECT_TRUE(Await(missing).isNull());
 }
 
+TEST_F(ClientTest, AnAssetExistsWhenTheCatalogueListsItAndAKeyOfSeveralFilesIsReported) {
+  server.Publish("ArticleTags/a.png", Png(Qt::red), {"ArticleTags"});
+  server.Publish("ArticleTags/b.png", Png(Qt::blue), {"ArticleTags"});
+  Await(AssetsLoadManager::BeginLoadAssetsAtTitle());
+  const LogCapture log;
+  EXPECT_TRUE(AssetsLoadManager::ExistAssets2<QImage>("ArticleTags/a.png"));
+  EXPECT_FALSE(AssetsLoadManager::ExistAssets2<QString>("SeriesMaster"));
+  EXPECT_THAT(log.messages, testing::IsEmpty());
+  EXPECT_TRUE(AssetsLoadManager::ExistAssets2<SpriteSet>("ArticleTags"));
+  EXPECT_THAT(log.messages, ElementsAre("key = ArticleTags type = SpriteSet is Find 2 datas."));
+}
+
 TEST_F(ClientTest, AFailingDownloadIsTriedFourTimesBeforeItsDialog) {
   server.Publish("SeriesMaster", "rows");
   server.answers["/content/SeriesMaster"].status = 503;
