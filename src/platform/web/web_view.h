@@ -43,6 +43,9 @@ class WebView : public Node {
     QString userAgent;
     // Sent with requests to the origin of the address given to `LoadUrl`.
     QMap<QString, QString> headers;
+    // The top documents that are heard besides those of the origin that the app loaded itself (the address given to
+    // `LoadUrl`, or the page given to `LoadHtml`), by their address. Unset hears no other.
+    std::function<bool(QString url)> alsoHears;
   };
 
   static Ref<WebView> Create(const Ref<Item>& parent, const Options& options);
