@@ -20,6 +20,8 @@ constexpr int kPatienceMs = 20'000;
 // Input reaches the page on another path than scripts do, so a script cannot tell that it has arrived.
 constexpr int kInputDelayMs = 120;
 constexpr int kAbortedError = -3;
+// Page changes that a page announces and then cancels are kept no longer than this many more.
+constexpr size_t kMostAnnounced = 16;
 
 // Runs in the top document before its own scripts. A console line reaches the app at once and in order, and needs no
 // channel that a frame could open too. The engine loads no bridge link and does not say who started a page change, so
@@ -419,7 +421,10 @@ void WebPage::hear(const QString& line) {
   if (!line.startsWith(secret_)) return;
   const QString kind = line.section('\n', 0, 0).mid(secret_.size());
   if (kind == "committed") announced_.clear();
-  if (kind == "leaving") announced_.push_back(WithoutFragment(QUrl(line.section('\n', 2))));
+  if (kind == "leaving") {
+    if (announced_.size() == kMostAnnounced) announced_.erase(announced_.begin());
+    announced_.push_back(WithoutFragment(QUrl(line.section('\n', 2))));
+  }
   if (kind == "committed" && phase_ == Phase::Requested) Enter(Phase::Committed);
   if (kind == "parsed" && phase_ == Phase::Committed) Enter(Phase::Parsed);
   if (kind == "painted" && std::exchange(painting_, false)) Settle();

@@ -16,7 +16,9 @@ class WebPage;
 //   webView_->LoadHtml(html);
 //
 // Its events are raised at the start of a frame, in the order in which things happened, and concern the top document
-// only. A link that asks for a new window opens in this view. It shows nothing but http, https and the app's HTML.
+// only. A link of the top document that asks for a new window opens in this view. It shows nothing but http, https and
+// the app's HTML. It hears only top documents of the origin that the app loaded and those that `Options::alsoHears`
+// names, and follows no page change or window that a frame of another site starts.
 class WebView : public Node {
   Q_OBJECT
   QML_ELEMENT
