@@ -4,6 +4,7 @@ import Korvel.Platform
 // A user's badge or rank picture on its round ground.
 Picture {
     property real size: 88
+    property alias icon: standIn.icon
 
     width: size
     height: size
@@ -14,4 +15,5 @@ Picture {
         radius: width / 2
         color: Theme.well
     }
+    StandIn { id: standIn; radius: width / 2; icon: "verified_user" }
 }

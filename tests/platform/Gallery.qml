@@ -71,6 +71,22 @@ Row {
                 Row {
                     spacing: Theme.gapSmall
 
+                    Thumbnail {
+                        width: 240
+                        markAside: true
+
+                        Icon { anchors.centerIn: parent; name: "play_circle_filled"; size: 64 }
+                    }
+                    Picture {
+                        width: 112
+                        height: 112
+
+                        StandIn { radius: width / 2; icon: "military_tech" }
+                    }
+                }
+                Row {
+                    spacing: Theme.gapSmall
+
                     Badge { text: "受付中"; tone: Theme.success; soft: true }
                     Badge { text: "抽選"; tone: Theme.warning; soft: true }
                     Badge { text: "LIVE"; tone: Theme.danger }

@@ -5,6 +5,7 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/scroll_view.h"
 #include "support/fixtures.h"
 
 namespace korvel {
@@ -45,6 +46,46 @@ TEST_F(DesignTest, TheGalleryIsDrawnWithoutWarnings) {
     const QString folder = qEnvironmentVariable("KORVEL_GALLERY");
     if (!folder.isEmpty()) shot.save(QString("%1/gallery-%2.png").arg(folder).arg(page + 1));
   }
+}
+
+// A dialog that scrolls shows its cue between its scrolled children and its buttons, over neither; one that fits keeps
+// no room for it.
+TEST_F(DesignTest, TheScrollCueStandsClearOfTextAndButtons) {
+  struct Parts {
+    QRectF shown, cue, ok;
+    bool cueShows = false;
+  };
+  const auto partsOf = [this](int lines) {
+    const Ref<Item> dialog = Make(QString(R"(DialogPanel {
+      buttons: PrimaryButton { objectName: "ok"; text: "OK" }
+      BodyText { text: "%1" }
+    })")
+                                      .arg(QStringList(lines, "line").join("\\n"))
+                                      .toUtf8());
+    StepMs(300);
+    const auto named = [&](const QString& name) {
+      for (const Ref<Item>& item : Descendants<Item>(dialog)) {
+        if (item->objectName() == name) return item;
+      }
+      return Ref<Item>();
+    };
+    const auto sceneRect = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const Parts parts{.shown = sceneRect(Descendants<ScrollView>(dialog).front().Get()),
+                      .cue = sceneRect(named("scrollCue").Get()),
+                      .ok = sceneRect(named("ok").Get()),
+                      .cueShows = named("scrollCue")->isVisible()};
+    dialog->setVisible(false);
+    return parts;
+  };
+
+  const Parts tall = partsOf(80);
+  EXPECT_TRUE(tall.cueShows);
+  EXPECT_GE(tall.cue.top(), tall.shown.bottom());
+  EXPECT_LE(tall.cue.bottom(), tall.ok.top());
+
+  const Parts fitting = partsOf(2);
+  EXPECT_FALSE(fitting.cueShows);
+  EXPECT_NEAR(fitting.ok.top() - fitting.shown.bottom(), Theme::gap * scene.Root()->scale(), 0.01);
 }
 
 // Small text stays readable: every colour that texts take, on every surface that texts stand on.

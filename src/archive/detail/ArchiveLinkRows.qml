@@ -27,6 +27,9 @@ ArchiveDetailLinks {
             height: parent.height - 2 * y
             fillMode: Picture.Crop
             radius: block.isBanner ? Theme.radius : Theme.radiusSmall
+
+            // A banner without its picture shows its caption instead.
+            StandIn { visible: !block.isBanner && !picture.hasImage; icon: "link" }
         }
         BodyText {
             id: caption

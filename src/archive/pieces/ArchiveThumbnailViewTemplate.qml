@@ -31,6 +31,8 @@ ArchiveThumbnailView {
             anchors { fill: parent; margins: tile.isPortrait ? 0 : Theme.gapTiny }
             fillMode: tile.isPortrait ? Picture.Crop : Picture.Fit
             radius: tile.isPortrait ? stage.radius : 0
+
+            StandIn { radius: tile.isPortrait ? stage.radius : Theme.radiusSmall }
         }
     }
     Label {

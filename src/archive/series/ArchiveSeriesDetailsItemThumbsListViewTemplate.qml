@@ -25,7 +25,13 @@ ArchiveSeriesDetailsItemThumbsListView {
                 GradientStop { position: 1; color: Theme.selected }
             }
 
-            Picture { id: picture; anchors { fill: parent; margins: Theme.gapTiny } fillMode: Picture.Fit }
+            Picture {
+                id: picture
+                anchors { fill: parent; margins: Theme.gapTiny }
+                fillMode: Picture.Fit
+
+                StandIn { radius: Theme.radiusSmall }
+            }
         }
         CaptionText { id: caption; y: 218; width: parent.width; maxLines: 1; horizontalAlignment: Text.AlignHCenter }
         DefaultButton {

@@ -23,7 +23,7 @@ Stack {
         width: parent.childWidth
         height: rank.height
 
-        BadgeDisc { id: rank; size: 144 }
+        BadgeDisc { id: rank; size: 144; icon: "military_tech" }
         Stack {
             x: rank.width + Theme.gap
             width: parent.width - x
@@ -54,13 +54,16 @@ Stack {
             y: 18
             textKey: "Activity-EquippedBadgeLabel"
         }
-        BadgeDisc {
+        Rectangle {
             id: socket
             x: 28
             y: 62
-            size: 80
+            width: 80
+            height: 80
+            radius: width / 2
+            color: Theme.well
 
-            Picture { id: worn; anchors.fill: parent; visible: details.view.hasEquippedBadge }
+            BadgeDisc { id: worn; size: parent.width; visible: details.view.hasEquippedBadge }
             SmallText {
                 anchors.centerIn: parent
                 visible: !worn.visible
@@ -74,7 +77,7 @@ Stack {
             x: 160
             y: socket.y
             width: arrow.x - x
-            spacing: details.cellPitch - socket.size
+            spacing: details.cellPitch - socket.width
         }
         Icon {
             id: arrow

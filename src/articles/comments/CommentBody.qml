@@ -35,6 +35,8 @@ Item {
                 id: picture
                 anchors.fill: parent
                 opacity: body.row.isDeleted ? Theme.disabledOpacity : 1
+
+                StandIn { radius: width / 2; icon: "person" }
             }
         }
         Stack {

@@ -38,13 +38,8 @@ Item {
         id: image
         anchors { fill: parent; margins: frame.size / 11 }
         visible: frame.known
-    }
-    Icon {
-        anchors.centerIn: parent
-        visible: frame.known && !image.hasImage
-        name: "stars"
-        size: frame.size / 2
-        color: Theme.outline
+
+        StandIn { radius: Math.round(frame.size / 14) }
     }
     Label {
         anchors.centerIn: parent

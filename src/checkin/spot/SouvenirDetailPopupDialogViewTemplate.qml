@@ -24,14 +24,13 @@ SouvenirDetailPopupDialogView {
         ChildScrollRect {
             id: scroll
             width: parent.width
-            room: foot.y
+            room: foot.y - (cue.overflows(foot.y) ? cue.cueRoom : 0)
             parentScrollRect: page.pager
             scrollEnabled: column.height > height
 
             Stack { id: column; padding: Theme.margin; topPadding: Theme.gap; bottomPadding: Theme.gapSmall }
         }
-        ScrollFade { view: scroll; extent: column.height; height: 32 }
-        Divider { y: foot.y; visible: column.height > foot.y }
+        ScrollFade { id: cue; view: scroll; extent: column.height; cue: true }
         Stack {
             id: foot
             anchors.bottom: parent.bottom

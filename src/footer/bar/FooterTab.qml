@@ -29,9 +29,10 @@ FooterButtonView {
         bold: tab.selected
         color: tab.textColor
     }
+    // Beside the icon, clear of its glyph: the NEW badge may take the other side.
     RedDot {
         id: alert
-        anchors { right: glyph.left; top: glyph.top; rightMargin: -6 }
+        anchors { right: glyph.left; top: glyph.top; rightMargin: 2 }
         visible: false
     }
     Badge {

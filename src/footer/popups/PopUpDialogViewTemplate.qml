@@ -21,7 +21,8 @@ PopUpDialogView {
 
         Thumbnail {
             id: picture
-            height: Math.min(width / aspect, dialog.maxHeight - 300)
+            // The stand-in takes a thumbnail's shape until the picture's own arrives.
+            height: Math.min(hasImage ? width / aspect : width * 9 / 16, dialog.maxHeight - 300)
             fillMode: Picture.Fit
             radius: Theme.radius
             icon: "campaign"

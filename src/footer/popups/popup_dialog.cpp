@@ -40,9 +40,12 @@ void OpenWebLink(Transition kind, const QString& url, const std::function<void(c
 
 }  // namespace
 
-// A pop-up without a picture leaves out its picture's room instead of showing an empty frame.
+// A pop-up without a picture shows the app's stand-in in its place, so that it never reads as an empty card.
 void PopUpDialogView::SetImageUrl(const QString& path) const {
-  announcementImage->setVisible(!path.isEmpty());
+  if (path.isEmpty()) {
+    announcementImage->SetImage({});
+    return;
+  }
   ShowServerPicture(announcementImage, path);
 }
 

@@ -20,7 +20,7 @@ DateNewMovieBlockView {
         anchors.verticalCenter: parent.verticalCenter
         width: 320
         radius: 14
-        icon: ""
+        markAside: true
 
         Rectangle {
             anchors.centerIn: parent

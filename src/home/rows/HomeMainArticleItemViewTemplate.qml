@@ -27,6 +27,8 @@ HomeMainArticleItemView {
         anchors.fill: parent
         fillMode: Picture.Crop
         radius: 24
+
+        StandIn {}
     }
     Shade {
         radius: picture.radius

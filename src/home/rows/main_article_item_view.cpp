@@ -1,20 +1,9 @@
 #include "home/rows/main_article_item_view.h"
 
 #include "framework/services/url_texture_cache_service.h"
-#include "platform/ui/design/theme.h"
 #include "platform/ui/scroll_view.h"
 
 namespace korvel::home {
-namespace {
-
-// What a card's picture fades in from.
-QImage Blank() {
-  QImage blank(16, 9, QImage::Format_RGB32);
-  blank.fill(Theme::raised);
-  return blank;
-}
-
-}  // namespace
 
 void HomeMainArticleItemPositionListener::Init(int articleId, int index, qreal viewportWidth) {
   content_ = Ancestor<ScrollView>(this)->Content();
@@ -41,7 +30,8 @@ void HomeMainArticleItemView::SetUpMainArticle(const HomesArticle& article, std:
   ShowCount(commentRoot, commentCountLabel, std::min(article.comment_count, COMMENT_VIEW_MAX));
   ShowCount(likeRoot, likeCountLabel, std::min(article.article_like_count, LIKE_VIEW_MAX));
 
-  ShowPicture(rawImageMainArticle, article.thumbnail_url, Blank());
+  // Until the picture arrives, or if it never does, the template's stand-in shows.
+  ShowPicture(rawImageMainArticle, article.thumbnail_url);
   rawImageMainArticle->crossFadeMs = AnimationTime * 1000;
 
   RegisterClickListener(buttonMainArticle, [=, this] {

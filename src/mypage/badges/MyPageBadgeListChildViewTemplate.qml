@@ -30,7 +30,12 @@ MyPageBadgeListChildView {
             color: cell.selected ? Theme.selected : image.visible || cell.isRemoveChoice ? Theme.panel : Theme.well
             border { width: cell.selected ? 4 : 0; color: Theme.accent; pixelAligned: false }
         }
-        Picture { id: image; anchors { fill: parent; margins: Theme.gapSmall } }
+        Picture {
+            id: image
+            anchors { fill: parent; margins: Theme.gapSmall }
+
+            StandIn { radius: width / 2; icon: "verified_user" }
+        }
         Column {
             anchors.centerIn: parent
             visible: !image.visible

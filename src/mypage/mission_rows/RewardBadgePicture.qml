@@ -3,7 +3,7 @@ import Korvel.Platform
 import Korvel.Shell
 import Korvel.Mypage
 
-// A badge, with a plain one in its place until the picture has arrived.
+// A badge, with the app's stand-in until the picture has arrived.
 Picture {
     id: picture
 
@@ -12,5 +12,5 @@ Picture {
     width: size
     height: size
 
-    RewardDisc { visible: !picture.hasImage; size: picture.size; icon: "verified_user"; tone: Theme.success }
+    StandIn { radius: width / 2; icon: "verified_user" }
 }

@@ -83,7 +83,13 @@ MyPageProfileView {
                 Row {
                     spacing: Theme.gap
 
-                    Picture { id: rankPicture; width: 104; height: 104 }
+                    Picture {
+                        id: rankPicture
+                        width: 104
+                        height: 104
+
+                        StandIn { radius: width / 2; icon: "military_tech" }
+                    }
                     Stack {
                         width: 480
                         anchors.verticalCenter: parent.verticalCenter

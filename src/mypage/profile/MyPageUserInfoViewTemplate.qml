@@ -43,7 +43,13 @@ MyPageUserInfoView {
                     width: parent.childWidth
                     height: rank.height
 
-                    Picture { id: rank; width: compact ? 80 : 112; height: width }
+                    Picture {
+                        id: rank
+                        width: compact ? 80 : 112
+                        height: width
+
+                        StandIn { radius: width / 2; icon: "military_tech" }
+                    }
                     Stack {
                         x: rank.width + Theme.gap
                         width: badge.x - x - Theme.gap

@@ -20,7 +20,14 @@ MyPageRankHistoryView {
         date: period
         rankImage: rank
 
-        Picture { id: rank; anchors.verticalCenter: parent.verticalCenter; width: 88; height: 88 }
+        Picture {
+            id: rank
+            anchors.verticalCenter: parent.verticalCenter
+            width: 88
+            height: 88
+
+            StandIn { radius: width / 2; icon: "military_tech" }
+        }
         Stack {
             x: rank.width + Theme.gap
             width: points.x - x - Theme.gapSmall

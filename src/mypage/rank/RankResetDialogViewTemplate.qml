@@ -8,7 +8,13 @@ RankResetDialogView {
         property alias textKey: caption.textKey
         readonly property alias picture: rank
 
-        Picture { id: rank; width: 144; height: 144 }
+        Picture {
+            id: rank
+            width: 144
+            height: 144
+
+            StandIn { radius: width / 2; icon: "military_tech" }
+        }
         CaptionText { id: caption; anchors.horizontalCenter: parent.horizontalCenter }
     }
 

@@ -33,7 +33,14 @@ QUOVLinkUserDataDialogView {
                 height: badge.visible ? badge.height : implicitHeight
                 nameKey: "UserBadge"
 
-                Picture { id: badge; x: badgeRow.label.x; width: 112; height: 112 }
+                Picture {
+                    id: badge
+                    x: badgeRow.label.x
+                    width: 112
+                    height: 112
+
+                    StandIn { radius: width / 2; icon: "verified_user" }
+                }
                 BodyText { id: noBadge; x: badge.x; textKey: "NotSetData" }
             }
         }

@@ -36,9 +36,16 @@ CommonHelpView {
             PrimaryButton { id: close; textKey: "CommonHelp-Close" }
         ]
 
+        // The well has the pictures' shape, so that a page fills it and its neighbours show only while it turns; it
+        // takes what the dialog leaves without scrolling.
         Panel {
-            width: parent.childWidth
-            height: Math.min(width * 5 / 4, dialog.maxHeight - 360)
+            readonly property real rest: dialog.padding + dialog.titleLabel.height + dialog.spacing
+                                         + (view.pageCount > 1 ? dialog.spacing + navigation.height : 0)
+                                         + Theme.gapSmall
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.floor(Math.min(parent.childWidth, (dialog.room - rest) * 4 / 5))
+            height: Math.floor(width * 5 / 4)
             color: Theme.well
 
             SnapScrollView {
@@ -49,9 +56,12 @@ CommonHelpView {
                 Row { id: strip }
             }
         }
+        // A single page needs no way to turn it.
         Item {
+            id: navigation
             width: parent.childWidth
             height: left.height
+            visible: view.pageCount > 1
 
             Arrow {
                 id: left

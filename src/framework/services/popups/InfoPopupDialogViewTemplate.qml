@@ -23,7 +23,7 @@ InfoPopupDialogView {
                 size: 76
                 color: Theme.accentText
             }
-            RedDot { x: 96; y: 36 }
+            RedDot { x: 104; y: 28 }
         }
         TitleText {
             horizontalAlignment: Text.AlignHCenter

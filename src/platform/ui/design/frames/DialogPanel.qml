@@ -2,8 +2,9 @@ import QtQuick
 import Korvel.Platform
 
 // A panel in the middle of a dimmed screen, and never over the header's place. It stacks its children under the title,
-// and scrolls them when they do not fit, ending at a whole line; its `buttons` stand side by side below and stay in
-// sight. A template that sizes a child to the screen takes `room`, the most that the children may fill.
+// and scrolls them when they do not fit, ending at a whole line, with the scroll cue below; its `buttons` stand side by
+// side below that and stay in sight. A template that sizes a child to the screen takes `room`, the most that the
+// children may fill without scrolling.
 Item {
     id: dialog
 
@@ -33,12 +34,14 @@ Item {
         id: sheet
 
         readonly property real footHeight: buttonRow.count > 0 ? Theme.gap + buttonRow.height + dialog.padding : 0
+        // The cue's room between the scrolled children and the buttons, kept only while they scroll.
+        readonly property real cueHeight: cue.overflows(dialog.room) ? cue.cueRoom : 0
 
         anchors.horizontalCenter: parent.horizontalCenter
         // On half a pixel, round corners show a seam in the software renderer.
         y: Math.round(Math.max((parent.height - height) / 2, dialog.roomTop))
         width: dialog.panelWidth
-        height: scroll.height + footHeight
+        height: scroll.height + cueHeight + footHeight
         scale: 0.94 + 0.06 * motion.value
 
         Panel {
@@ -49,7 +52,7 @@ Item {
         ScrollView {
             id: scroll
             width: parent.width
-            room: dialog.room
+            room: dialog.room - sheet.cueHeight
             movementType: ScrollView.Clamped
 
             Stack {
@@ -65,10 +68,10 @@ Item {
                 }
             }
         }
-        ScrollFade { view: scroll; extent: column.height; cue: true }
+        ScrollFade { id: cue; view: scroll; extent: column.height; cue: true }
         EvenRow {
             id: buttonRow
-            y: scroll.height + Theme.gap
+            y: scroll.height + sheet.cueHeight + Theme.gap
             leftPadding: dialog.padding
             rightPadding: dialog.padding
         }
