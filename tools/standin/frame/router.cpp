@@ -125,8 +125,14 @@ std::optional<std::string> ApiPathOf(const std::string& path) {
   return path.substr(path.find('/', 1));
 }
 
+// A refusal is the failure's record: the fields of every answer, with nothing cleared, waiting or flagged, and the
+// message.
 Response Rejection(int httpStatus, int code, const Json& result) {
-  Response response{JsonReply({{"result_status", code}, {"result", result}})};
+  Response response{JsonReply({{"result_status", code},
+                               {"clear_missions", Json::array()},
+                               {"is_mission_reward", false},
+                               {"new_flags", Json::array()},
+                               {"result", result}})};
   response.reply.status = httpStatus;
   return response;
 }
