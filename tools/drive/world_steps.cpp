@@ -69,6 +69,19 @@ void DataBlock(Session&, const Words& words) {
   if (!file.open(QIODevice::WriteOnly)) throw Error("cannot put a file at " + path);
 }
 
+// The app's peak resident size since its start or the last check, which then starts the next span.
+void MemoryBelow(Session&, const Words& words) {
+  QFile status("/proc/self/status");
+  const QString text = status.open(QIODevice::ReadOnly) ? QString::fromLatin1(status.readAll()) : QString();
+  const QRegularExpression peakLine(R"(VmHWM:\s+(\d+) kB)");
+  const auto match = peakLine.match(text);
+  if (!match.hasMatch()) throw Error("the peak resident size is unknown");
+  QFile clear("/proc/self/clear_refs");
+  if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1) throw Error("the peak resident size cannot be reset");
+  const double peakMb = match.captured(1).toDouble() / 1024;
+  if (peakMb >= words.Number(0)) throw Error(QString("the peak was %1 MB").arg(qRound(peakMb)));
+}
+
 void DeviceSet(Session&, const Words& words) {
   try {
     Device::Instance().Set(words.Text(0), words.Rest(1));
@@ -123,6 +136,7 @@ const Steps kSteps{
     {"server fail PATH HOW [TIMES]", StepKind::Prepares, ServerFail},
     {"server heal", StepKind::Prepares, [](Session& session, const Words&) { session.server.Control("heal"); }},
     {"server set KEY VALUE ...", StepKind::Prepares, ServerSet},
+    {"memory below MB", StepKind::Looks, MemoryBelow},
     {"device set KEY VALUE ...", StepKind::Stirs, DeviceSet},
     {"device saw WHAT ...", StepKind::Looks, DeviceSaw},
     {"data block PATH", StepKind::Looks, DataBlock},

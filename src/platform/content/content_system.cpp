@@ -203,8 +203,9 @@ std::shared_ptr<ContentSystem::Transfer> ContentSystem::Fetch(const CatalogEntry
 
 Task<> ContentSystem::Store(CatalogEntry entry, std::shared_ptr<double> fraction) {
   const ScopeGuard underWay([this, &entry] { transfers_.remove(entry.sha256); });
-  const HttpResponse response =
-      co_await SendHttp({.url = RemoteUrl(entry), .onProgress = [fraction](double share) { *fraction = share; }});
+  const HttpResponse response = co_await SendHttp({.url = RemoteUrl(entry),
+                                                   .onProgress = [fraction](double share) { *fraction = share; },
+                                                   .answer = HttpAnswer::ContentFile});
   if (!response.Succeeded()) throw HandledError("cannot download " + entry.address + ": " + response.error);
 
   const StoreOutcome outcome = co_await RunInBackground(
