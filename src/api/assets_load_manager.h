@@ -46,6 +46,9 @@ class AssetsLoadManager {
   // With the gauge; `ContentSystem::Download` works without it.
   static ContentDownload DownloadDependenciesAsync(const QString& key);
 
+  // Tells the user that the storage is full or cannot be written, once for each time that it begins to refuse.
+  static Task<> TellStorageRefuses();
+
   static void Release(const SpriteSet& sprites);
   static bool ExistAssets(const QString& key);
 };
