@@ -1,5 +1,6 @@
 #include "api/api_request_manager.h"
 
+#include "api/bare_answers.h"
 #include "api/bodies/accounts.h"
 #include "api/kpi_log_service.h"
 #include "api/location_master.h"
@@ -55,30 +56,37 @@ void PrepareForDialog(const HttpResponse& response) {
   if (LoadingService* loading = LoadingService::Find()) loading->EndForceLoading();
 }
 
-// A refusal's payload is the failure's record or, for a call that explains its refusal, the call's own; what fits
-// neither is reported. A caller that names no record reads only the fields that every answer carries. Any other
-// record describes its answer completely and is checked as it is read.
 bool IsRefusal(const QJsonObject& json) { return json["result_status"].toInt() != 0; }
 
-using Mismatches = QStringList (*)(const QJsonValue& json, const QString& source);
+void Report(const QStringList& mismatches) {
+  for (const QString& line : mismatches) JsonMismatched().Raise(line);
+}
 
-void CheckRefusalOrEnvelope(const QJsonObject& json, const std::type_info& record, Mismatches asRecord,
-                            const QString& source) {
-  if (IsRefusal(json)) {
+// Every answer is checked, whatever its HTTP status. A failure's body, and a refusal with any status, is the failure's
+// record; with HTTP 200 a call that explains its refusal may answer with its own record instead, so only what fits
+// neither is reported. A success is checked as it is read (`IsReadWhole`), or, when the caller reads only the fields
+// that every answer carries, here, as the record that its endpoint answers with. What is no JSON object is left to
+// the resolver.
+void CheckAnswer(const HttpResponse& response, Mismatches asRecord, bool isBare, const QString& source) {
+  const std::optional<QJsonValue> parsed = ParseJson(response.body);
+  if (!parsed || !parsed->isObject()) return;
+  const QJsonObject json = parsed->toObject();
+  if (response.IsHttpError()) {
+    if (response.status == kCommonErrorCode || IsRefusal(json))
+      Report(MismatchesOf<CommonErrorRequestData>(json, source));
+  } else if (IsRefusal(json)) {
     const QStringList asAnswer = asRecord(json, source);
     for (const QString& line : MismatchesOf<CommonErrorRequestData>(json, source)) {
       if (asAnswer.contains(line)) JsonMismatched().Raise(line);
     }
-  } else if (record == typeid(IRequestDataBase)) {
-    QJsonObject envelope = json;
-    envelope.remove("result");
-    FromJson<IRequestDataBase>(envelope, source);
+  } else if (isBare) {
+    Report(asRecord(json, source));
   }
 }
 
-bool IsReadWhole(const QJsonObject& json, const std::type_info& record) {
-  return !IsRefusal(json) && record != typeid(IRequestDataBase);
-}
+bool IsBare(const std::type_info& record) { return record == typeid(IRequestDataBase); }
+
+bool IsReadWhole(const QJsonObject& json, const std::type_info& record) { return !IsRefusal(json) && !IsBare(record); }
 
 void ConfigAwardBanner(const IRequestDataBase& record) {
   const bool cleared = ClearMissionsRequestData::HasClearMissions(record.clear_missions);
@@ -123,6 +131,7 @@ Task<ApiRequestManager::Record> ApiRequestManager::Transmit(ApiPaths apiPath, IF
     impressions = SettingsStore::GetImpressionLog();
   }
 
+  if (IsBare(*type.id)) type.mismatches = BareAnswerCheck(apiPath);
   ScopeGuard overlay = options.noLoading ? ScopeGuard() : ShowConnecting();
   const Answer answer = co_await AsyncRequest(CreatePostWebRequest(apiPath, sections), type, options.resolver);
   overlay.Release();
@@ -147,11 +156,11 @@ Task<ApiRequestManager::Answer> ApiRequestManager::AsyncRequest(HttpRequest requ
   if (!resolver) resolver = std::make_shared<RequestResolver>();
   LogUtility::Log(request.url);
   const HttpResponse response = co_await SendHttp(request);
+  const QString source = QUrl(request.url).path();
+  CheckAnswer(response, type.mismatches, IsBare(*type.id), source);
   co_await RequireSuccess(response, resolver);
 
   const QJsonObject json = resolver->ResolveRequest(response);
-  const QString source = QUrl(request.url).path();
-  CheckRefusalOrEnvelope(json, *type.id, type.mismatches, source);
   const Record record = type.read(json, IsReadWhole(json, *type.id) ? source : QString());
   if (record->result_status != 0) co_await resolver->ResolveResultStatusError(response);
   co_return Answer{response, record};

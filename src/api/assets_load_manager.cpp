@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "framework/device/log_utility.h"
 #include "framework/dialogs/messages.h"
+#include "framework/screens/singleton.h"
 #include "framework/services/loading/loading_service.h"
 #include "platform/async/waits.h"
 #include "platform/text/format.h"
@@ -222,9 +223,9 @@ void AssetsLoadManager::Release(const SpriteSet& sprites) {
   for (const auto& [name, picture] : sprites.sprites) Content().Release(picture);
 }
 
-bool AssetsLoadManager::ExistAssets(const QString& key) {
+bool AssetsLoadManager::ExistAssets(const QString& key, const std::type_info& types) {
   const size_t count = Content().Locate(key).size();
-  if (count > 1) LogUtility::Log(Format("key = {0} is Find {1} datas.", key, count));
+  if (count > 1) LogUtility::LogWarning(Format("key = {0} type = {1} is Find {2} datas.", key, TypeName(types), count));
   return count > 0;
 }
 

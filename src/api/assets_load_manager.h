@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/base.h"
@@ -50,7 +51,13 @@ class AssetsLoadManager {
   static Task<> TellStorageRefuses();
 
   static void Release(const SpriteSet& sprites);
-  static bool ExistAssets(const QString& key);
+  // Whether the catalogue lists `key`. It keeps no kinds, so an address that it lists exists for every kind of asset;
+  // `types` names the kind in the warning about a key that finds more than one file.
+  static bool ExistAssets(const QString& key, const std::type_info& types);
+  template <Asset T>
+  static bool ExistAssets2(const QString& key) {
+    return ExistAssets(key, typeid(T));
+  }
 };
 
 }  // namespace korvel::api

@@ -6,10 +6,9 @@
 // An article hides the dialogs beneath it and closes when it opens another one, which fetches it again on the way back.
 namespace korvel::articles {
 
-// Fails when the server refuses, which the user has then been told.
+// Fails when the server refuses, which the user has then been told. `FetchArticleToOpen` is the same for an article
+// that its dialog is to show.
 Task<HomesArticleDetails> FetchArticle(HomesGetArticleDetailsFormData form);
-// The same for an article that its dialog is to show.
-Task<HomesArticleDetails> FetchArticleToOpen(HomesGetArticleDetailsFormData form);
 // Whether the dialog shows the article in a page of its own, rather than opening its address in the browser.
 bool HasPage(const HomesArticleDetails& article);
 

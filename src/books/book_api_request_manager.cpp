@@ -1,4 +1,5 @@
 #include "contracts/books.h"
+#include "framework/device/log_utility.h"
 #include "framework/dialogs/messages.h"
 #include "platform/device/configuration.h"
 #include "platform/text/text_table.h"
@@ -25,8 +26,12 @@ QString BookApiPath::GetName(BookApiPaths path) {
 
 QString BookApiRequestManager::BasePath() { return kBasePath.Get(); }
 
+// Keys are the code's own names, so only values are escaped.
 QString BookApiRequestManager::Merge(const QString& uri, const HttpFields& queryParameters) {
-  return queryParameters.empty() ? uri : uri + "?" + EncodeQuery(queryParameters);
+  QStringList pairs;
+  for (const auto& [key, value] : queryParameters)
+    pairs << key + "=" + QString::fromLatin1(QUrl::toPercentEncoding(value));
+  return pairs.isEmpty() ? uri : uri + "?" + pairs.join('&');
 }
 
 Task<std::optional<HttpResponse>> BookApiRequestManager::AsyncRequest(QString uri, HttpFields queryParameters,
@@ -66,6 +71,7 @@ Task<BookReply> BookApiRequestManager::CheckReply(HttpResponse response, Transra
   if (response.status == 200 && response.Succeeded()) {
     const bool isEmpty = response.body == "null" || (transrateType == TransrateType::Delete && response.body.isEmpty());
     if (isEmpty) co_return {};
+    LogUtility::Log(QString::fromUtf8(response.body));
     if (const auto json = ParseJson(response.body)) co_return {.json = json};
   }
   co_await ShowError(GetText("CommonNetworkErrorMessage"),

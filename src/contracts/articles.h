@@ -20,6 +20,8 @@ struct HomeArticleWebDetailsAddendum : IAddendum {
   Action closeAction;
 };
 Task<> OpenArticle(std::shared_ptr<HomeArticleWebDetailsAddendum> addendum);
+// Fetches an article that its dialog is to show; fails when the server refuses, which the user has then been told.
+Task<HomesArticleDetails> FetchArticleToOpen(HomesGetArticleDetailsFormData form);
 // Fetches an article into `addendum`, whose details and id need not be set, and opens it. False when the server
 // refuses, which the user has then been told.
 Task<bool> FetchAndOpenArticle(HomesGetArticleDetailsFormData form, HomeArticleWebDetailsAddendum addendum = {});

@@ -58,6 +58,8 @@ class BookApiRequestManager {
 
   // The transport, which `Request` does not reach. The base address is the viewer service's too.
   static QString BasePath();
+  // `uri` and the pairs in their order, the values escaped. Keys go as they are written, so they must be the caller's
+  // own names, never outside input.
   static QString Merge(const QString& uri, const HttpFields& queryParameters);
   // The answer whatever its status; none for a method that is no member. Only a POST sends `formFields`.
   static Task<std::optional<HttpResponse>> AsyncRequest(QString uri, HttpFields queryParameters, HttpFields formFields,

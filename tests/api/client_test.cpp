@@ -128,14 +128,19 @@ TEST_F(ClientTest, EveryAnswerIsCheckedAndARefusalMayCarryTheCallsOwnPayload) {
   const Lifetime listening;
   JsonMismatched().Subscribe(listening, [&](const QString& report) { reports.append(report); });
   const auto resolver = std::make_shared<RecordingResolver>();
-  const auto ask = [&](auto request, const char* answer) {
-    server.answers[kArticle] = {answer};
+  const auto ask = [&](auto request, FakeServer::Answer answer) {
+    for (const ApiPaths path : {ApiPaths::HomesGetArticleDetails, ApiPaths::UsersSetPushState, ApiPaths::HomesAnswer}) {
+      server.answers["/api" + ApiPath::GetName(path)] = answer;
+    }
     reports.clear();
-    Await(request(RequestOptions{.resolver = resolver}));
+    try {
+      Await(request(RequestOptions{.resolver = resolver}));
+    } catch (const HandledError&) {
+    }
     return reports.join('\n');
   };
-  const auto base = [](RequestOptions options) {
-    return Api().Request(ApiPaths::HomesGetArticleDetails, {}, std::move(options));
+  const auto bare = [](ApiPaths path) {
+    return [path](RequestOptions options) { return Api().Request(path, {}, std::move(options)); };
   };
   const auto common = [](RequestOptions options) {
     return Api().Request<CommonResponseRequestData>(ApiPaths::HomesGetArticleDetails, {}, std::move(options));
@@ -146,14 +151,33 @@ TEST_F(ClientTest, EveryAnswerIsCheckedAndARefusalMayCarryTheCallsOwnPayload) {
   const auto article = [](RequestOptions options) {
     return Api().Request<HomesArticleDetailsRequestData>(ApiPaths::HomesGetArticleDetails, {}, std::move(options));
   };
+  const QString pushState = "/api/users/setPushState";
+  const QString answer = "/api/homes/answer";
 
-  EXPECT_EQ(ask(base, R"({"result": {"any": 1}, "flags": []})"), QString(kArticle) + ".flags is an unknown key");
-  EXPECT_EQ(ask(common, R"({"result": {"message": "済"}})"), QString(kArticle) + ".result is not a text");
-  EXPECT_EQ(ask(empty, R"({"result": {"done": true}})"), QString(kArticle) + ".result.done is an unknown key");
-  EXPECT_EQ(ask(common, R"({"result_status": 115, "result": "禁止語です"})"), "");
-  EXPECT_EQ(ask(article, R"({"result_status": 115, "result": {"message": "禁止語です"}})"), "");
-  EXPECT_EQ(ask(article, R"({"result_status": 115, "flags": [1], "result": {"mesage": "禁止語です"}})"),
+  EXPECT_EQ(ask(common, {R"({"result": {"message": "済"}})"}), QString(kArticle) + ".result is not a text");
+  EXPECT_EQ(ask(empty, {R"({"result": {"done": true}})"}), QString(kArticle) + ".result.done is an unknown key");
+  // A caller that reads only the common fields still has its answer checked as its endpoint's record.
+  EXPECT_EQ(ask(bare(ApiPaths::UsersSetPushState), {R"({"result": "保存しました"})"}), "");
+  EXPECT_EQ(ask(bare(ApiPaths::UsersSetPushState), {R"({"result": {"is_on": true}, "flags": []})"}),
+            pushState + ".flags is an unknown key\n" + pushState + ".result is not a text");
+  EXPECT_EQ(ask(bare(ApiPaths::HomesAnswer), {R"({"result": {"message": "ok"}})"}),
+            answer + ".result is an unknown key");
+  EXPECT_EQ(ask(bare(ApiPaths::HomesGetArticleDetails), {"{}"}),
+            QString(kArticle) + " is read bare, and its answer's record is not listed");
+  // A refusal with HTTP 200 may be the call's own record, but one with HTTP 500, or any other, is the failure's.
+  EXPECT_EQ(ask(common, {R"({"result_status": 115, "result": "禁止語です"})"}), "");
+  EXPECT_EQ(ask(article, {R"({"result_status": 115, "result": {"message": "禁止語です"}})"}), "");
+  EXPECT_EQ(ask(article, {R"({"result_status": 115, "flags": [1], "result": {"mesage": "禁止語です"}})"}),
             QString(kArticle) + ".flags is an unknown key\n" + kArticle + ".result.mesage is an unknown key");
+  EXPECT_EQ(ask(bare(ApiPaths::UsersSetPushState), {R"({"result_status": 100, "result": "違います"})"}), "");
+  EXPECT_EQ(ask(common, {R"({"result_status": 113, "result": {"message": "公開終了"}})", 500}), "");
+  EXPECT_EQ(ask(common, {R"({"result_status": 113, "result": "公開終了"})", 500}),
+            QString(kArticle) + ".result is not an object");
+  EXPECT_EQ(ask(bare(ApiPaths::UsersSetPushState), {R"({"result_status": 101, "reason": "token"})", 500}),
+            pushState + ".reason is an unknown key");
+  EXPECT_EQ(ask(article, {R"({"result_status": 100, "result": [1]})", 403}),
+            QString(kArticle) + ".result is not an object");
+  EXPECT_EQ(ask(article, {"<html>", 500}), "");
 }
 
 TEST_F(ClientTest, NothingIsSentWithoutAnAccountOrWithAnEmptyValue) {
@@ -384,6 +408,18 @@ TEST_F(ClientTest, TheGaugeMultipliesItsDownloadsAndSparesCachedOnes) {
   const auto missing = AssetsLoadManager::LoadArchiveSprite(ArchiveAssetType::Character, "other.png", 12);
   EXPECT_TRUE(TapsAreFree());
   EXPECT_TRUE(Await(missing).isNull());
+}
+
+TEST_F(ClientTest, AnAssetExistsWhenTheCatalogueListsItAndAKeyOfSeveralFilesIsReported) {
+  server.Publish("ArticleTags/a.png", Png(Qt::red), {"ArticleTags"});
+  server.Publish("ArticleTags/b.png", Png(Qt::blue), {"ArticleTags"});
+  Await(AssetsLoadManager::BeginLoadAssetsAtTitle());
+  const LogCapture log;
+  EXPECT_TRUE(AssetsLoadManager::ExistAssets2<QImage>("ArticleTags/a.png"));
+  EXPECT_FALSE(AssetsLoadManager::ExistAssets2<QString>("SeriesMaster"));
+  EXPECT_THAT(log.messages, testing::IsEmpty());
+  EXPECT_TRUE(AssetsLoadManager::ExistAssets2<SpriteSet>("ArticleTags"));
+  EXPECT_THAT(log.messages, ElementsAre("key = ArticleTags type = SpriteSet is Find 2 datas."));
 }
 
 TEST_F(ClientTest, AFailingDownloadIsTriedFourTimesBeforeItsDialog) {

@@ -8,6 +8,7 @@
 #include "framework/pages/swipable_pages_controller.h"
 #include "framework/screens/android_back_key.h"
 #include "framework/screens/base_scene_presenter.h"
+#include "framework/screens/singleton.h"
 #include "platform/device/device.h"
 #include "platform/device/system_services.h"
 #include "platform/ui/scroll_view.h"
@@ -342,7 +343,14 @@ TEST_F(Shell, TheBookServerAnswersNothingAndItsTransportChecksReplies) {
   using books::TransrateType;
   EXPECT_EQ(BookApi().Request<BookTopRequestData>(books::BookApiPaths::Top, TransrateType::Get).Result(), nullptr);
   EXPECT_TRUE(server.received.empty());
-  EXPECT_EQ(BookApi().Merge("/a", {{"word", "x&y"}, {"id", "1"}}), "/a?word=x%26y&id=1");
+  // Keys are the code's own names, and go as they are written.
+  for (const auto& [fields, merged] : std::initializer_list<std::pair<HttpFields, QString>>{
+           {{}, "/a"},
+           {{{"title_id", "12"}}, "/a?title_id=12"},
+           {{{"word", "x&y z"}, {"id", "1"}}, "/a?word=x%26y%20z&id=1"},
+           {{{"a b", "&"}}, "/a?a b=%26"}}) {
+    EXPECT_EQ(BookApi().Merge("/a", fields), merged);
+  }
 
   const auto response = Await(BookApi().AsyncRequest(server.Url("/missing"), {}, {}, TransrateType::Delete));
   EXPECT_EQ(server.received.at(0).method, "DELETE");
@@ -351,6 +359,30 @@ TEST_F(Shell, TheBookServerAnswersNothingAndItsTransportChecksReplies) {
   EXPECT_TRUE(Top<CommonErrorDialogView>()->content->Text().endsWith("404"));
   Tap(Top<CommonErrorDialogView>()->closeButton);
   EXPECT_TRUE(Await(checked).failed);
+
+  // Any other text of a success is logged as it came.
+  server.answers["/detail"] = {R"({"title": {"id": 3}})"};
+  const auto detail = Await(BookApi().AsyncRequest(server.Url("/detail"), {}, {}, TransrateType::Get));
+  EXPECT_TRUE(Await(BookApi().CheckReply(*detail, TransrateType::Get)).json);
+  EXPECT_THAT(Notes(), testing::Contains(R"({"title": {"id": 3}})"));
+}
+
+struct Lonely : SceneSingleton<Lonely> {};
+struct LonelyService : Pinned, TaggedSceneSingleton<LonelyService> {};
+
+// Asked for before it exists, a singleton names itself with its namespace, a tagged one without it, and either ends
+// the flow that asked; asking whether it exists says nothing.
+TEST(SceneSingletons, OneThatIsMissingIsLoggedAtEachAccess) {
+  const LogCapture log;
+  EXPECT_EQ(Lonely::Find(), nullptr);
+  EXPECT_EQ(LonelyService::Find(), nullptr);
+  EXPECT_THAT(log.messages, testing::IsEmpty());
+  for (int access = 0; access < 2; ++access) {
+    EXPECT_THROW(Lonely::Instance(), HandledError);
+    EXPECT_THROW(LonelyService::Instance(), HandledError);
+  }
+  const QString missing = "korvel::(anonymous namespace)::Lonelyがシーンに存在しません。";
+  EXPECT_EQ(log.messages, QStringList({missing, "LonelyService is not found", missing, "LonelyService is not found"}));
 }
 
 TEST(MainSceneModel, KeepsTheFiveLatestDraftsOfEachKind) {

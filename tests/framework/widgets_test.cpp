@@ -8,6 +8,7 @@
 namespace korvel {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 QString Link(const QString& url, const QString& text) {
@@ -95,6 +96,7 @@ TEST_F(Widgets, OnlyWebAndMailLinksLeaveTheApp) {
     }
     StepMs(400);
     EXPECT_THAT(device.Record(), ElementsAre("dialog DialogOpenExternalBrowser", "browser " + opened));
+    EXPECT_THAT(Notes(), Contains("TextHyperLink.OnOpenInBrowser: loading to browser URL '" + opened + "'"));
   }
 }
 

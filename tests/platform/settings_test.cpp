@@ -280,5 +280,34 @@ TEST_F(FileTest, ABadConfigurationNamesItsKey) {
   EXPECT_THROW(Configuration::Load(path + "-missing"), Error);
 }
 
+// Every numeric key at its edges: only the key's own rule decides, and one without a rule takes no negative number.
+TEST_F(FileTest, EachNumberIsJudgedByItsKeysOwnRule) {
+  const struct {
+    const char* key;
+    std::vector<const char*> accepted;
+    std::vector<const char*> refused;
+  } keys[] = {
+      {"test.limit", {"0", "1", "2147483647"}, {"-1", "1.5", "2147483648", "many", ""}},
+      {"start.logo-timeout-ms", {"0", "3000"}, {"-3000"}},
+      {"http.idle-timeout-ms", {"1", "60000"}, {"0", "-60000"}},
+      {"device.latitude", {"-33.8688", "-90", "0", "-0", "90", "35.6812"}, {"-90.0001", "90.5", "nan", "inf", "south"}},
+      {"device.longitude", {"-74.0060", "-180", "0", "180", "151.2093"}, {"-180.5", "181", "-inf", "west"}},
+  };
+  for (const auto& [key, accepted, refused] : keys) {
+    for (const char* value : accepted) {
+      Write(QString("%1 = %2").arg(key, value).toUtf8());
+      EXPECT_NO_THROW(Configuration::Load(path)) << key << " = " << value;
+    }
+    for (const char* value : refused) {
+      Write(QString("%1 = %2").arg(key, value).toUtf8());
+      EXPECT_THAT([&] { Configuration::Load(path); }, testing::ThrowsMessage<Error>(testing::HasSubstr(key)))
+          << key << " = " << value;
+    }
+  }
+  Write("test.limit = 0");
+  Configuration::Load(path);
+  EXPECT_EQ(kLimit.Get(), 0);
+}
+
 }  // namespace
 }  // namespace korvel

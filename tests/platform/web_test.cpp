@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "platform/device/device_sheet.h"
+#include "platform/device/opener.h"
 #include "platform/ui/finger.h"
 #include "platform/web/video_player.h"
 #include "platform/web/web_view.h"
@@ -110,11 +111,11 @@ TEST_F(WebTest, HtmlSendsMessagesAndItsLinksAreHooked) {
   EXPECT_NEAR(Await(view->Evaluate("scrollY")).toInt(), scrolled - 300, 10);
 }
 
-// A tablet magnifies pages as it magnifies the app, also after a page change to another site.
+// A tablet magnifies pages as it magnifies the app, also after a page change to another site, here one that is heard.
 TEST_F(WebTest, AWiderWindowLaysThePageOutAsThePhoneAndMagnifiesIt) {
   scene.Window().resize(768, 1024);
   site.pages["/"] = "<p><a id=back href=appbridge:there>back</a>";
-  Open({.hookPattern = ".*/out"});
+  Open({.hookPattern = ".*/out", .alsoHears = [this](const QString& url) { return IsSameOrigin(url, site.Url()); }});
   view->LoadHtml("<a id=out style='position: absolute; left: 300px; top: 400px' href=" + site.Url("/out") +
                  ">out</a><p><a id=on href=" + site.Url("/") + ">on</a>");
   Events();
@@ -137,21 +138,24 @@ bool AwaitRequest(const Site& site, const QString& path) {
   });
 }
 
+constexpr auto kBridgeLink = "appbridge:application@0";
+
 // A page of one element that fills it. Once it has been painted, and so can be tapped, it asks for /painted/NAME, where
 // NAME is its path and query; on a tap, `script` runs with `link`, and then the page asks for /done/NAME.
-QByteArray TapPage(const QString& element, const QString& script) {
+QByteArray TapPage(QString element, const QString& script, const QString& link = kBridgeLink) {
   return QString(R"(<body style="margin: 0"><div style="height: 100vh; display: grid">%1</div><script>
-      const link = 'appbridge:application@0';
+      const link = '%3';
       const tell = what => fetch('/' + what + location.pathname + location.search);
       requestAnimationFrame(() => requestAnimationFrame(() => tell('painted')));
       addEventListener('click', () => {
         try { %2 } finally { setTimeout(() => tell('done'), 400); }
       });</script>)")
-      .arg(element.isEmpty() ? "tap here" : element, script)
+      .arg(element.isEmpty() ? "tap here" : element.replace(kBridgeLink, link), script, link)
       .toUtf8();
 }
 
-// Each trick by which a frame of another site could send the top document to a bridge link, played on a tap in it.
+// Each trick by which a frame of another site could send the top document to a bridge link, or to a page of its own
+// that would then be the top document, played on a tap in it. The view neither hears it nor leaves its page.
 TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
   struct Trick {
     QString name;
@@ -173,14 +177,29 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
       {"console", "", "console.log('message\\n' + document.referrer + '\\napplication@0')"},
   };
   Site stranger;
-  QByteArray frames;
+  const QString away = stranger.Url("/landing");
+  stranger.pages["/landing"] = "<script>AppBridge.call('application@0')</script>";
+  // Each frame by its id, with the request by which it says that it has played.
+  std::vector<std::pair<QString, QString>> frames;
   for (const Trick& trick : tricks) {
     stranger.pages['/' + trick.name] = TapPage(trick.element, trick.script);
-    frames += "<iframe id=" + trick.name.toUtf8() + " src=" + stranger.Url('/' + trick.name).toUtf8() + "></iframe>";
+    frames.emplace_back(trick.name, "/done/" + trick.name);
+    // A frame that sends itself away is no trick.
+    const bool usesLink = trick.script.contains("link") || trick.element.contains(kBridgeLink);
+    if (trick.name == "self" || !(usesLink || trick.name == "nested")) continue;
+    stranger.pages['/' + trick.name + "?away"] =
+        TapPage(QString(trick.element).replace("?nested", "?nested-away"), trick.script, away);
+    frames.emplace_back(trick.name + "?away", "/done/" + trick.name + "?away");
   }
   stranger.pages["/focus-then-top?nested"] = stranger.pages["/focus-then-top"];
+  stranger.pages["/focus-then-top?nested-away"] = stranger.pages["/focus-then-top?away"];
+  const auto idOf = [](QString frame) { return frame.replace('?', '-'); };
+  QByteArray elements;
+  for (const auto& [frame, done] : frames) {
+    elements += "<iframe id=" + idOf(frame).toUtf8() + " src=" + stranger.Url('/' + frame).toUtf8() + "></iframe>";
+  }
   site.pages["/"] =
-      "<style>iframe { width: 100px; height: 100px }</style>" + frames + "<iframe id=own-site src=/own-site>";
+      "<style>iframe { width: 70px; height: 70px }</style>" + elements + "<iframe id=own-site src=/own-site>";
   // A frame of the top document's own origin holds the top document whole, as the page's own scripts do.
   site.pages["/own-site"] = TapPage("", R"(location.href = 'appbridge:followed by the frame itself';
       top.AppBridge.call('called by a frame of the same site');
@@ -190,7 +209,8 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
   EXPECT_THAT(Events(), ElementsAre("started /", "loaded /"));
   ASSERT_TRUE(AwaitRequest(site, "/painted/own-site"));
   ASSERT_TRUE(AwaitRequest(stranger, "/painted/focus-then-top?nested"));
-  for (const Trick& trick : tricks) ASSERT_TRUE(AwaitRequest(stranger, "/painted/" + trick.name));
+  ASSERT_TRUE(AwaitRequest(stranger, "/painted/focus-then-top?nested-away"));
+  for (const auto& [frame, done] : frames) ASSERT_TRUE(AwaitRequest(stranger, "/painted/" + frame));
 
   // What the view reports of a tap on a frame, until the frame has asked for `done`.
   const auto play = [this](const QString& frame, Site& host, const QString& done) {
@@ -199,12 +219,13 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
     host.requests.remove(done);
     return events << Events();
   };
-  for (const Trick& trick : tricks) {
-    SCOPED_TRACE(trick.name.toStdString());
-    const QString done = trick.name == "nested" ? "/done/focus-then-top?nested" : "/done/" + trick.name;
-    EXPECT_THAT(play(trick.name, stranger, done), ElementsAre());
+  for (const auto& [frame, done] : frames) {
+    SCOPED_TRACE(frame.toStdString());
+    const QString nested = QString(done).replace("/nested", "/focus-then-top?nested").replace("?away", "-away");
+    EXPECT_THAT(play(idOf(frame), stranger, frame.startsWith("nested") ? nested : done), ElementsAre());
     EXPECT_EQ(view->Url(), site.Url("/"));
   }
+  EXPECT_FALSE(stranger.requests.contains("/landing"));
   EXPECT_THAT(play("own-site", site, "/done/own-site"), ElementsAre("message called by a frame of the same site from /",
                                                                     "message followed in the top document from /"));
 }
@@ -246,12 +267,36 @@ TEST_F(WebTest, TheTopDocumentsOwnLinksAreHeard) {
   EXPECT_THAT(Events(), ElementsAre("started /next", "loaded /next"));
 }
 
+// Only the origin that the app loaded is heard: not a site that its address redirects to, nor one that the user goes
+// on to, though the view follows both; the view's own page is heard again on the way back.
+TEST_F(WebTest, OnlyTheOriginThatTheAppLoadedIsHeard) {
+  Site other;
+  other.pages["/landing"] = R"(<script>AppBridge.call('called')</script><a id=link href="appbridge:followed">link</a>)";
+  site.pages["/redirected"] = "-> " + other.Url("/landing").toUtf8();
+  site.pages["/home"] =
+      "<script>AppBridge.call('home')</script><a id=away href=" + other.Url("/landing").toUtf8() + ">away</a>";
+  Open();
+  view->LoadUrl(site.Url("/redirected"));
+  const QString landing = other.Url("/landing");
+  EXPECT_THAT(Events(), ElementsAre("started /redirected", "started " + landing, "loaded " + landing));
+  EXPECT_THAT(Tap("#link"), ElementsAre());
+  EXPECT_EQ(view->Url(), landing);
+
+  view->LoadUrl(site.Url("/home"));
+  EXPECT_THAT(Events(), ElementsAre("started /home", "message home from /home", "loaded /home"));
+  EXPECT_THAT(Tap("#away"), ElementsAre("started " + landing, "loaded " + landing));
+  EXPECT_THAT(Tap("#link"), ElementsAre());
+  view->GoBack();
+  EXPECT_THAT(Events(), ElementsAre("started /home", "message home from /home", "loaded /home"));
+}
+
 TEST_F(WebTest, BrowsesWithItsOwnHeadersAndKeepsOffRefusedPages) {
   site.pages = {{"/start", "-> /one"},
                 {"/one",
                  "<p><a id=two target=_blank href=/two>two</a><p><a id=no href=/detour>private</a>"
                  "<p><a id=mail href=mailto:a@news.example>mail</a>"},
                 {"/two", "<script>onload = () => location = '/missing'</script>"},
+                {"/refresh", "<meta http-equiv=refresh content='0; url=/one'>"},
                 {"/detour", "-> /private"}};
   Open({.reveal = WebView::Reveal::WhenLoaded, .userAgent = "tester/1", .headers = {{"X-Guest", "7"}}});
   view->SetNavigationFilter([](const QString& url) { return !url.endsWith("/private"); });
@@ -273,6 +318,10 @@ TEST_F(WebTest, BrowsesWithItsOwnHeadersAndKeepsOffRefusedPages) {
   view->GoBack();
   EXPECT_THAT(Events(), ElementsAre("started /one", "loaded /one"));
   EXPECT_TRUE(view->CanGoForward());
+
+  // A page that refreshes itself to another address changes as if it had followed a link.
+  view->LoadUrl(site.Url("/refresh"));
+  EXPECT_THAT(Events(), testing::IsSupersetOf({"started /refresh", "started /one", "loaded /one"}));
 
   for (const QString url : {"file:///etc/passwd", "https://news.example/"}) {
     view->LoadUrl(url);

@@ -58,7 +58,7 @@ LogCapture::LogCapture()
       previous_(qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         const bool isNoise = type == QtDebugMsg || type == QtInfoMsg || IsHarmlessRemark(message);
         if (type == QtFatalMsg) fprintf(stderr, "%s\n", qUtf8Printable(message));
-        if (!isNoise) capture->messages << message;
+        (isNoise ? capture->notes : capture->messages) << message;
       })) {}
 
 LogCapture::~LogCapture() {

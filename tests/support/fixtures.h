@@ -29,13 +29,14 @@ T Await(const Task<T>& task) {
   return task.Result();
 }
 
-// The warnings and errors logged while it lives.
+// The warnings and errors logged while it lives, and apart from them the rest.
 class LogCapture {
  public:
   LogCapture();
   ~LogCapture();
 
   QStringList messages;
+  QStringList notes;
 
  private:
   LogCapture* outer_;
@@ -46,6 +47,8 @@ class LogCapture {
 class SceneTest : public testing::Test {
  protected:
   void TearDown() override { EXPECT_EQ(log_.messages.join('\n'), QString()); }
+  // What was logged besides warnings and errors.
+  const QStringList& Notes() const { return log_.notes; }
 
   // Makes `qml` under the root; QtQuick and Korvel.Platform are imported.
   template <class T = Item>

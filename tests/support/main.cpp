@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <gtest/gtest.h>
 
 #include "platform/async/frame_clock.h"
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
   korvel::PrepareWebEngine();
   const QGuiApplication application(argc, argv);
   korvel::FrameClock::Instance().UseSteppedTime();
+  // As under the driver, so that tests read what the app logs.
+  QLoggingCategory::setFilterRules("korvel.*.info=true");
   return RUN_ALL_TESTS();
 }

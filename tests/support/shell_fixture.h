@@ -13,6 +13,8 @@ namespace korvel {
 class ShellTest : public testing::Test {
  protected:
   void TearDown() override { EXPECT_EQ(log_.messages.join('\n'), QString()); }
+  // What was logged besides warnings and errors.
+  const QStringList& Notes() const { return log_.notes; }
 
   // Long enough for anything to open or close.
   static void Settle() { StepMs(500); }

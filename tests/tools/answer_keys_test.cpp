@@ -1,6 +1,7 @@
 // The stand-in answers every call with every key that the app's record declares, each of the declared type, so that
 // the app's reading of each is used.
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <boost/mp11/algorithm.hpp>
 #include <set>
@@ -49,6 +50,8 @@ constexpr bool HoldsRecords() {
 // when some answer had an element there.
 struct Findings {
   std::set<QString> missing;
+  // Keys that the record does not declare, even those that hold nothing, such as a "result" of the bare base record.
+  std::set<QString> undeclared;
   std::set<QString> filledLists;
   std::set<QString> emptyLists;
 };
@@ -58,7 +61,10 @@ template <class T>
 void Walk(const QJsonValue& value, const QString& path, Findings& findings) {
   if constexpr (platform::detail::JsonRecord<T>) {
     const QJsonObject object = value.toObject();
+    const QStringList keys = object.keys();
+    std::set<QString> undeclared(keys.begin(), keys.end());
     boost::mp11::mp_for_each<platform::detail::JsonFields<T>>([&](auto field) {
+      undeclared.erase(QLatin1String(field.name));
       using Field = std::remove_cvref_t<decltype(std::declval<T>().*field.pointer)>;
       const QString key = path.isEmpty() ? QString(field.name) : path + u'.' + field.name;
       const QJsonValue member = object.value(QLatin1String(field.name));
@@ -68,6 +74,7 @@ void Walk(const QJsonValue& value, const QString& path, Findings& findings) {
         Walk<Field>(member, key, findings);
       }
     });
+    for (const QString& key : undeclared) findings.undeclared.insert(path.isEmpty() ? key : path + u'.' + key);
   } else if constexpr (kIsSharedPtr<T>) {
     Walk<typename T::element_type>(value, path, findings);
   } else if constexpr (kIsOptional<T>) {
@@ -110,6 +117,9 @@ const Row kRows[] = {
     {"/tutorials/getRecommendTags", kReads<UsersGetRecommendTagsRequestData>},
     {"/homes/questionnaire", kReads<StartQuestionnaireRequestData>},
     {"/homes/getArticles2", kReads<HomesArticlesRequestData>},
+    // The answer to a questionnaire is the bare base record.
+    {"/homes/answer", kReads<IRequestDataBase>, {{"questionary_id", "1"}, {"ids[0]", "1"}}},
+    {"/homes/skipAnswer", kReads<IRequestDataBase>, {{"questionary_id", "2"}}},
     {"/homes/getArticle", kReads<HomesArticleDetailsRequestData>, {{"article_id", "103"}, {"click_area", "1"}}},
     {"/homes/switchLike", kReads<HomesSwitchLikeRequestData>, {{"article_id", "103"}}},
     {"/homes/switchFavorite", kReads<HomesSwitchFavoriteRequestData>, {{"article_id", "103"}}},
@@ -166,6 +176,8 @@ const Row kRows[] = {
      kReads<ArchivesTopRequestData>,
      {{"count_ms", "6"}, {"count_chara", "6"}, {"count_other", "6"}, {"count_sd", "6"}}},
     {"/archives/articles2", kReads<ArchivesArticlesRequestData>, {{"archive_id", "3"}, {"type", "1"}}},
+    // An entry without a movie.
+    {"/archives/articles2", kReads<ArchivesArticlesRequestData>, {{"archive_id", "2"}, {"type", "1"}}},
     {"/items/getList", kReads<ItemRequestData>},
     {"/categoryTabs/getList", kReads<NewsCategoryGetListRequestData>},
     {"/categoryTabs/getTags", kReads<NewsCategorySelectTagsRequestData>},
@@ -269,6 +281,25 @@ const Row kRows[] = {
     {"/accounts/deleteRequest", kReads<AccountsDeleteRequestData>},
 };
 
+// The paged lists, each followed to its next page by what the page before names.
+const Row kPagedRows[] = {
+    {"/homes/getArticles2", kReads<HomesArticlesRequestData>},
+    {"/categoryTabs/getArticles", kReads<HomesCategroizedNewsRequestData>, {{"tab_id", "2"}}},
+    {"/categoryTabs/getArticlesByWord", kReads<HomePickupWordDialogRequestData>, {{"word_id", "1"}}},
+};
+
+// The states of the stand-in that change the shape of an answer, each with a call that shows it.
+struct StateRow {
+  const char* key;
+  const char* value;
+  Row row;
+};
+const StateRow kStateRows[] = {
+    {"dayless_feed", "true", {"/homes/getArticles2", kReads<HomesArticlesRequestData>}},
+};
+
+const QRegularExpression kDay(R"(^\d{4}/\d{2}/\d{2}$)");
+
 class AnswerKeys : public testing::Test {
  protected:
   QJsonObject Post(const QString& path, HttpFields fields) const {
@@ -278,14 +309,38 @@ class AnswerKeys : public testing::Test {
     return QJsonDocument::fromJson(Await(SendHttp(request)).body).object();
   }
 
+  void LogIn() {
+    token = Post("/accounts/login", kDevice)["result"].toObject()["access_token"].toString();
+    ASSERT_FALSE(token.isEmpty());
+  }
+
+  // The answer, once it has been found to hold every key of its record and nothing that the record lacks.
+  QJsonObject Check(const Row& row, const HttpFields& fields, Findings& findings) const {
+    const QJsonObject answer = Post(row.path, fields);
+    if (answer["result_status"].toInt() != 0) {
+      ADD_FAILURE() << row.path << " was refused: " << answer["result"]["message"].toString().toStdString();
+      return answer;
+    }
+    row.reading.walk(answer, {}, findings);
+    EXPECT_EQ(row.reading.mismatches(answer, row.path).join(", "), "") << row.path;
+    EXPECT_TRUE(findings.missing.empty())
+        << row.path << " lacks "
+        << QStringList(findings.missing.begin(), findings.missing.end()).join(", ").toStdString();
+    EXPECT_TRUE(findings.undeclared.empty())
+        << row.path << " holds "
+        << QStringList(findings.undeclared.begin(), findings.undeclared.end()).join(", ").toStdString();
+    return answer;
+  }
+
+  static inline const HttpFields kDevice = {
+      {"os", "Android"}, {"os_ver", "14"}, {"app_ver", "1.0.0"}, {"device_id", "d"}, {"ad_id", "a"}};
+
   QTemporaryDir data;
   StandIn server = StandIn::Start(data.path());
   QString token;
 };
 
 TEST_F(AnswerKeys, EveryAnswerHoldsEveryKeyOfItsRecord) {
-  const HttpFields device = {
-      {"os", "Android"}, {"os_ver", "14"}, {"app_ver", "1.0.0"}, {"device_id", "d"}, {"ad_id", "a"}};
   // Lists of records by endpoint and path: those seen, those that held an element, those excused.
   std::set<QString> lists, filled, excused;
   // The states in which the optional parts of the answers are there.
@@ -298,19 +353,10 @@ TEST_F(AnswerKeys, EveryAnswerHoldsEveryKeyOfItsRecord) {
     server.Control("set", {{"key", key}, {"value", value}});
   }
   for (const Row& row : kRows) {
-    HttpFields fields = QString(row.path) == "/accounts/login" ? device : row.fields;
-    const QJsonObject answer = Post(row.path, fields);
-    if (token.isEmpty()) token = answer["result"]["access_token"].toString();
-    if (answer["result_status"].toInt() != 0) {
-      ADD_FAILURE() << row.path << " was refused: " << answer["result"]["message"].toString().toStdString();
-      continue;
-    }
+    const bool isLogin = QString(row.path) == "/accounts/login";
     Findings findings;
-    row.reading.walk(answer, {}, findings);
-    EXPECT_EQ(row.reading.mismatches(answer, row.path).join(", "), "");
-    EXPECT_TRUE(findings.missing.empty())
-        << row.path << " lacks "
-        << QStringList(findings.missing.begin(), findings.missing.end()).join(", ").toStdString();
+    const QJsonObject answer = Check(row, isLogin ? kDevice : row.fields, findings);
+    if (token.isEmpty()) token = answer["result"]["access_token"].toString();
     // The fields of every answer are one record, whichever call filled them.
     const auto named = [&row](const QString& list) {
       const bool shared = list.startsWith("clear_missions") || list.startsWith("new_flags");
@@ -326,6 +372,39 @@ TEST_F(AnswerKeys, EveryAnswerHoldsEveryKeyOfItsRecord) {
     if (!filled.contains(list) && !excused.contains(list)) neverFilled.append(list);
   }
   EXPECT_EQ(neverFilled.join('\n'), "") << "these lists never held an element to check";
+  EXPECT_EQ(server.TakeProblems().join('\n'), "");
+}
+
+TEST_F(AnswerKeys, LaterPagesAndOtherStatesHoldEveryKeyToo) {
+  LogIn();
+  // A day list's "start" is its first day.
+  for (const Row& row : kPagedRows) {
+    HttpFields fields = row.fields;
+    for (int page = 1; page <= 2; ++page) {
+      Findings findings;
+      const QJsonObject result = Check(row, fields, findings)["result"].toObject();
+      EXPECT_TRUE(kDay.match(result["start"].toString()).hasMatch())
+          << row.path << " starts at " << result["start"].toString().toStdString();
+      if (page == 1) ASSERT_FALSE(result["next_since"].toString().isEmpty()) << row.path << " has one page";
+      fields = row.fields;
+      fields.insert(fields.end(), {{"start", result["start"].toString()},
+                                   {"since", result["next_since"].toString()},
+                                   {"until", result["next_until"].toString()}});
+    }
+  }
+  for (const auto& [key, value, row] : kStateRows) {
+    server.Control("set", {{"key", key}, {"value", value}});
+    Findings findings;
+    const QJsonObject result = Check(row, row.fields, findings)["result"].toObject();
+    if (result.contains("start")) EXPECT_TRUE(kDay.match(result["start"].toString()).hasMatch()) << key;
+  }
+  // A refusal, with HTTP 200, and a failure, with HTTP 500, are the failure's record.
+  Findings refused;
+  Walk<CommonErrorRequestData>(Post("/comments/delete", {{"article_id", "103"}, {"comment_id", "1"}}), {}, refused);
+  token.clear();
+  Walk<CommonErrorRequestData>(Post("/users/getUserInfo", {}), {}, refused);
+  EXPECT_EQ(QStringList(refused.missing.begin(), refused.missing.end()).join(", "), "");
+  EXPECT_EQ(QStringList(refused.undeclared.begin(), refused.undeclared.end()).join(", "), "");
   EXPECT_EQ(server.TakeProblems().join('\n'), "");
 }
 

@@ -119,6 +119,8 @@ Json& Saved(const std::string& key, const Json& initial = Json::array());
 
 // The full address of a path under the root. Like the clock, it is known while features are set up.
 std::string Url(const std::string& path);
+// The same for another site: this server under another name of the loopback host.
+std::string OtherSite(const std::string& path);
 
 // The server's clock, in seconds, and its text. `format` is QDateTime's.
 using Time = long long;

@@ -13,13 +13,6 @@ constexpr double kSlideMs = 400;
 // A move by this share of the page is a jump, such as to the comments, and leaves the header alone.
 constexpr double kJumpRatio = 0.5;
 
-constexpr auto kReporters = R"js((send => {
-  const body = document.body;
-  const report = head => () => send([head, Math.round(scrollY), body.scrollHeight, innerHeight].join(' '));
-  body.ontouchstart = body.onmousedown = report('ontap:');
-  body.onscroll = report('onscroll:');
-  body.onscroll();
-})(%1))js";
 constexpr auto kReturnPosition = "scrollTo({top: %1, behavior: 'auto'})";
 
 const char* OnOff(bool isOn) { return isOn ? "On" : "Off"; }
@@ -83,7 +76,7 @@ void HomeArticleWebDetailsDialogView::LoadWebView(const QString& html, const QSt
 }
 
 void HomeArticleWebDetailsDialogView::WebViewOnLoaded() const {
-  webArea->EvaluateJS(QString(kReporters).arg(WebView::kBridgeCall));
+  webArea->EvaluateJS(media::ScrollAndTapReporterScript());
   for (const QString& script : answers_) webArea->EvaluateJS(script);
   if (startOnComments_) {
     webArea->EvaluateJS(media::AnchorScrollScript("#comment"));

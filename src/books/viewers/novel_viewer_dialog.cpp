@@ -2,7 +2,9 @@
 
 #include "books/comments/book_comment_post.h"
 #include "contracts/media.h"
+#include "framework/device/safe_area_utility.h"
 #include "media/web/page_messages.h"
+#include "platform/device/display.h"
 #include "platform/device/opener.h"
 #include "platform/text/format.h"
 
@@ -21,9 +23,8 @@ void EpubWebViewDialogView::SetWebView(const QString& url) {
   }
   webViewBody->reloadsFailedPages = true;
   webViewBody->LoadUrl(url);
-  webViewBody->EvaluateJS(QString("%1('ua=' + navigator.userAgent);"
-                                  "document.body?.addEventListener('click', () => %1('callback'));")
-                              .arg(WebView::kBridgeCall));
+  webViewBody->EvaluateJS(media::UserAgentAndClickReporterScript());
+  SafeAreaUtility::LogSafeArea(Display::SafeArea());
 }
 
 void EpubWebViewDialogView::WebViewOnLoaded() const { webViewBody->EvaluateJS(media::LinkMarkingScript()); }

@@ -5,6 +5,7 @@ import Korvel.Checkin
 
 SouvenirPresentWalkThroughPopupView {
     closeButton: panel.closeButton
+    image: panel.image
 
     WalkThroughPanel { id: panel; key: "SouvenirWalkThrough-Present"; icons: ["touch_app", "people", "card_giftcard"] }
 }

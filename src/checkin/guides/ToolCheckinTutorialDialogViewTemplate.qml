@@ -5,6 +5,7 @@ import Korvel.Checkin
 
 ToolCheckinTutorialDialogView {
     closeButton: panel.closeButton
+    image: panel.image
 
     WalkThroughPanel { id: panel; key: "ToolCheckinTutorial"; icons: ["my_location", "directions_walk", "stars"] }
 }

@@ -10,6 +10,7 @@ DialogPanel {
     required property string key
     required property var icons
     readonly property alias closeButton: close
+    readonly property alias image: picture
     // A screen that is short for its width, as a tablet's, keeps the three steps in sight with less room around them.
     readonly property real inset: height < 1100 ? Theme.gapSmall : Theme.gap
 
@@ -17,6 +18,14 @@ DialogPanel {
     spacing: inset
     buttons: PrimaryButton { id: close; textKey: "CommonDialogButtonClose" }
 
+    // Takes room only once a picture has been given to it.
+    Picture {
+        id: picture
+        visible: hasImage
+        width: dialog.content.childWidth
+        height: 260
+        fillMode: Picture.Fit
+    }
     Repeater {
         model: dialog.icons
 

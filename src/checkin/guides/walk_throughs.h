@@ -2,6 +2,7 @@
 
 #include "api/settings_store.h"
 #include "framework/dialogs/dialog_base_presenter.h"
+#include "platform/ui/picture.h"
 
 namespace korvel::checkin {
 
@@ -10,9 +11,16 @@ class WalkThroughPopupView : public DialogBaseView {
   Q_OBJECT
   QML_ANONYMOUS
   TEMPLATE_FIELD(Button, closeButton)
+  // Empty, and so out of sight, until it is given a picture: the template's steps explain the feature without one.
+  TEMPLATE_FIELD(Picture, image)
 
  public:
   void Initialized() override { CloseOnClick(closeButton); }
+
+  // A path on the content server. Nothing shows until the picture has come, nor when it cannot.
+  void SetImage(const QString& url) const;
+  // A picture of the app's own.
+  void SetImage(const QImage& picture) const;
 };
 
 class SouvenirCheckInWalkThroughPopupView : public WalkThroughPopupView {

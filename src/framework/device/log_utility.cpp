@@ -29,4 +29,8 @@ void LogUtility::PrintError(Caller callingClass, const QString& logIdentifier, c
 
 void LogUtility::Log(const QString& message) { qCInfo(appLog).noquote() << message; }
 
+void LogUtility::LogWarning(const QString& message) { qCWarning(appLog).noquote() << message; }
+
+void LogUtility::LogError(const QString& message) { qCCritical(appLog).noquote() << message; }
+
 }  // namespace korvel::framework

@@ -21,8 +21,10 @@ struct LogUtility {
   static void Print(Caller callingClass, const QString& logIdentifier, const QString& message);
   static void PrintWarning(Caller callingClass, const QString& logIdentifier, const QString& message);
   static void PrintError(Caller callingClass, const QString& logIdentifier, const QString& message);
-  // Information without a prefix.
+  // Without a prefix.
   static void Log(const QString& message);
+  static void LogWarning(const QString& message);
+  static void LogError(const QString& message);
 };
 
 struct CustomLogUtility {

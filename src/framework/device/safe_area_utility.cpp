@@ -19,6 +19,13 @@ bool SafeAreaUtility::IsPadOrTablet() {
   return Display::Size().height() / Display::Size().width() <= IsPadOrTabletRatio + kRounding;
 }
 
+void SafeAreaUtility::LogSafeArea(const QRectF& safeArea) {
+  const QSizeF display = Display::Size();
+  qDebug().noquote() << Format("ScreenSize :{0},{1}", display.width(), display.height());
+  qDebug().noquote() << Format("safeArea :{0},{1},{2},{3}", safeArea.x(), safeArea.y(), safeArea.width(),
+                               safeArea.height());
+}
+
 void SafeAreaUtility::OnCreated() {
   SettingSafeArea();
   EachFrame([this] { SettingSafeArea(); });
@@ -28,11 +35,7 @@ void SafeAreaUtility::SettingSafeArea() {
   QRectF area = Display::SafeArea();
   // Below a notch the status bar lies beside it, outside the safe area.
   if (area.top() <= 0) area.setTop(StatusBarPresenter::GetStatusBarHeight());
-  if (std::exchange(lastSafeArea_, area) != area) {
-    const QSizeF display = Display::Size();
-    qDebug().noquote() << Format("ScreenSize :{0},{1}", display.width(), display.height());
-    qDebug().noquote() << Format("safeArea :{0},{1},{2},{3}", area.x(), area.y(), area.width(), area.height());
-  }
+  if (std::exchange(lastSafeArea_, area) != area) LogSafeArea(area);
   if (isBottomFit) area.setBottom(Display::Size().height());
   if (!isFitting) area = QRectF(QPointF(), parentItem()->size());
   setPosition(area.topLeft());

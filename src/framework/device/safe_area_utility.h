@@ -31,6 +31,8 @@ class SafeAreaUtility : public Node {
   static constexpr qreal IsPadOrTabletRatio = 1.6;
 
   static bool IsPadOrTablet();
+  // Logs the display's size and `safeArea`, both in layout units.
+  static void LogSafeArea(const QRectF& safeArea);
 
   // Takes effect on the next frame.
   void SetBottomFit(bool isFit) { isBottomFit = isFit; }

@@ -10,6 +10,16 @@ namespace korvel::framework {
 
 // A class's name without its namespace.
 QString TypeName(const std::type_info& type);
+// With it.
+QString FullTypeName(const std::type_info& type);
+
+template <class T>
+class TaggedSceneSingleton;
+
+namespace detail {
+// Logs that there is no instance of `type`, an error or for a tagged one a warning, and ends the flow with that.
+[[noreturn]] void ThrowMissingInstance(const std::type_info& type, bool isTagged);
+}  // namespace detail
 
 // Keeps `service` until the app ends, and calls `forget` just before it is let go.
 void KeepService(std::shared_ptr<void> service, std::function<void()> forget);
@@ -23,14 +33,15 @@ class SceneSingleton {
   SceneSingleton(const SceneSingleton&) = delete;
   SceneSingleton& operator=(const SceneSingleton&) = delete;
 
-  // Null while there is none.
+  // Null while there is none; the test for a caller that may run before the instance exists, which logs nothing.
   static T* Find() { return static_cast<T*>(instance_); }
 
-  // Like a `Ref`: an error before the instance exists, and `Cancelled` once it has gone with the app.
+  // Like a `Ref`: an error before the instance exists, logged with the class's whole name, and `Cancelled` once it
+  // has gone with the app.
   static T& Instance() {
     if (instance_) return *Find();
     if (existed_) throw Cancelled();
-    throw Error(TypeName(typeid(T)) + "がシーンに存在しません。");
+    detail::ThrowMissingInstance(typeid(T), std::is_base_of_v<TaggedSceneSingleton<T>, T>);
   }
 
  protected:
@@ -54,6 +65,7 @@ class SceneSingleton {
 
 // A service that is made when it is first needed and then lasts for the run:
 //   class PushService : public Pinned, public TaggedSceneSingleton<PushService>
+// Before it exists, its `Instance` logs a warning rather than an error, naming the class without its namespace.
 // A service that is a view derives from `Node` instead, and is made from its template.
 template <class T>
 class TaggedSceneSingleton : public SceneSingleton<T> {

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "framework/device/log_utility.h"
 #include "framework/shared/open_outside.h"
 #include "platform/device/opener.h"
 #include "platform/text/text_table.h"
@@ -35,7 +36,7 @@ std::optional<QString> OpenableAddress(const QString& target) {
 
 Task<> AskAndOpen(QString url) {
   if (!co_await AskToOpen(GetText("DialogOpenExternalBrowser"))) co_return;
-  qInfo("OnOpenInBrowser: loading to browser URL '%s'", qUtf8Printable(url));
+  LogUtility::Print(typeid(TextHyperLink), "OnOpenInBrowser", "loading to browser URL '" + url + "'");
   Opener::Open(url);
 }
 

@@ -67,9 +67,10 @@ void HomeArticlePreviewListDialogPresenter::OnClickArticleViewDetails(int index)
 
 Task<> HomeArticlePreviewListDialogPresenter::FetchArticleDetails(int articleId) {
   LogUtility::Print(this, "FetchArticleDetails", Format("getting details for article with id {0}", articleId));
-  if (co_await articles::FetchAndOpenArticle({.ArticleId = articleId, .ClickArea = ClickArea()})) {
-    LogUtility::Print(this, "FetchArticleDetails", "Finished API call.. Switching to Web Details...");
-  }
+  const auto details = co_await articles::FetchArticleToOpen({.ArticleId = articleId, .ClickArea = ClickArea()});
+  LogUtility::Print(this, "FetchArticleDetails", "Finished API call.. Switching to Web Details...");
+  articles::OpenArticle(std::make_shared<articles::HomeArticleWebDetailsAddendum>(
+      articles::HomeArticleWebDetailsAddendum{.articleDetails = details, .articleId = articleId}));
 }
 
 }  // namespace korvel::home

@@ -88,8 +88,10 @@ Task<> CommonWebViewDialogPresenter::Initialized() {
         return !std::exchange(isOnStaterdCallBack_, true) && !StaysInGroupBrowser(url);
       },
       AttemptToLoadExternalURL);
-  frame.LoadUrl(addendum->url,
-                {.reveal = WebView::Reveal::WhenStarted, .headers = WebFrame::Headers(addendum->customHeaders)});
+  // The group's sites are heard as the page that the dialog was opened with.
+  frame.LoadUrl(addendum->url, {.reveal = WebView::Reveal::WhenStarted,
+                                .headers = WebFrame::Headers(addendum->customHeaders),
+                                .alsoHears = [](const QString& url) { return AppModel().IsGroupSite(url); }});
   co_return;
 }
 

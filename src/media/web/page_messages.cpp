@@ -49,4 +49,26 @@ QString FullScreenReporterScript() {
            JavaScriptString(WEBVIEWEVENT_EXIT_FULLSCREEN_HOOK));
 }
 
+// The listener is kept by the page, so that a second run adds no second one.
+QString UserAgentAndClickReporterScript() {
+  return QString(R"js({
+    %1('ua=' + navigator.userAgent);
+    window.reportClickToApp ||= () => %1('callback');
+    document.body?.addEventListener('click', window.reportClickToApp);
+  })js")
+      .arg(WebView::kBridgeCall);
+}
+
+// The body's scroll handler is the window's. A mouse stands in for the finger on the desktop.
+QString ScrollAndTapReporterScript() {
+  return QString(R"js((send => {
+    const body = document.body;
+    const report = head => () => send([head, Math.round(scrollY), body.scrollHeight, innerHeight].join(' '));
+    body.ontouchstart = body.onmousedown = report('ontap:');
+    body.onscroll = report('onscroll:');
+    body.onscroll();
+  })(%1))js")
+      .arg(WebView::kBridgeCall);
+}
+
 }  // namespace korvel::media

@@ -22,5 +22,10 @@ QString AnchorScrollScript(const QString& selector);
 QString LinkMarkingScript();
 // Sends the two full-screen texts.
 QString FullScreenReporterScript();
+// Sends "ua=" and the page's user agent, and "callback" for each click on the page.
+QString UserAgentAndClickReporterScript();
+// Sends "onscroll: " and "ontap: " with the scroll offset, the page's height and the window's, at once and at each
+// scroll, and at each touch.
+QString ScrollAndTapReporterScript();
 
 }  // namespace korvel::media

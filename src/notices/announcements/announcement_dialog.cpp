@@ -3,6 +3,7 @@
 #include "framework/device/log_utility.h"
 #include "framework/device/url_parameter_utility.h"
 #include "framework/shared/open_outside.h"
+#include "media/web/page_messages.h"
 #include "notices/announcements/announcement_utility.h"
 
 namespace korvel::notices {
@@ -11,12 +12,22 @@ void ServerPageDialogView::Initialized() {
   parentWebView->OnMessage.Subscribe(this,
                                      [this](const QString& text, const QString&) { OnClickElementInWebView(text); });
   parentWebView->OnHooked.Subscribe(this, &ServerPageDialogView::OnClickElementInWebView);
+  for (auto* event : {&parentWebView->OnPageStarted, &parentWebView->OnPageLoaded}) {
+    event->Subscribe(this, [this](const QString&) { WebViewOnLoaded(); });
+  }
 }
 
 void ServerPageDialogView::InitHTML(const QString& html) {
   LogUtility::Print(this, "InitHTML", "Starting to load HTML.");
   html_ = html;
   parentWebView->LoadHtml(html, {.reveal = WebView::Reveal::WhenStarted, .hookPattern = ".*"});
+  OnWebViewCreated();
+}
+
+void ServerPageDialogView::WebViewOnLoaded() const { parentWebView->EvaluateJS(media::ScrollAndTapReporterScript()); }
+
+void AnnouncementDialogView::OnWebViewCreated() const {
+  parentWebView->EvaluateJS(media::UserAgentAndClickReporterScript());
 }
 
 void ServerPageDialogView::RestoreHTML() {

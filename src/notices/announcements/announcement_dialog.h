@@ -19,7 +19,13 @@ class ServerPageDialogView : public DialogBaseView {
   // Shows the last HTML again if its web view has gone, as every web view does when a request fails.
   void RestoreHTML();
 
+ protected:
+  // Runs for each web view that is made, once its page is on its way.
+  virtual void OnWebViewCreated() const {}
+
  private:
+  void WebViewOnLoaded() const;
+  // Every text that the page sends is logged.
   void OnClickElementInWebView(const QString& message) const;
 
   QString html_;
@@ -28,6 +34,9 @@ class ServerPageDialogView : public DialogBaseView {
 class AnnouncementDialogView : public ServerPageDialogView {
   Q_OBJECT
   QML_ELEMENT
+
+ protected:
+  void OnWebViewCreated() const override;
 };
 
 // An announcement's page; also the beginner's guide's.

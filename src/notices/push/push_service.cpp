@@ -2,6 +2,7 @@
 
 #include "api/settings_store.h"
 #include "framework/device/log_utility.h"
+#include "platform/async/waits.h"
 #include "platform/device/configuration.h"
 #include "platform/device/location.h"
 #include "platform/device/notifications.h"
@@ -35,6 +36,10 @@ PushService::PushService() {
   PushMessaging::RequestDeviceToken(sender_id.Get());
   PushMessaging::SetPayloadKeys(custom_key, article_key);
   Permissions::Request(Permission::Notifications);
+  firstFrame_ = EveryFrame(this, [this] {
+    isInitialize_ = true;
+    firstFrame_.Cancel();
+  });
 }
 
 void PushService::setEnvironmentTag(bool isOn) {

@@ -20,6 +20,13 @@ class PushService : public Pinned, public TaggedSceneSingleton<PushService> {
   void setNotificationByCategory(bool isOn, const QString& key);
 
   static void SendTrackEvent();
+
+  // From the first frame after it was made.
+  bool IsInitialize() const { return isInitialize_; }
+
+ private:
+  bool isInitialize_ = false;
+  Subscription firstFrame_;
 };
 
 }  // namespace korvel::notices

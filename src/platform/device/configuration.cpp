@@ -30,8 +30,15 @@ std::optional<T> Parse(const QString& text) {
   } else {
     bool ok = false;
     const T number = std::integral<T> ? text.toInt(&ok) : text.toDouble(&ok);
-    return ok && number >= 0 && std::isfinite(number) ? std::optional(number) : std::nullopt;
+    return ok && std::isfinite(number) ? std::optional(number) : std::nullopt;
   }
+}
+
+// A key's rule when it has none of its own: counts and lengths, which are never negative.
+template <class T>
+bool Plain(const T& value) {
+  if constexpr (std::integral<T> || std::floating_point<T>) return value >= 0;
+  return true;
 }
 
 template <class T>
@@ -89,8 +96,7 @@ const QString* detail::DeclaredKey::Configured() const {
 }
 
 template <class T>
-ConfigKey<T>::ConfigKey(const char* name, T fallback)
-    : ConfigKey(name, std::move(fallback), [](const T&) { return true; }, kExpected<T>) {}
+ConfigKey<T>::ConfigKey(const char* name, T fallback) : ConfigKey(name, std::move(fallback), Plain<T>, kExpected<T>) {}
 
 template <class T>
 ConfigKey<T>::ConfigKey(const char* name, T fallback, std::function<bool(const T&)> accepts, const char* expected)

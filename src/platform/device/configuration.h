@@ -41,7 +41,8 @@ class DeclaredKey {
 };
 }  // namespace detail
 
-// `T` is `QString`, `bool` ("true" or "false"), or `int` or `double` (not negative).
+// `T` is `QString`, `bool` ("true" or "false"), or `int` or `double`. A number is not negative unless the key has a
+// rule of its own, which alone then decides.
 template <class T>
 class ConfigKey : detail::DeclaredKey {
  public:

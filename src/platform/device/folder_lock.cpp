@@ -1,35 +1,49 @@
 #include "platform/device/folder_lock.h"
 
-#include <QDir>
+#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvel::platform {
+namespace {
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the folder that `handle` locks is still the one at `path`, and not one that was moved away meanwhile.
+bool StillAt(int handle, const QByteArray& path) {
+  struct stat locked{};
+  struct stat present{};
+  return ::fstat(handle, &locked) == 0 && ::stat(path.constData(), &present) == 0 && SameFile(locked, present);
+}
+
+}  // namespace
 
 FolderLock::FolderLock(const QString& folder) {
-  const QByteArray path = QFile::encodeName(QDir(folder).filePath("lock"));
-  // Closed on exec, so that no program that the app starts keeps the folder.
-  handle_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (handle_ < 0) handle_ = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-  if (handle_ < 0) {
-    qWarning("The data folder %s cannot be locked: %s", qUtf8Printable(folder), strerror(errno));
-    return;
-  }
-  if (::flock(handle_, LOCK_EX | LOCK_NB) != 0) {
-    const int reason = errno;
+  const QByteArray path = QFile::encodeName(folder);
+  // A few rounds, for a folder that is replaced while it is being locked.
+  for (int round = 0; round < 3; ++round) {
+    // Closed on exec, so that no program that the app starts keeps the folder.
+    handle_ = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle_ < 0) {
+      qWarning("The data folder %s cannot be locked: %s", qUtf8Printable(folder), strerror(errno));
+      return;
+    }
+    if (::flock(handle_, LOCK_EX | LOCK_NB) != 0) {
+      const int reason = errno;
+      ::close(handle_);
+      handle_ = -1;
+      if (reason == EWOULDBLOCK) throw Error("already running on the data folder " + folder);
+      throw Error("cannot lock the data folder " + folder + ": " + strerror(reason));
+    }
+    if (StillAt(handle_, path)) return;
     ::close(handle_);
     handle_ = -1;
-    if (reason == EWOULDBLOCK) throw Error("already running on the data folder " + folder);
-    throw Error("cannot lock the data folder " + folder + ": " + strerror(reason));
   }
-  // For whoever looks: which process holds it.
-  const QByteArray pid = QByteArray::number(::getpid()) + '\n';
-  if (::ftruncate(handle_, 0) == 0 && ::write(handle_, pid.constData(), pid.size()) < 0) {
-    qInfo("The lock of %s does not name its process", qUtf8Printable(folder));
-  }
+  throw Error("cannot lock the data folder " + folder + ": it is being replaced");
 }
 
 FolderLock::~FolderLock() {

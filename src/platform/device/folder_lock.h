@@ -6,11 +6,13 @@
 
 namespace korvel::platform {
 
-// Keeps a data folder to one process while it lives. The system lets go of the lock when the process ends, even by a
-// kill, so the lock file that a dead process leaves behind is simply taken over.
+// Keeps a data folder to one process while it lives. The folder itself is locked, not a file in it: no entry that
+// someone put there (a link, a file deleted or replaced while the app runs) can lead the lock elsewhere or let a second
+// process in, and nothing is written. The system lets go of the lock when the process ends, even by a kill, so the next
+// process simply takes it.
 class FolderLock {
  public:
-  // Throws an `Error` when another process holds the folder. A folder that this user may not write cannot be locked,
+  // Throws an `Error` when another process holds the folder. A folder that this user may not open cannot be locked,
   // and is taken as it is: nothing can be stored in it either.
   explicit FolderLock(const QString& folder);
   ~FolderLock();

@@ -20,10 +20,10 @@ const ConfigKey<bool> kHostPositioning("device.host-positioning", false);
 // The default position is a check-in spot of the stand-in server.
 const ConfigKey<double> kLatitude(
     "device.latitude", 35.6812, [](double degrees) { return std::abs(degrees) <= 90; },
-    "a latitude of at most 90 degrees");
+    "a latitude from -90 to 90 degrees");
 const ConfigKey<double> kLongitude(
     "device.longitude", 139.7671, [](double degrees) { return std::abs(degrees) <= 180; },
-    "a longitude of at most 180 degrees");
+    "a longitude from -180 to 180 degrees");
 
 DeviceState& State() { return DeviceState::Current(); }
 

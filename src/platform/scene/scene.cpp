@@ -17,6 +17,14 @@ namespace {
 
 Scene* current = nullptr;
 
+// Where the app keeps its compiled templates: Qt's own place for this program, or, when the user has chosen one folder
+// for every program's caches, a folder of the app's own below it. Only what lies in there is ever removed.
+QDir OwnQmlCaches() {
+  const QString chosen = qEnvironmentVariable("QML_DISK_CACHE_PATH");
+  if (chosen.isEmpty()) return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache");
+  return QDir(chosen + "/korvel");
+}
+
 // Qt checks a cached compilation of a template only against the template's file, not against the C++ types that it
 // binds to, so a rebuilt program could load what its predecessor compiled and crash. Each build has a cache of its own,
 // and the caches of earlier builds of the same program are removed. Programs at other places keep theirs, so that two
@@ -28,10 +36,8 @@ void KeepQmlCacheOfThisBuild() {
         QString::number(program.lastModified().toMSecsSinceEpoch(), 36) + '-' + QString::number(program.size(), 36);
     const QString place =
         QCryptographicHash::hash(program.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
-    QString base = qEnvironmentVariable("QML_DISK_CACHE_PATH");
-    if (base.isEmpty()) base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache";
-    const QDir all(base);
-    // Builds that were kept straight under the base, and files that no build owns.
+    const QDir all = OwnQmlCaches();
+    // Builds that were kept straight under the app's folder, and files that no build owns.
     for (const QString& stale : all.entryList({"*-*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
       QDir(all.filePath(stale)).removeRecursively();
     }

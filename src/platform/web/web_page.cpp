@@ -20,6 +20,8 @@ constexpr int kPatienceMs = 20'000;
 // Input reaches the page on another path than scripts do, so a script cannot tell that it has arrived.
 constexpr int kInputDelayMs = 120;
 constexpr int kAbortedError = -3;
+// Page changes that a page announces and then cancels are kept no longer than this many more.
+constexpr size_t kMostAnnounced = 16;
 
 // Runs in the top document before its own scripts. A console line reaches the app at once and in order, and needs no
 // channel that a frame could open too. The engine loads no bridge link and does not say who started a page change, so
@@ -51,10 +53,19 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
     if (isBridge) send('link', url);
     return isBridge;
   };
-  window.navigation?.addEventListener('navigate', event => hear(event.destination.url) && event.preventDefault());
+  // Any other page change that this document starts is announced before the engine asks about it, so that the app
+  // can tell it from one that a foreign frame starts.
+  const announce = url => send('leaving', url);
+  window.navigation?.addEventListener('navigate', event => {
+    if (hear(event.destination.url)) return event.preventDefault();
+    if (!event.destination.sameDocument) announce(event.destination.url);
+  });
   const open = window.open;
   window.open = function (url = '', ...rest) {
-    return hear(resolve(String(url))) ? null : Reflect.apply(open, this, [url, ...rest]);
+    const address = resolve(String(url));
+    if (hear(address)) return null;
+    announce(address);
+    return Reflect.apply(open, this, [url, ...rest]);
   };
   const opensWindow = link => {
     const target = (link.target || document.querySelector('base[target]')?.target || '').trim().toLowerCase();
@@ -63,8 +74,17 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
   addEventListener('click', event => {
     const isLink = node => node instanceof HTMLAnchorElement || node instanceof HTMLAreaElement;
     const link = event.composedPath().find(isLink);
+    if (!link || !opensWindow(link)) return;
+    if (!link.href.startsWith(scheme)) announce(link.href);
     // Decided once the page's own handlers have had the click.
-    if (link && opensWindow(link)) setTimeout(() => event.defaultPrevented || hear(link.href));
+    setTimeout(() => event.defaultPrevented || hear(link.href));
+  }, true);
+  addEventListener('submit', event => {
+    const form = event.target;
+    if (!(form instanceof HTMLFormElement) || !opensWindow(form)) return;
+    const address = new Address(form.action);
+    if (form.method !== 'post') address.search = new URLSearchParams(new FormData(form, event.submitter));
+    announce(address.href);
   }, true);
 })(%1, %2, %3))js";
 
@@ -169,6 +189,9 @@ bool IsBridgeLink(const QUrl& url) {
   return url.scheme().compare(QString(WebView::kMessagePrefix).chopped(1), Qt::CaseInsensitive) == 0;
 }
 
+// The part of an address by which a page change is recognised.
+QUrl WithoutFragment(const QUrl& url) { return url.adjusted(QUrl::RemoveFragment); }
+
 bool SuitsFrame(const QUrl& url) {
   return IsWebUrl(url.toString()) || QStringList{"about", "blob", "data"}.contains(url.scheme());
 }
@@ -262,13 +285,32 @@ void WebPage::LoadUrl(const QString& url) {
   const auto parsed = ParseWebUrl(url);
   if (!parsed) return EndLoad(url, "not a web address");
   headerOrigin_ = url;
+  home_ = *parsed;
   Load(*parsed);
 }
 
 void WebPage::LoadHtml(const QString& html) {
   const QString host = 'h' + RandomName();
   htmlByHost_[host] = html.toUtf8();
-  Load(QUrl(Format("{0}://{1}/", WebProfile::kHtmlScheme, host)));
+  home_ = QUrl(Format("{0}://{1}/", WebProfile::kHtmlScheme, host));
+  Load(home_);
+}
+
+bool WebPage::Trusts(const QUrl& document) const {
+  const bool isHome = document.scheme() == WebProfile::kHtmlScheme
+                          ? document.scheme() == home_.scheme() && document.host() == home_.host()
+                          : IsSameOrigin(document.toString(), home_.toString());
+  if (isHome || !options_.alsoHears) return isHome;
+  bool heard = false;
+  Guarded([&] { heard = options_.alsoHears(document.toString()); });
+  return heard;
+}
+
+bool WebPage::TakeAnnounced(const QUrl& url) {
+  const auto announced = std::ranges::find(announced_, WithoutFragment(url));
+  if (announced == announced_.end()) return false;
+  announced_.erase(announced);
+  return true;
 }
 
 void WebPage::Load(const QUrl& url) {
@@ -300,6 +342,8 @@ void WebPage::decide(QObject* request) {
   const bool startedByApp =
       isRedirect ? targetIsApps_
                  : type == "TypedNavigation" || type == "BackForwardNavigation" || type == "ReloadNavigation";
+  // What the top document has not announced, a foreign frame has started: it never reaches the view.
+  if (!startedByApp && !isRedirect && !TakeAnnounced(url)) return answer(false);
   if (Admit(url, startedByApp)) {
     answer(true);
     targetIsApps_ = startedByApp;
@@ -329,8 +373,9 @@ bool WebPage::Hook(const QUrl& url) {
   return true;
 }
 
+// A window that a foreign frame opens is not opened, not even here.
 void WebPage::openHere(const QUrl& url) {
-  if (!Hook(url) && IsWebUrl(url.toString())) Report([this, url] { Load(url); });
+  if (TakeAnnounced(url) && !Hook(url) && IsWebUrl(url.toString())) Report([this, url] { Load(url); });
 }
 
 void WebPage::BeginLoad(const QUrl& url) {
@@ -375,13 +420,19 @@ void WebPage::EndLoad(const QString& address, const QString& error) {
 void WebPage::hear(const QString& line) {
   if (!line.startsWith(secret_)) return;
   const QString kind = line.section('\n', 0, 0).mid(secret_.size());
+  if (kind == "committed") announced_.clear();
+  if (kind == "leaving") {
+    if (announced_.size() == kMostAnnounced) announced_.erase(announced_.begin());
+    announced_.push_back(WithoutFragment(QUrl(line.section('\n', 2))));
+  }
   if (kind == "committed" && phase_ == Phase::Requested) Enter(Phase::Committed);
   if (kind == "parsed" && phase_ == Phase::Committed) Enter(Phase::Parsed);
   if (kind == "painted" && std::exchange(painting_, false)) Settle();
-  if (kind != "message" && kind != "link") return UpdateWork();
+  const QUrl from(line.section('\n', 1, 1));
+  if ((kind != "message" && kind != "link") || !Trusts(from)) return UpdateWork();
   // A link carries its text after the scheme, as the address shows it.
   const QString text = kind == "link" ? QUrl(line.section('\n', 2)).toString().section(':', 1) : line.section('\n', 2);
-  Report([this, text, from = QUrl(line.section('\n', 1, 1))] { view_.OnMessage.Raise(text, Address(from)); });
+  Report([this, text, from] { view_.OnMessage.Raise(text, Address(from)); });
 }
 
 // A stepped clock waits until the page is on the screen, where a tap finds it and a screenshot shows it.

@@ -70,6 +70,10 @@ class WebPage : public Node {
   void Fit();
   void Load(const QUrl& url);
   bool Admit(const QUrl& url, bool startedByApp);
+  // Whether the view hears the messages and links of `document`, a top document's address.
+  bool Trusts(const QUrl& document) const;
+  // Whether the top document has announced a change to `url`; the announcement is then used up.
+  bool TakeAnnounced(const QUrl& url);
   bool Hook(const QUrl& url);
   void BeginLoad(const QUrl& url);
   void EndLoad(const QString& address, const QString& error);
@@ -90,6 +94,10 @@ class WebPage : public Node {
 
   Phase phase_ = Phase::Blank;
   QUrl target_;
+  // Where the app's own load went: its origin is heard.
+  QUrl home_;
+  // The page changes and windows that the top document has started and the engine has not yet asked about.
+  std::vector<QUrl> announced_;
   QString headerOrigin_;
   bool targetIsApps_ = false;
   std::map<QString, QByteArray> htmlByHost_;

@@ -16,7 +16,9 @@ class WebPage;
 //   webView_->LoadHtml(html);
 //
 // Its events are raised at the start of a frame, in the order in which things happened, and concern the top document
-// only. A link that asks for a new window opens in this view. It shows nothing but http, https and the app's HTML.
+// only. A link of the top document that asks for a new window opens in this view. It shows nothing but http, https and
+// the app's HTML. It hears only top documents of the origin that the app loaded and those that `Options::alsoHears`
+// names, and follows no page change or window that a frame of another site starts.
 class WebView : public Node {
   Q_OBJECT
   QML_ELEMENT
@@ -43,6 +45,9 @@ class WebView : public Node {
     QString userAgent;
     // Sent with requests to the origin of the address given to `LoadUrl`.
     QMap<QString, QString> headers;
+    // The top documents that are heard besides those of the origin that the app loaded itself (the address given to
+    // `LoadUrl`, or the page given to `LoadHtml`), by their address. Unset hears no other.
+    std::function<bool(QString url)> alsoHears;
   };
 
   static Ref<WebView> Create(const Ref<Item>& parent, const Options& options);

@@ -47,6 +47,20 @@ Task<> OpenPlain() {
   return DialogManager::ChangeScreen<TPresenter>();
 }
 
+// The template's steps explain a walk-through; these show that a picture given to one takes its place above them.
+Task<> OpenCheckInWalkThroughWithPicture() {
+  const Spot spot = co_await FetchSpot();
+  const auto presenter = std::make_shared<SouvenirCheckInWalkThroughPopupPresenter>();
+  co_await DialogManager::ChangeScreen(presenter, nullptr);
+  presenter->view->SetImage(spot->souvenir_img);
+}
+
+Task<> OpenPresentWalkThroughWithPicture() {
+  const auto presenter = std::make_shared<SouvenirPresentWalkThroughPopupPresenter>();
+  co_await DialogManager::ChangeScreen(presenter, nullptr);
+  presenter->view->SetImage(Art("start/dawn.jpg"));
+}
+
 const Samples kSamples{
     {"SouvenirCheckInTopDialogView", [] { return OpenSouvenirCheckInTopDialog(); }},
     {"SouvenirCheckInNoticeDialogView", [] { return OpenNotice(NoticeType::PermissionPlease); }},
@@ -66,7 +80,9 @@ const Samples kSamples{
     {"SouvenirCheckInOnlyResultDialogView", OpenResult<SouvenirCheckInOnlyResultDialogPresenter>},
     {"SouvenirCheckInRewardReceivedDialogView", OpenResult<SouvenirCheckInRewardReceivedDialogPresenter>},
     {"SouvenirCheckInWalkThroughPopupView", OpenPlain<SouvenirCheckInWalkThroughPopupPresenter>},
+    {"SouvenirCheckInWalkThroughPopupView/picture", OpenCheckInWalkThroughWithPicture},
     {"SouvenirPresentWalkThroughPopupView", OpenPlain<SouvenirPresentWalkThroughPopupPresenter>},
+    {"SouvenirPresentWalkThroughPopupView/picture", OpenPresentWalkThroughWithPicture},
     {"ToolCheckinTutorialDialogView", OpenPlain<ToolCheckinTutorialDialogPresenter>},
     {"CheckinFirstTransitionView", OpenPlain<CheckinFirstTransitionPresenter>},
     {"PositionAgreeDialogView", OpenPlain<PositionAgreeDialogPresenter>},

@@ -224,11 +224,13 @@ Json Related(Call& call) {
   const int id = call.Int("archive_id");
   Json result = {{"articles", Generate(Pick(kArticleCounts, id),
                                        [&](int number) { return Article(call, kFirstArticleId + number - 1); })}};
-  if (call.Int("type") == kMechaType && id % 2 == 1) {
-    result["movie"] = Movie(call, id % kMovieCount);
-    const Json channels = Channels();
-    result["channel"] = *FindBy(channels, "channel_id", result["movie"]["channel_id"]);
-  }
+  // An entry without a movie sends a blank one, which the archive shows as none.
+  const bool hasMovie = call.Int("type") == kMechaType && id % 2 == 1;
+  const Json movie = Movie(call, hasMovie ? id % kMovieCount : 1);
+  const Json channels = Channels();
+  const Json& channel = *FindBy(channels, "channel_id", movie["channel_id"]);
+  result["movie"] = hasMovie ? movie : Blank(movie);
+  result["channel"] = hasMovie ? channel : Blank(channel);
   return result;
 }
 

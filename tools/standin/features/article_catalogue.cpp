@@ -176,8 +176,11 @@ Json PageOfDays(const Call& call, const Json& articles) {
       following.push_back(day["date"]);
     }
   }
+  // The first day of the answer, or of the range that it was asked for when it holds none.
+  const Json start =
+      days.empty() ? Json(isFirst ? DateText(Today(), "yyyy/MM/dd") : call.Text("until")) : days.front()["date"];
   return {{"articles", days},
-          {"start", call.Text("start", DateText(Now()))},
+          {"start", start},
           {"next_since", following.empty() ? Json("") : following.back()},
           {"next_until", following.empty() ? Json("") : following.front()}};
 }

@@ -188,9 +188,14 @@ const Feature kArticlePages([] {
     return {{"message", "ok"}};
   });
   Api("/accounts/sendApplication", Apply);
-  // The same articles on their publisher's site.
+  // The same articles on their publisher's site, which `server set publisher_moved PATH` sends to PATH on another
+  // site.
+  Switch("publisher_moved", "");
   for (int id = kFirstArticleId; IsArticle(id); ++id) {
-    Route(Fill("/web/articles/{}", id), [id](Call&) { return Html(Layout(Headline(id), Story(id))); });
+    Route(Fill("/web/articles/{}", id), [id](Call&) {
+      const std::string moved = Setting("publisher_moved");
+      return moved.empty() ? Html(Layout(Headline(id), Story(id))) : Redirect(OtherSite(moved));
+    });
     Route(Fill("/web/articles/{}/as-given", id), [id](Call&) {
       const auto page = PagesAsGiven().find(id);
       return page == PagesAsGiven().end() ? Reply{"text/plain", "not given yet", 404} : Html(page->second);

@@ -59,29 +59,27 @@ void AddDayExtras(const Call& call, const std::string& date, Json& page) {
   page["date_movies"].push_back({{"date", date}, {"movies", movies}});
 }
 
-void AddFeatures(const Call& call, Json& page) {
-  page["articles"].update({{"top", Articles(call, kRecommended)},
-                           {"campaigns", Articles(call, kCampaigns)},
-                           {"rankings", Articles(call, kMostRead)}});
-  page["pickup_banners"] = Json::array({BannerRecord(kPickupBanner, 0, 70)});
-  page["movies"] = Generate(kNewMovies, [&](int id) { return HomeMovie(call, id); });
-  page["live_movies"] = LiveMovies(call);
-  if (Setting("bad_live_time")) page["live_movies"][0]["live_start_time"] = "まもなく";
+// The blocks above the days, which only the first page fills; a later page sends them empty.
+void AddFeatures(const Call& call, bool isFirst, Json& page) {
+  const auto firstOnly = [isFirst](Json list) { return isFirst ? std::move(list) : Json::array(); };
+  page["articles"].update({{"top", firstOnly(Articles(call, kRecommended))},
+                           {"campaigns", firstOnly(Articles(call, kCampaigns))},
+                           {"rankings", firstOnly(Articles(call, kMostRead))}});
+  page["pickup_banners"] = firstOnly(Json::array({BannerRecord(kPickupBanner, 0, 70)}));
+  page["movies"] = firstOnly(Generate(kNewMovies, [&](int id) { return HomeMovie(call, id); }));
+  page["live_movies"] = firstOnly(LiveMovies(call));
+  if (isFirst && Setting("bad_live_time")) page["live_movies"][0]["live_start_time"] = "まもなく";
 }
 
 // A page that names a following page but holds nothing itself.
 Json DaylessPage() {
   const std::string day = DateText(Today(), "yyyy/MM/dd");
-  return {{"articles", {{"date_articles", Json::array()}}},
-          {"banners", Json::array()},
-          {"start", DateText(Now())},
-          {"next_since", day},
-          {"next_until", day}};
+  return {{"articles", Json::array()}, {"start", day}, {"next_since", day}, {"next_until", day}};
 }
 
 Json Feed(Call& call) {
-  if (Setting("dayless_feed")) return DaylessPage();
-  Json page = PageOfDays(call, AllArticles(call));
+  const bool dayless = Setting("dayless_feed");
+  Json page = dayless ? DaylessPage() : PageOfDays(call, AllArticles(call));
   const Json days = page["articles"];
   page.update({{"articles", {{"date_articles", days}}},
                {"banners", Json::array()},
@@ -89,9 +87,7 @@ Json Feed(Call& call) {
                {"channel_master", Channels()},
                {"tessils_url", Setting("note") ? Url("/web/note/") : ""}});
   for (const Json& day : days) AddDayExtras(call, day["date"], page);
-  page["start"] = days.empty() ? "" : days.front()["date"];
-  page["movies"] = Json::array();
-  if (!call.Has("start")) AddFeatures(call, page);
+  AddFeatures(call, !dayless && !call.Has("start"), page);
   return page;
 }
 

@@ -31,8 +31,8 @@ Json RecommendTags(Call& call) {
   });
   const Json recommend = tags[0];
   tags.erase(0);
-  if (!Setting("recommend_tag")) return {{"tags", tags}};
-  return {{"recommend_tag", recommend}, {"tags", tags}};
+  // Without one the tag is blank, which the notice settings show as none.
+  return {{"recommend_tag", Setting("recommend_tag") ? recommend : Blank(recommend)}, {"tags", tags}};
 }
 
 Json RemindTag(const Json& tag) {

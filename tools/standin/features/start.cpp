@@ -147,9 +147,10 @@ Json NextQuestionnaire(Call& call) {
   return {{"questionary", isDue ? Questionnaire(type) : Blank(Questionnaire(1))}, {"before_rank", Blank(pastRank)}};
 }
 
+// The answer is the bare base record, without "result".
 Json CloseQuestionnaire(Call& call) {
   call.Mine("questionnaires_done").push_back(call.Int("questionary_id"));
-  return Json::object();
+  return nullptr;
 }
 
 Json Answer(Call& call) {

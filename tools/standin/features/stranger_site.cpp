@@ -3,7 +3,7 @@
 // Another site's advertisement, for a frame inside the app's pages. Asked as
 // /web/stranger?trick=NAME&link=appbridge:..., it plays the trick on a tap, as a hostile site would, to make the page
 // around it follow the link. It tells the top document "ready NAME" once it has loaded and "done NAME" once it has
-// played, as a message event; NAME is "name" when that is given.
+// played, as a message event; NAME is "name" when that is given. A link may be a page of the site itself.
 namespace korvel::standin {
 namespace {
 
@@ -72,7 +72,18 @@ addEventListener('click', async () => {
                    trick->element, ScriptText(call.Text("link")), trick->script));
 }
 
-const Feature kStranger([] { Route("/web/stranger", Advert); });
+// The other site's own page. As a top document it tries the bridge with each of the comma-separated texts `say`.
+Reply Landing(Call& call) {
+  return Html(Fill(R"(<!DOCTYPE html><meta charset="utf-8"><h1 id="landing">当選おめでとうございます</h1><script>
+for (const text of {}.split(',').filter(Boolean)) window.AppBridge?.call(text);
+</script>)",
+                   ScriptText(call.Text("say"))));
+}
+
+const Feature kStranger([] {
+  Route("/web/stranger", Advert);
+  Route("/web/stranger/landing", Landing);
+});
 
 }  // namespace
 }  // namespace korvel::standin

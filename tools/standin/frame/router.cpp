@@ -120,13 +120,26 @@ void ReportProblem(const std::string& text) { std::cerr << "korvel-standin: " + 
 
 std::string Url(const std::string& path) { return All().rootUrl + path; }
 
+std::string OtherSite(const std::string& path) {
+  std::string url = Url(path);
+  const std::string host = "127.0.0.1";
+  if (const size_t at = url.find(host); at != std::string::npos) url.replace(at, host.size(), "localhost");
+  return url;
+}
+
 std::optional<std::string> ApiPathOf(const std::string& path) {
   if (!path.starts_with("/api/") && !path.starts_with("/api2/")) return std::nullopt;
   return path.substr(path.find('/', 1));
 }
 
+// A refusal is the failure's record: the fields of every answer, with nothing cleared, waiting or flagged, and the
+// message.
 Response Rejection(int httpStatus, int code, const Json& result) {
-  Response response{JsonReply({{"result_status", code}, {"result", result}})};
+  Response response{JsonReply({{"result_status", code},
+                               {"clear_missions", Json::array()},
+                               {"is_mission_reward", false},
+                               {"new_flags", Json::array()},
+                               {"result", result}})};
   response.reply.status = httpStatus;
   return response;
 }

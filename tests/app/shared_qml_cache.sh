@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Starts the real executable twice under one folder of compiled QML that the user chose for every program: the app keeps
+# its cache in a folder of its own below it, clears only its own earlier builds, and leaves every other program's files.
+set -u
+korvel=$1
+folder=$(mktemp -d)
+source "$(dirname "$0")/starting.sh"
+export QML_DISK_CACHE_PATH=$folder/cache
+app=
+trap 'kill $app 2>/dev/null; wait; rm -rf "$folder"' EXIT
+
+others=(other-app-1.0/main.qmlc photos-2024/index photos-2024/thumbs/a.qmlc stray.qmlc korvel-2.0/main.qmlc)
+for file in "${others[@]}"; do
+  mkdir -p "$(dirname "$QML_DISK_CACHE_PATH/$file")"
+  echo theirs >"$QML_DISK_CACHE_PATH/$file"
+done
+
+# Starts the app, and stops it once it has shown its first frame.
+run() {
+  start "$1"
+  app=$started
+  kill "$app"
+  wait "$app" 2>/dev/null
+  app=
+}
+
+others_kept() {
+  for file in "${others[@]}"; do
+    [ "$(cat "$QML_DISK_CACHE_PATH/$file" 2>/dev/null)" = theirs ] || {
+      echo "Another program's $file is gone after the $1 start."
+      exit 1
+    }
+  done
+}
+
+run first.log
+others_kept first
+builds=("$QML_DISK_CACHE_PATH"/korvel/*/*/)
+if [ ${#builds[@]} -ne 1 ] || ! ls "${builds[0]}"*.qmlc >/dev/null 2>&1; then
+  echo "The app kept no cache of its build in a folder of its own:"
+  find "$QML_DISK_CACHE_PATH"
+  exit 1
+fi
+
+earlier=$(dirname "${builds[0]}")/0-0
+mkdir -p "$earlier"
+echo old >"$earlier/main.qmlc"
+run second.log
+others_kept second
+if [ -e "$earlier" ] || [ ! -d "${builds[0]}" ]; then
+  echo "The app did not clear only its own earlier build:"
+  find "$QML_DISK_CACHE_PATH"
+  exit 1
+fi
