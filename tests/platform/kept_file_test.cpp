@@ -100,7 +100,9 @@ class ContentKeeper {
 
 // Each file that the app keeps, written on a disk that is full and on one with 16 KB free: what did not fit leaves the
 // old file whole and the storage refusing, what fits is written whole, and once there is room again the next write
-// is kept. Writes of 2 KB stay within the buffer of a file that is being saved, writes of 40 KB go beyond it.
+// is kept. Writes of 2 KB stay within the buffer of a file that is being saved, writes of 40 KB go beyond it. The disk
+// is a tmpfs of 1 MB in a mount namespace of the test's own; a file written to it in blocks until it refuses one, then
+// cut back by the room to be left, fills it.
 TEST(KeptFilesOnASmallDisk, DISABLED_StayWholeWhenTheDiskIsFull) {
   ContentKeeper content;
   const std::vector<Keeper> keepers{
