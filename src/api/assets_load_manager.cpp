@@ -98,25 +98,19 @@ Task<std::optional<T>> FirstAttempt(const QString& key, const char* operation = 
   return Attempt(Load<T>(key, DownloadWithGauge(operation, key)));
 }
 
-// The texts are fixed, because the text table is itself a download.
+// The texts are fixed, because the text table is itself a download. Loads that fail together each open their own
+// dialog; the first that is closed leads to the title, and the others go with that scene, their loads cancelled.
 Task<> ShowErrorThenTitle(QString title, QString message) {
   if (LoadingService* loading = LoadingService::Find()) loading->EndForceLoading();
   co_await ShowError(title, message);
   Main().ChangeScene(ScreenName::Start);
 }
 
-// Loads that fail together share one dialog.
-Task<> ShowFailureThenTitle(const QString& title, const QString& message) {
-  static std::optional<Task<>> shown;
-  if (!shown || shown->Done()) shown = ShowErrorThenTitle(title, message);
-  return *shown;
-}
-
 // The table's words, or the fixed ones while the table itself could not be kept.
 QString TextOr(const QString& key, const QString& fixed) { return TextTable::Get().Find(key).value_or(fixed); }
 
 Task<> ReportFailure(const QString& title, const QString& message) {
-  return Content().IsStorageRefusing() ? AssetsLoadManager::TellStorageRefuses() : ShowFailureThenTitle(title, message);
+  return Content().IsStorageRefusing() ? AssetsLoadManager::TellStorageRefuses() : ShowErrorThenTitle(title, message);
 }
 
 }  // namespace

@@ -476,5 +476,31 @@ TEST_F(ClientTest, AFailingDownloadIsTriedFourTimesBeforeItsDialog) {
   EXPECT_TRUE(Await(load).isEmpty());
 }
 
+TEST_F(ClientTest, DownloadsThatFailTogetherEachOpenTheirOwnDialog) {
+  for (const QString table : {"SeriesMaster", "TagMaster"}) {
+    server.Publish(table, "rows");
+    server.answers["/content/" + table].status = 503;
+  }
+  // The start screen may have dialogs of its own, which do not count here.
+  const auto loadersDialogs = [] {
+    auto dialogs = Children<CommonErrorDialogView>(&DialogManager::Instance());
+    std::erase_if(dialogs, [](const auto& dialog) { return dialog->content->Text() != "再ログインしてください"; });
+    return dialogs;
+  };
+  Await(AssetsLoadManager::BeginLoadAssetsAtTitle());
+  const auto series = AssetsLoadManager::LoadAssets<QString>("SeriesMaster");
+  const auto tags = AssetsLoadManager::LoadAssets<QString>("TagMaster");
+  StepMs(500);
+  const auto dialogs = loadersDialogs();
+  ASSERT_EQ(dialogs.size(), 2);
+
+  // The first one closed leads to the title, and the scene takes the other with it.
+  dialogs.back()->Close();
+  EXPECT_TRUE(Await(tags).isEmpty());
+  StepMs(500);
+  EXPECT_FALSE(dialogs.front());
+  EXPECT_TRUE(series.Done());
+}
+
 }  // namespace
 }  // namespace korvel
