@@ -1,4 +1,5 @@
 #include <QTemporaryDir>
+#include <zip.h>
 
 #include "api/api_request_manager.h"
 #include "api/assets_load_manager.h"
@@ -37,6 +38,23 @@ constexpr auto kLocations = "/cdn/orvix-api/LocationMaster.zip";
 const QByteArray kLocationZip = QByteArray::fromBase64(
     "UEsDBBQAAAAAAAAAIQBMTEX9CAAAAAgAAAABAAAAYe+7v2lkCjEKUEsBAhQDFAAAAAAAAAAhAExM"
     "Rf0IAAAACAAAAAEAAAAAAAAAAAAAAIABAAAAAGFQSwUGAAAAAAEAAQAvAAAAJwAAAAAA");
+
+// An archive of one deflated entry.
+QByteArray ZipOf(const QByteArray& entry) {
+  zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+  zip_source_keep(memory);
+  zip_t* archive = zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
+  zip_file_add(archive, "LocationMaster.csv", zip_source_buffer(archive, entry.constData(), entry.size(), 0), 0);
+  zip_close(archive);
+  zip_stat_t stat;
+  zip_source_stat(memory, &stat);
+  QByteArray bytes(static_cast<qsizetype>(stat.size), '\0');
+  zip_source_open(memory);
+  zip_source_read(memory, bytes.data(), stat.size);
+  zip_source_close(memory);
+  zip_source_free(memory);
+  return bytes;
+}
 
 // Names each outcome instead of showing it.
 class RecordingResolver : public RequestResolver {
@@ -276,6 +294,24 @@ TEST_F(ClientTest, BadLoginAnswersCostNeitherTheAccountNorTheLocations) {
   EXPECT_EQ(SettingsStore::Guid(), "stored-guid");
   EXPECT_EQ(SettingsStore::GetLocationMaster(), "old");
   EXPECT_EQ(SettingsStore::GetLocationMasterHash(), "");
+}
+
+// The table is kept in the settings, which are written whole on every change.
+TEST_F(ClientTest, ALocationTableThatInflatesBeyondAFewMegabytesIsRefusedAsDamaged) {
+  constexpr qsizetype kLargest = 4 << 20;
+  server.answers[kLogin] = {R"({"result": {"access_token": "t"}})"};
+  for (const auto& [size, kept] : {std::pair(kLargest, true), {kLargest + 1, false}, {64 << 20, false}}) {
+    SCOPED_TRACE(size);
+    SettingsStore::SetLocationMaster("old");
+    const QByteArray archive = ZipOf(QByteArray(size, '9'));
+    ASSERT_LT(archive.size(), 100'000);
+    server.answers[kLocations] = {archive};
+
+    EXPECT_TRUE(Await(Api().Login()));
+    EXPECT_EQ(SettingsStore::GetLocationMaster().size(), kept ? size : 3);
+    EXPECT_EQ(SettingsStore::GetLocationMasterHash(), kept ? Md5Hex(archive) : "");
+    SettingsStore::SetLocationMasterHash("");
+  }
 }
 
 TEST_F(ClientTest, OnlyAnAppNewerThanTheServerKnowsMovesToTheSecondServer) {
