@@ -98,41 +98,42 @@ Task<std::optional<T>> FirstAttempt(const QString& key, const char* operation = 
   return Attempt(Load<T>(key, DownloadWithGauge(operation, key)));
 }
 
-// The texts are fixed, because the text table is itself a download.
+// The texts are fixed, because the text table is itself a download. Loads that fail together each open their own
+// dialog; the first that is closed leads to the title, and the others go with that scene, their loads cancelled.
 Task<> ShowErrorThenTitle(QString title, QString message) {
   if (LoadingService* loading = LoadingService::Find()) loading->EndForceLoading();
   co_await ShowError(title, message);
   Main().ChangeScene(ScreenName::Start);
 }
 
-// Loads that fail together share one dialog.
-Task<> ShowFailureThenTitle(const QString& title, const QString& message) {
-  static std::optional<Task<>> shown;
-  if (!shown || shown->Done()) shown = ShowErrorThenTitle(title, message);
-  return *shown;
-}
-
 // The table's words, or the fixed ones while the table itself could not be kept.
 QString TextOr(const QString& key, const QString& fixed) { return TextTable::Get().Find(key).value_or(fixed); }
 
-// A new login would find the storage as full as before, so the user stays where they are and is told once for each
-// time that the storage begins to refuse.
-Task<> TellStorageRefuses() {
-  static int told = 0;
-  if (Content().StorageRefusals() == told) return Completed();
-  told = Content().StorageRefusals();
-  if (LoadingService* loading = LoadingService::Find()) loading->EndForceLoading();
-  return ShowError(TextOr("StorageRefusedTitle", "データを保存できません"),
-                   TextOr("StorageRefusedMessage",
-                          "端末の空き容量が足りないか、\n書き込みができない状態です。\n空き容量をご確認のうえ、\nもう一"
-                          "度お試しください。"));
-}
-
 Task<> ReportFailure(const QString& title, const QString& message) {
-  return Content().IsStorageRefusing() ? TellStorageRefuses() : ShowFailureThenTitle(title, message);
+  return Content().IsStorageRefusing() ? AssetsLoadManager::TellStorageRefuses() : ShowErrorThenTitle(title, message);
 }
 
 }  // namespace
+
+// A new login would find the storage as full as before, so the user stays where they are and is told once for each
+// time that the storage begins to refuse: again only if a change of screen took the message away.
+Task<> AssetsLoadManager::TellStorageRefuses() {
+  static int told = 0;
+  const int refusals = Storage::Refusals();
+  if (refusals == told) co_return;
+  const int before = std::exchange(told, refusals);
+  if (LoadingService* loading = LoadingService::Find()) loading->EndForceLoading();
+  try {
+    co_await ShowError(
+        TextOr("StorageRefusedTitle", "データを保存できません"),
+        TextOr("StorageRefusedMessage",
+               "端末の空き容量が足りないか、\n書き込みができない状態です。\n空き容量をご確認のうえ、\nもう"
+               "一度お試しください。"));
+  } catch (const Cancelled&) {
+    if (told == refusals) told = before;
+    throw;
+  }
+}
 
 QImage SpriteSet::Find(const QString& name) const {
   const auto found = std::ranges::find(sprites, name, &std::pair<QString, QImage>::first);

@@ -47,6 +47,9 @@ class AssetsLoadManager {
   // With the gauge; `ContentSystem::Download` works without it.
   static ContentDownload DownloadDependenciesAsync(const QString& key);
 
+  // Tells the user that the storage is full or cannot be written, once for each time that it begins to refuse.
+  static Task<> TellStorageRefuses();
+
   static void Release(const SpriteSet& sprites);
   // Whether the catalogue lists `key`. It keeps no kinds, so an address that it lists exists for every kind of asset;
   // `types` names the kind in the warning about a key that finds more than one file.

@@ -42,7 +42,9 @@ void MainSceneModel::SetGroupSitesData(const std::vector<GroupSites>& sites) {
 bool MainSceneModel::IsGroupSite(const QString& url) const { return FindGroupSite(url) != nullptr; }
 
 QString MainSceneModel::GroupSiteName(const QString& url) const {
-  const QString* name = FindGroupSite(url);
+  // An address without a host, such as a relative one, is nobody's.
+  const QString host = QUrl(url).host();
+  const QString* name = host.isEmpty() ? nullptr : groupSites.Find(host);
   return name ? *name : url;
 }
 

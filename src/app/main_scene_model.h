@@ -25,7 +25,8 @@ class MainSceneModel : public Pinned {
   void SetGroupSitesData(const std::vector<GroupSites>& sites);
   // Whether the address's host is a sister site's domain or lies under one.
   bool IsGroupSite(const QString& url) const;
-  // The address itself when it is no sister site's.
+  // The name of the sister site whose domain is the address's host, exactly: a host under that domain may belong to
+  // someone else, so it is announced by its address. The address itself when it is no sister site's.
   QString GroupSiteName(const QString& url) const;
   static bool IsSnsSite(const QString& url);
 

@@ -93,10 +93,26 @@ void MainScenePresenter::SubscribeDevice() {
   Scene& scene = Scene::Instance();
   scene.OnPause.Subscribe(this, &MainScenePresenter::OnPause);
   scene.OnFocus.Subscribe(this, &MainScenePresenter::OnFocus);
+  Storage::OnRefusing().Subscribe(this, &MainScenePresenter::TellStorageRefuses);
+  if (Storage::IsRefusing()) TellStorageRefuses();
   // A resized window may have become a tablet, whose bars are smaller.
   ObserveEveryFrame(View(), MainSceneView::NavigationsScale, [this](qreal) {
     if (View()->footerHeight > 0 && !IsFooterMenuOpen()) View()->SetScreenSize(true);
   });
+}
+
+// A refused download is told by the load that needed it. A refused settings or device file, which nobody awaits, is
+// told here, also when it was refused before the scene was up; a change of screen that takes the message away before
+// the user has closed it brings it back.
+Task<> MainScenePresenter::TellStorageRefuses() {
+  while (!ContentSystem::Instance().IsStorageRefusing()) {
+    co_await Delay(View(), 0);
+    try {
+      co_await AssetsLoadManager::TellStorageRefuses();
+      co_return;
+    } catch (const Cancelled&) {
+    }
+  }
 }
 
 Task<> MainScenePresenter::ReadAdvertisingId() {

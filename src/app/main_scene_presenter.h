@@ -180,6 +180,7 @@ class MainScenePresenter : public Pinned, public SceneSingleton<MainScenePresent
   void SubscribeGate();
   void SubscribeDevice();
   Task<> ReadAdvertisingId();
+  Task<> TellStorageRefuses();
   Task<> LowerOpeningFlag();
 
   void InitializedLoading();

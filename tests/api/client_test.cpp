@@ -1,4 +1,5 @@
 #include <QTemporaryDir>
+#include <zip.h>
 
 #include "api/api_request_manager.h"
 #include "api/assets_load_manager.h"
@@ -37,6 +38,23 @@ constexpr auto kLocations = "/cdn/orvix-api/LocationMaster.zip";
 const QByteArray kLocationZip = QByteArray::fromBase64(
     "UEsDBBQAAAAAAAAAIQBMTEX9CAAAAAgAAAABAAAAYe+7v2lkCjEKUEsBAhQDFAAAAAAAAAAhAExM"
     "Rf0IAAAACAAAAAEAAAAAAAAAAAAAAIABAAAAAGFQSwUGAAAAAAEAAQAvAAAAJwAAAAAA");
+
+// An archive of one deflated entry.
+QByteArray ZipOf(const QByteArray& entry) {
+  zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+  zip_source_keep(memory);
+  zip_t* archive = zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
+  zip_file_add(archive, "LocationMaster.csv", zip_source_buffer(archive, entry.constData(), entry.size(), 0), 0);
+  zip_close(archive);
+  zip_stat_t stat;
+  zip_source_stat(memory, &stat);
+  QByteArray bytes(static_cast<qsizetype>(stat.size), '\0');
+  zip_source_open(memory);
+  zip_source_read(memory, bytes.data(), stat.size);
+  zip_source_close(memory);
+  zip_source_free(memory);
+  return bytes;
+}
 
 // Names each outcome instead of showing it.
 class RecordingResolver : public RequestResolver {
@@ -278,6 +296,24 @@ TEST_F(ClientTest, BadLoginAnswersCostNeitherTheAccountNorTheLocations) {
   EXPECT_EQ(SettingsStore::GetLocationMasterHash(), "");
 }
 
+// The table is kept in the settings, which are written whole on every change.
+TEST_F(ClientTest, ALocationTableThatInflatesBeyondAFewMegabytesIsRefusedAsDamaged) {
+  constexpr qsizetype kLargest = 4 << 20;
+  server.answers[kLogin] = {R"({"result": {"access_token": "t"}})"};
+  for (const auto& [size, kept] : {std::pair(kLargest, true), {kLargest + 1, false}, {64 << 20, false}}) {
+    SCOPED_TRACE(size);
+    SettingsStore::SetLocationMaster("old");
+    const QByteArray archive = ZipOf(QByteArray(size, '9'));
+    ASSERT_LT(archive.size(), 100'000);
+    server.answers[kLocations] = {archive};
+
+    EXPECT_TRUE(Await(Api().Login()));
+    EXPECT_EQ(SettingsStore::GetLocationMaster().size(), kept ? size : 3);
+    EXPECT_EQ(SettingsStore::GetLocationMasterHash(), kept ? Md5Hex(archive) : "");
+    SettingsStore::SetLocationMasterHash("");
+  }
+}
+
 TEST_F(ClientTest, OnlyAnAppNewerThanTheServerKnowsMovesToTheSecondServer) {
   for (const auto& [known, second] : {std::pair("0.9.9", true), {"1.0.0", false}, {"1.0", true}, {"0.9b", false}}) {
     Main().ResetApiRequestManager();
@@ -438,6 +474,32 @@ TEST_F(ClientTest, AFailingDownloadIsTriedFourTimesBeforeItsDialog) {
   EXPECT_FALSE(load.Done());
   dialog->Close();
   EXPECT_TRUE(Await(load).isEmpty());
+}
+
+TEST_F(ClientTest, DownloadsThatFailTogetherEachOpenTheirOwnDialog) {
+  for (const QString table : {"SeriesMaster", "TagMaster"}) {
+    server.Publish(table, "rows");
+    server.answers["/content/" + table].status = 503;
+  }
+  // The start screen may have dialogs of its own, which do not count here.
+  const auto loadersDialogs = [] {
+    auto dialogs = Children<CommonErrorDialogView>(&DialogManager::Instance());
+    std::erase_if(dialogs, [](const auto& dialog) { return dialog->content->Text() != "再ログインしてください"; });
+    return dialogs;
+  };
+  Await(AssetsLoadManager::BeginLoadAssetsAtTitle());
+  const auto series = AssetsLoadManager::LoadAssets<QString>("SeriesMaster");
+  const auto tags = AssetsLoadManager::LoadAssets<QString>("TagMaster");
+  StepMs(500);
+  const auto dialogs = loadersDialogs();
+  ASSERT_EQ(dialogs.size(), 2);
+
+  // The first one closed leads to the title, and the scene takes the other with it.
+  dialogs.back()->Close();
+  EXPECT_TRUE(Await(tags).isEmpty());
+  StepMs(500);
+  EXPECT_FALSE(dialogs.front());
+  EXPECT_TRUE(series.Done());
 }
 
 }  // namespace

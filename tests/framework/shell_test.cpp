@@ -401,9 +401,15 @@ TEST(MainSceneModel, KeepsTheFiveLatestDraftsOfEachKind) {
 TEST(MainSceneModel, KnowsAGroupSiteByItsHostAlone) {
   MainSceneModel model;
   model.SetGroupSitesData({{.name = "工房", .domain = "toys.example"}, {.name = "別名", .domain = "toys.example"}, {}});
-  for (const QString url : {"https://toys.example/a", "http://shop.TOYS.example:8080/"}) {
-    EXPECT_EQ(model.GroupSiteName(url), "工房");
+  // Only the listed host itself is called by its site's name; one under it is announced by its address.
+  for (const auto& [url, name] : {std::pair<QString, QString>{"https://toys.example/a", "工房"},
+                                  {"http://TOYS.example:8080/", "工房"},
+                                  {"http://shop.toys.example:8080/", "http://shop.toys.example:8080/"},
+                                  {"https://evil.test/toys.example", "https://evil.test/toys.example"},
+                                  {"toys.example", "toys.example"}}) {
+    EXPECT_EQ(model.GroupSiteName(url), name) << url.toStdString();
   }
+  EXPECT_TRUE(model.IsGroupSite("http://shop.TOYS.example:8080/"));
   for (const QString url : {"https://evil.test/toys.example", "https://evil.test/?u=toys.example", "toys.example",
                             "https://toys.example.evil.test/", "https://eviltoys.example/", "https://evil.test./",
                             "https://toys.example@evil.test/"}) {

@@ -71,18 +71,19 @@ TEST_F(ContentTest, CountsEachTimeThatTheStorageBeginsToRefuse) {
   const QString cache = folder.filePath("cache");
   // A file in the place of the folder fails every write, as a full disk does, also for root.
   const auto block = [&] { return QDir(cache).removeRecursively() && QFile(cache).open(QIODevice::WriteOnly); };
+  const int before = Storage::Refusals();
   ASSERT_TRUE(block());
   EXPECT_THROW(Read("a"), StorageRefused);
   EXPECT_THROW(Read("b"), StorageRefused);
   EXPECT_TRUE(content.IsStorageRefusing());
-  EXPECT_EQ(content.StorageRefusals(), 1);
+  EXPECT_EQ(Storage::Refusals(), before + 1);
 
   ASSERT_TRUE(QFile::remove(cache));
   EXPECT_EQ(Read("a"), "a");
   EXPECT_FALSE(content.IsStorageRefusing());
   ASSERT_TRUE(block());
   EXPECT_THROW(Read("c"), StorageRefused);
-  EXPECT_EQ(content.StorageRefusals(), 2);
+  EXPECT_EQ(Storage::Refusals(), before + 2);
 }
 
 TEST_F(ContentTest, RefusesEntriesThatLeaveTheirFolder) {

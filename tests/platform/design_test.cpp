@@ -63,6 +63,9 @@ TEST_F(DesignTest, TheScrollCueStandsClearOfTextAndButtons) {
                                       .arg(QStringList(lines, "line").join("\\n"))
                                       .toUtf8());
     StepMs(300);
+    // The stepped frames draw nothing, and a scroll view takes its height only when the window is laid out for a
+    // frame, which a busy machine may not have got to yet.
+    scene.Window().grabWindow();
     const auto named = [&](const QString& name) {
       for (const Ref<Item>& item : Descendants<Item>(dialog)) {
         if (item->objectName() == name) return item;

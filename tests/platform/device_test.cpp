@@ -166,6 +166,38 @@ TEST_F(DeviceTest, PositionFollowsThePhoneOnlyWhileTheServiceRuns) {
   EXPECT_EQ(LocationService::LastFix().longitude, 135.25);
 }
 
+// The phone's file is read as the settings are: a damaged member costs only itself, the whole file is kept aside, and
+// the log says so.
+TEST_F(DeviceTest, ADamagedPhoneFileKeepsTheIdAndTheReminders) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("device.json");
+  QString identity;
+  {
+    Device phone(Device::Options{folder.path()});
+    phone.Set("clock", "2025/06/02 12:00:00");
+    identity = DeviceInfo::UniqueId();
+    LocalNotifications::Send({.title = "予定", .text = "開演", .fireTime = WallClock::Now().AddSeconds(2)}, "c");
+  }
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  const QByteArray whole = file.readAll();
+  const QByteArray damaged = QByteArray(whole).replace("\"last-notification\": 1,", "\"last-notification\": 1\xff;");
+  ASSERT_NE(damaged, whole);
+  ASSERT_TRUE(file.resize(0) && file.write(damaged) == damaged.size());
+  file.close();
+
+  const LogCapture log;
+  Device phone(Device::Options{folder.path()});
+  phone.Set("clock", "2025/06/02 12:00:00");
+  EXPECT_EQ(DeviceInfo::UniqueId(), identity);
+  StepMs(2100);
+  EXPECT_THAT(phone.Record(), ElementsAre("notification 予定 開演"));
+  QFile aside(path + ".damaged");
+  EXPECT_TRUE(aside.open(QIODevice::ReadOnly) && aside.readAll() == damaged);
+  ASSERT_EQ(log.messages.size(), 1);
+  EXPECT_TRUE(log.messages[0].contains("values that could be read are kept")) << log.messages[0].toStdString();
+}
+
 TEST_F(DeviceTest, NotificationsAndIdentityOutlastARestart) {
   const QTemporaryDir folder;
   std::optional<Device> phone;

@@ -49,6 +49,92 @@ TEST(Http, SilenceAndHalfAnAnswerAreNetworkErrorsThatHideTheQuery) {
   EXPECT_FALSE(Await(SendHttp({server.Url("/missing?token=secret")})).error.contains("secret"));
 }
 
+// Another origin that the same server answers: the host's other name.
+QString UnderOtherName(const FakeServer& server, const QString& path) {
+  return "http://localhost:" + QString::number(QUrl(server.Url("")).port()) + path;
+}
+
+TEST(Http, ARedirectIsFollowedWithinItsOriginOnly) {
+  FakeServer elsewhere;
+  FakeServer server;
+  elsewhere.answers["/stolen"] = {"the other site"};
+  server.answers["/stolen"] = {"the same server under another name"};
+  server.answers["/moved"] = {"moved here"};
+  const struct {
+    QString location;
+    int status;
+    HttpMethod method;
+    bool followed;
+  } kCases[] = {
+      {elsewhere.Url("/stolen"), 302, HttpMethod::Get, false},
+      {elsewhere.Url("/stolen"), 301, HttpMethod::Get, false},
+      {elsewhere.Url("/stolen"), 303, HttpMethod::Post, false},
+      {elsewhere.Url("/stolen"), 307, HttpMethod::Post, false},
+      {elsewhere.Url("/stolen"), 308, HttpMethod::Get, false},
+      {UnderOtherName(server, "/stolen"), 302, HttpMethod::Get, false},
+      {UnderOtherName(server, "/stolen"), 307, HttpMethod::Post, false},
+      {"/moved", 302, HttpMethod::Get, true},
+      {server.Url("/moved"), 308, HttpMethod::Get, true},
+  };
+  for (const auto& [location, status, method, followed] : kCases) {
+    SCOPED_TRACE(QString("%1 to %2").arg(status).arg(location).toStdString());
+    server.answers["/api"] = {.status = status, .headers = {{"Location", location}}};
+    server.received.clear();
+    elsewhere.received.clear();
+    HttpRequest request = method == HttpMethod::Post ? HttpRequest::PostMultipart(server.Url("/api"), {{"a", "b"}})
+                                                     : HttpRequest{server.Url("/api")};
+    request.headers = {{"accessToken", "secret"}, {"appVersion", "1.0.0"}};
+
+    const HttpResponse response = Await(SendHttp(request));
+
+    EXPECT_TRUE(elsewhere.received.empty());
+    EXPECT_EQ(server.CountOf("/stolen"), 0);
+    if (followed) {
+      EXPECT_EQ(response.Text(), "moved here");
+      ASSERT_EQ(server.CountOf("/moved"), 1);
+      EXPECT_EQ(server.received.back().headers["accesstoken"], "secret");
+    } else {
+      EXPECT_TRUE(response.IsNetworkError()) << response.error.toStdString();
+      EXPECT_EQ(server.received.size(), 1u);
+    }
+  }
+}
+
+TEST(Http, AnAnswerLargerThanItsKindMayBeIsANetworkError) {
+  FakeServer server({{"http.largest-record-bytes", "100"},
+                     {"http.largest-picture-bytes", "200"},
+                     {"http.largest-content-bytes", "300"}});
+  const struct {
+    HttpAnswer kind;
+    int largest;
+  } kKinds[] = {{HttpAnswer::Record, 100}, {HttpAnswer::Picture, 200}, {HttpAnswer::ContentFile, 300}};
+  for (const auto& [kind, largest] : kKinds) {
+    for (const FakeServer::Fault sizing : {FakeServer::None, FakeServer::Unsized}) {
+      for (const int size : {largest, largest + 1, 100 * largest}) {
+        SCOPED_TRACE(QString("%1 bytes, largest %2, sized %3")
+                         .arg(size)
+                         .arg(largest)
+                         .arg(sizing == FakeServer::None)
+                         .toStdString());
+        server.answers["/big"] = {.body = QByteArray(size, 'x'), .fault = sizing};
+        const HttpResponse response = Await(SendHttp({.url = server.Url("/big"), .answer = kind}));
+        if (size == largest) {
+          EXPECT_TRUE(response.Succeeded());
+          EXPECT_EQ(response.body.size(), size);
+        } else {
+          EXPECT_TRUE(response.IsNetworkError());
+          EXPECT_TRUE(response.body.isEmpty());
+        }
+      }
+    }
+  }
+  // An error's body counts too, and a picture is asked for as one.
+  server.answers["/big"] = {.body = QByteArray(101, 'x'), .status = 500};
+  EXPECT_TRUE(Await(SendHttp({server.Url("/big")})).IsNetworkError());
+  server.answers["/big"] = {.body = Png(Qt::red) + QByteArray(200, 'x')};
+  EXPECT_THROW(Await(DownloadStoredPicture(server.Url("/big"))), HandledError);
+}
+
 TEST(Http, AnInjectedDelayOrStallPassesInFrames) {
   FakeServer server;
   server.answers["/slow"] = {.body = "late", .headers = {{"x-standin-delay", "2000"}}};

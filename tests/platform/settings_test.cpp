@@ -1,4 +1,7 @@
 #include <QDir>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <csignal>
@@ -84,6 +87,12 @@ QByteArray Utf16(const QByteArray& text) {
   return encode(QString::fromUtf8(text));
 }
 
+// What the app writes: `Aside`, `Count`, `GuidKey`, `Text`, one to a line.
+QByteArray Written() {
+  return QJsonDocument(QJsonObject{{"Aside", "x,y"}, {"Count", 3}, {"GuidKey", "g-1234"}, {"Text", R"(a"},{b)"}})
+      .toJson();
+}
+
 QByteArray Deep(int depth) { return QByteArray("{\"a\":").repeated(depth) + "1" + QByteArray("}").repeated(depth); }
 
 // Each damage, what opening finds, and the values that it keeps: the account, a number, and a text that holds the
@@ -119,6 +128,14 @@ TEST_F(FileTest, DamagedSettingsKeepWhatCanStillBeReadAndSetTheWholeAside) {
       {"the account as a number", bytes(R"({"Text": "a\"},{b", "GuidKey": 1234, "Count": 3})"), Repaired, text, "", 3},
       {"a value of no type of settings", bytes(R"({"Text": "a\"},{b", "GuidKey": "g-1234", "Count": [3]})"), Repaired,
        text, "g-1234", 0},
+      // The file as it is written, one member to a line, damaged ahead of the account.
+      {"two invalid bytes ahead of the account", bytes(Written().replace("\"x,y\"", "\"\xff\xfe\"")), Repaired, text,
+       "g-1234", 3},
+      {"a changed comma ahead of the account", bytes(Written().replace("3,\n", "3;\n")), Repaired, text, "g-1234", 0},
+      {"an opened bracket ahead of the account", bytes(Written().replace(": 3,", ": [3,")), Repaired, text, "g-1234",
+       0},
+      {"a lost quote ahead of the account", bytes(Written().replace("x,y\",", "x,y,")), Repaired, text, "g-1234", 3},
+      {"a closing brace ahead of the account", bytes(Written().replace("3,\n", "3}\n")), Repaired, text, "g-1234", 3},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
@@ -192,6 +209,23 @@ TEST_F(SettingsDeathTest, SettingsThatMayNotBeReadOrSetAsideAreLeftAsTheyAre) {
     EXPECT_EQ(ReadFile(file), unreadable.content);
     EXPECT_EQ(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"settings.json"});
   }
+}
+
+// A file that is damaged near its start costs time that grows with the file, not with its square.
+TEST_F(FileTest, ALargeDamagedFileIsRepairedInOnePass) {
+  constexpr int kKeys = 200'000;
+  QByteArray bytes = "{\n    \"A\": \"\xff\xfe\",\n";
+  bytes.reserve(kKeys * 24);
+  for (int key = 0; key < kKeys; ++key) bytes += "    \"Key" + QByteArray::number(key) + "\": \"value\",\n";
+  bytes += "    \"GuidKey\": \"g-1234\"\n}\n";
+  WriteFile(path, bytes);
+  QElapsedTimer timer;
+  timer.start();
+  const SettingsFile settings(path, kTypes);
+  EXPECT_LT(timer.elapsed(), 30'000);
+  EXPECT_EQ(settings.Found(), SettingsFile::Condition::Repaired);
+  EXPECT_EQ(settings.GetText("GuidKey"), "g-1234");
+  EXPECT_EQ(settings.GetText("Key199999"), "value");
 }
 
 TEST_F(FileTest, ATextThatGrowsWithEveryChangeHoldsOnlyItsLastValue) {

@@ -71,9 +71,8 @@ void FakeServer::Serve(QTcpSocket& socket) {
   const Answer answer = answers.value(request->path, {.status = 404});
   if (answer.fault == Silence) return;
   if (answer.fault != Drop) {
-    QString head = QString("HTTP/1.1 %1 -\r\nConnection: close\r\nContent-Length: %2\r\n")
-                       .arg(answer.status)
-                       .arg(answer.body.size());
+    QString head = QString("HTTP/1.1 %1 -\r\nConnection: close\r\n").arg(answer.status);
+    if (answer.fault != Unsized) head += QString("Content-Length: %1\r\n").arg(answer.body.size());
     for (const auto& [name, value] : answer.headers) head += name + ": " + value + "\r\n";
     socket.write(head.toUtf8() + "\r\n" +
                  (answer.fault == Half ? answer.body.left(answer.body.size() / 2) : answer.body));

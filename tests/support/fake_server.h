@@ -11,7 +11,8 @@ namespace korvel {
 // A loopback HTTP server with canned answers. While it lives it is the configured `server`.
 class FakeServer {
  public:
-  enum Fault { None, Drop, Silence, Half };
+  // `Unsized`: the whole body, but without its length, so that only its end tells how long it is.
+  enum Fault { None, Drop, Silence, Half, Unsized };
 
   struct Answer {
     QByteArray body;

@@ -5,8 +5,10 @@
 #include "platform/async/frame_clock.h"
 #include "platform/scene/scene.h"
 #include "platform/web/web_engine.h"
+#include "support/small_disk.h"
 
 int main(int argc, char** argv) {
+  korvel::MountSmallDiskIfAsked();
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   korvel::Scene::UseNoDisplay();

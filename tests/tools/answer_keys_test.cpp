@@ -288,13 +288,24 @@ const Row kPagedRows[] = {
     {"/categoryTabs/getArticlesByWord", kReads<HomePickupWordDialogRequestData>, {{"word_id", "1"}}},
 };
 
-// The states of the stand-in that change the shape of an answer, each with a call that shows it.
+// The states of the stand-in that change the shape of an answer, each with a call that shows it. A state stays set for
+// the rows below it, so that those also meet it together with their own.
 struct StateRow {
   const char* key;
   const char* value;
   Row row;
 };
 const StateRow kStateRows[] = {
+    {"recommend_tag", "false", {"/users/getRecommendTags", kReads<UsersGetRecommendTagsRequestData>}},
+    {"questionnaire", "0", {"/homes/questionnaire", kReads<StartQuestionnaireRequestData>}},
+    {"feed_links", "true", {"/homes/getArticles2", kReads<HomesArticlesRequestData>}},
+    {"title_images", "false", {"/accounts/getAppVersion", kReads<AccountsGetAppVersionRequestData>}},
+    {"mission_news", "false", {"/homes/missions", kReads<HomesMissionRequestData>, {{"category", "1"}}}},
+    {"help_pictures", "false", {"/helps/getImages", kReads<HelpsGetImagesRequestData>, {{"page_id", "1"}}}},
+    {"sample_friends",
+     "false",
+     {"/friends/getList", kReads<FriendsGetListRequestData>, {{"type", "1"}, {"page", "1"}}}},
+    {"movie_count", "0", {"/movies/getMovies2", kReads<MovieListRequestData>, {{"page", "1"}, {"count", "10"}}}},
     {"dayless_feed", "true", {"/homes/getArticles2", kReads<HomesArticlesRequestData>}},
 };
 

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "drive/app_process.h"
+#include "drive/harness/small_disk.h"
 #include "drive/kills.h"
 #include "drive/session.h"
 #include "drive/settings_damage.h"
@@ -17,7 +18,8 @@ constexpr auto kUsage =
     "       korvel-drive --kills N";
 
 // These outlast an app process, so `Run` plays them itself.
-const Steps kOwnSteps{{"include NAME [ARGUMENT ...]"}, {"home"}, {"restart"}, {"config KEY VALUE ..."}, {"damage HOW"}};
+const Steps kOwnSteps{{"include NAME [ARGUMENT ...]"}, {"home"},       {"restart"},
+                      {"config KEY VALUE ..."},        {"damage HOW"}, {"small-disk KB"}};
 
 // How a run differs from a plain one: for a sweep of faults, which first learns each request of a script and then
 // spoils them one by one.
@@ -62,6 +64,15 @@ class Survey {
   QHash<QString, int> sentTo_;
 };
 
+// This machine cannot try what the script asks for: the test is skipped.
+class CannotTry : public Error {
+ public:
+  using Error::Error;
+};
+
+// The status that tells the test runner that a script was skipped.
+constexpr int kSkipped = 77;
+
 // A script's run: its server, its data, and one app process after another.
 class Run {
  public:
@@ -80,6 +91,7 @@ class Run {
 
   ~Run() {
     app_.reset();
+    if (mounted_) UnmountSmallDisk(scratch_.filePath("disk"));
     // A server that goes on running gets its own time back.
     if (sharesServer_) Guarded([this] { server_.Control("stepped", {{"on", "0"}}); });
   }
@@ -92,6 +104,8 @@ class Run {
         if (verbose_) fprintf(stderr, "%s: %s\n", qUtf8Printable(last.place), qUtf8Printable(last.text));
         try {
           PlayStep(last);
+        } catch (const CannotTry&) {
+          throw;
         } catch (const Error& error) {
           PrintFailure(last, error.what());
           throw RunFailed();
@@ -135,6 +149,7 @@ class Run {
     if (name == "home") return script_.Include("home", arguments);
     if (name == "restart") return CloseApp(line);
     if (name == "damage") return Damage(arguments.Text(0));
+    if (name == "small-disk") return MountDisk(arguments.Number(0));
     if (name == "config") {
       if (app_) throw BadStep("config goes at the top of a script or right after restart");
       options_.overrides[arguments.Text(0)] = arguments.Rest(1);
@@ -156,6 +171,17 @@ class Run {
     }
   }
 
+  // The data folder on a file system of its own, which `disk fill` can fill.
+  void MountDisk(double kilobytes) {
+    if (app_ || mounted_) throw BadStep("small-disk goes at the top of a script");
+    const QString disk = scratch_.filePath("disk");
+    if (const QString failure = MountSmallDisk(disk, static_cast<int>(kilobytes)); !failure.isEmpty()) {
+      throw CannotTry("no small disk can be mounted here, so a full disk is not tried: " + failure);
+    }
+    mounted_ = true;
+    options_.dataDir = disk + "/data";
+  }
+
   void CloseApp(const Line& line) {
     if (!app_) return;
     app_->Finish(line);
@@ -167,6 +193,7 @@ class Run {
   bool verbose_;
   bool tolerant_;
   bool asPlainUser_ = false;
+  bool mounted_ = false;
   bool sharesServer_ = options_.overrides.contains("server");
   QTemporaryDir scratch_;
   Script script_;
@@ -213,6 +240,9 @@ int main(int argc, char** argv) {
     korvel::drive::Drive(QStringList(argv, argv + argc));
     return 0;
   } catch (const korvel::drive::RunFailed&) {
+  } catch (const korvel::drive::CannotTry& skipped) {
+    fprintf(stderr, "korvel-drive: skipped: %s\n", skipped.what());
+    return korvel::drive::kSkipped;
   } catch (const std::exception& error) {
     fprintf(stderr, "korvel-drive: %s\n", error.what());
   }

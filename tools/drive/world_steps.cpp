@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include "drive/harness/request_pattern.h"
+#include "drive/harness/small_disk.h"
 #include "drive/samples.h"
 #include "drive/session.h"
 #include "drive/target.h"
@@ -69,6 +70,50 @@ void DataBlock(Session&, const Words& words) {
   if (!file.open(QIODevice::WriteOnly)) throw Error("cannot put a file at " + path);
 }
 
+// The app's peak resident size since its start or the last check, which then starts the next span.
+void MemoryBelow(Session&, const Words& words) {
+  QFile status("/proc/self/status");
+  const QString text = status.open(QIODevice::ReadOnly) ? QString::fromLatin1(status.readAll()) : QString();
+  const QRegularExpression peakLine(R"(VmHWM:\s+(\d+) kB)");
+  const auto match = peakLine.match(text);
+  if (!match.hasMatch()) throw Error("the peak resident size is unknown");
+  QFile clear("/proc/self/clear_refs");
+  if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1) throw Error("the peak resident size cannot be reset");
+  const double peakMb = match.captured(1).toDouble() / 1024;
+  if (peakMb >= words.Number(0)) throw Error(QString("the peak was %1 MB").arg(qRound(peakMb)));
+}
+
+// On a small disk (`small-disk`), a file that takes all but KB of its room.
+void DiskFill(Session&, const Words& words) {
+  FillDisk(Device::Instance().DataDirectory(), static_cast<qint64>(words.Number(0, 0) * 1024));
+}
+
+void DiskFree(Session&, const Words&) { FreeDisk(Device::Instance().DataDirectory()); }
+
+// Every request to PATH since the start or the last `mark`, two at least, carried one value of each FIELD.
+void Same(Session& session, const Words& words) {
+  const QString path = words.Text(0);
+  std::vector<LoggedRequest> requests = session.server.Requests();
+  std::erase_if(requests,
+                [&](const LoggedRequest& request) { return request.endpoint != path && request.path != path; });
+  if (requests.size() < 2) throw Error(QString("%1 requests to %2, not two or more").arg(requests.size()).arg(path));
+  for (int at = 1; at < words.Count(); ++at) {
+    const QString field = words.Text(at);
+    // Which of the values each request carried, by number: a secret is not printed.
+    QStringList values;
+    QStringList order;
+    for (const LoggedRequest& request : requests) {
+      const auto found = std::ranges::find(request.fields, field, &std::pair<QString, QString>::first);
+      const QString value = found == request.fields.end() ? "(none)" : found->second;
+      if (!values.contains(value)) values << value;
+      order << (value == "(none)" ? value : QString::number(values.indexOf(value) + 1));
+    }
+    if (values.size() > 1) {
+      throw Error(QString("the requests to %1 carried these values of %2: %3").arg(path, field, order.join(", ")));
+    }
+  }
+}
+
 void DeviceSet(Session&, const Words& words) {
   try {
     Device::Instance().Set(words.Text(0), words.Rest(1));
@@ -123,9 +168,13 @@ const Steps kSteps{
     {"server fail PATH HOW [TIMES]", StepKind::Prepares, ServerFail},
     {"server heal", StepKind::Prepares, [](Session& session, const Words&) { session.server.Control("heal"); }},
     {"server set KEY VALUE ...", StepKind::Prepares, ServerSet},
+    {"memory below MB", StepKind::Looks, MemoryBelow},
     {"device set KEY VALUE ...", StepKind::Stirs, DeviceSet},
     {"device saw WHAT ...", StepKind::Looks, DeviceSaw},
     {"data block PATH", StepKind::Looks, DataBlock},
+    {"disk fill [KB]", StepKind::Prepares, DiskFill},
+    {"disk free", StepKind::Prepares, DiskFree},
+    {"same PATH FIELD ...", StepKind::Looks, Same},
     {"device unseen WHAT ...", StepKind::Looks, DeviceUnseen},
     {"expect TEXT ...", StepKind::Prepares,
      [](Session& session, const Words& words) { session.log.Expect(words.Rest(0)); }},

@@ -42,7 +42,8 @@ void CommentsWithChildDialogPresenter::InitView(std::shared_ptr<Comment> parent,
     return;
   }
   parentComment_ = std::move(parent);
-  pager_.Reset(1, replies.max);
+  // Paging goes on from the page that came with the thread, which may already be the last.
+  pager_.Reset(replies.page, replies.max);
   view->SetTitle(AuthorOf(*parentComment_) + GetText("ArticleCommentUserLabel"));
   view->SetSeeMoreButtonActive(pager_.HasMore());
   view->SetUpParentView(parentComment_, replies.comments, Handlers());
@@ -94,7 +95,8 @@ void CommentsWithChildDialogPresenter::OnWriteComment() {
 Task<> CommentsWithChildDialogPresenter::OnBack() {
   const auto turn = leaving_.Enter();
   if (addendum->onCloseAction) {
-    co_await Succeeds(Invoke(addendum->onCloseAction));
+    // A failure ends the way back here, with the thread still open.
+    co_await Invoke(addendum->onCloseAction);
   } else if (addendum->isReturnToWebDetails) {
     co_await ReturnToArticle(view, {.ArticleId = ArticleId(), .ClickArea = ClickArea()}, false);
   }

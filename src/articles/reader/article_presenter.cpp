@@ -39,7 +39,7 @@ bool IsArchiveScreen() {
 }  // namespace
 
 Task<bool> AskToOpenInBrowser(QString url, QString name) {
-  co_return IsWebUrl(url) && co_await AskToOpen(OpenQuestion(url, name));
+  co_return IsWebUrl(url) && co_await AskToOpen(OpenQuestion({}, name));
 }
 
 void OpenArticleLink(const QString& url) {

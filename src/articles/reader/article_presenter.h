@@ -58,7 +58,8 @@ class HomeArticleWebDetailsDialogPresenter
   OneAtATime leaving_;
 };
 
-// Asks whether to open `url`, called `name`, in the browser. Anything but a web address is dropped without a question.
+// Asks whether to open `url` in the browser, calling it `name` even when that is empty: an article's site is named as
+// the server gave it. Anything but a web address is dropped without a question.
 Task<bool> AskToOpenInBrowser(QString url, QString name);
 // Opens a link of an article in the browser, tagged with its source. A link that would lead back to the app opens the
 // app's store page.

@@ -173,7 +173,9 @@ void ArticleCommentWriteDialogPresenter::Share() const {
 }
 
 Task<> ArticleCommentWriteDialogPresenter::OnOpenInBrowser() {
-  co_await ConfirmOpenOutside(UrlParameterUtility::SetParameter(addendum->articleURL), addendum->siteName);
+  // The site is named as the server gave it, even when it has no name.
+  co_await ConfirmOpenOutsideWith(UrlParameterUtility::SetParameter(addendum->articleURL),
+                                  OpenQuestion({}, addendum->siteName));
 }
 
 }  // namespace korvel::articles

@@ -28,12 +28,6 @@ int LinkedId(const HomesBanner& banner) {
   throw HandledError("the banner's link is no id: " + banner.link_url);
 }
 
-// Only the listed host itself has a name, not those under it.
-QString GetGroupSiteName(const QString& checkUrl) {
-  const QString* name = AppModel().groupSites.Find(QUrl(checkUrl).host());
-  return name ? *name : checkUrl;
-}
-
 void GoBookErrorMessage() { ShowError(GetText("HomeArticleGoBookErrorTitle"), GetText("HomeArticleGoBookErrorBody")); }
 
 Task<> OpenArchive() {
@@ -97,7 +91,7 @@ Task<bool> TopPresenter::FollowBanner(HomesBanner banner) {
 
 Task<> TopPresenter::ConfirmOpenWebBrowser(HomesBanner banner) {
   const QString target = UrlParameterUtility::SetParameter(banner.link_url);
-  if (co_await ConfirmOpenOutside(target, GetGroupSiteName(banner.link_url))) {
+  if (co_await ConfirmOpenOutside(target, AppModel().GroupSiteName(banner.link_url))) {
     LogUtility::Print(this, "OnOpenInBrowser", "loading to browser URL '" + banner.link_url + "'");
   }
 }

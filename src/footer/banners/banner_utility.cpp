@@ -82,14 +82,8 @@ void OpenInWebView(const QString& link) {
   if (UrlParameterUtility::IsValidURL(link)) media::OpenWebViewDialog({.url = UrlParameterUtility::SetParameter(link)});
 }
 
-// Only the listed host itself is called by its site's name.
-QString GetGroupSiteName(const QString& url) {
-  const QString* name = AppModel().groupSites.Find(QUrl(url).host());
-  return name ? *name : url;
-}
-
 void ConfirmOpenWebBrowser(const QString& link) {
-  ConfirmOpenOutside(UrlParameterUtility::SetParameter(link), GetGroupSiteName(link));
+  ConfirmOpenOutside(UrlParameterUtility::SetParameter(link), AppModel().GroupSiteName(link));
 }
 
 void OpenInCsutomView(const QString& link) { LanchWebUrl::OpenUrl(link); }

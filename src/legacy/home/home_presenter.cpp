@@ -284,7 +284,8 @@ void HomePresenter::ExecuteArticleOpenAction(const char* place, const HomesArtic
     case OnClickType::OldAPI:
     case OnClickType::OpenLimitedArticle:
     case OnClickType::OpenByHTML:
-      FetchArticleDetails(article.article_id, place);
+      FetchArticleDetails(article.article_id, place,
+                          std::bind_front(&HomePresenter::MarkRead, Shared(this), article.article_id));
       break;
     case OnClickType::OpenBook:
       GoBookErrorMessage();
@@ -297,7 +298,7 @@ void HomePresenter::ExecuteArticleOpenAction(const char* place, const HomesArtic
   }
 }
 
-Task<> HomePresenter::FetchArticleDetails(int articleId, QString place) {
+Task<> HomePresenter::FetchArticleDetails(int articleId, QString place, Action markVisited) {
   LogUtility::Print(this, "FetchArticleDetails", Format("getting details for article with id {0}", articleId));
   const bool isRecommend = place == RecommendText;
   const auto details =
@@ -312,7 +313,7 @@ Task<> HomePresenter::FetchArticleDetails(int articleId, QString place) {
   const auto opened = std::make_shared<articles::HomeArticleWebDetailsAddendum>();
   opened->articleDetails = details;
   opened->articleId = articleId;
-  opened->markVisited = std::bind_front(&HomePresenter::MarkRead, Shared(this), articleId);
+  opened->markVisited = std::move(markVisited);
   co_await articles::OpenArticle(opened);
 }
 

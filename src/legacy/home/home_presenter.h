@@ -48,7 +48,8 @@ class HomePresenter : public TypedPresenter<home::TabbedHomePresenter, HomeView,
   ArticleAction ArticleTap(const char* place);
   home::ArticleBlockView::OnClick RowTap(const char* place, const char* logIdentifier);
   void ExecuteArticleOpenAction(const char* place, const HomesArticle& article);
-  Task<> FetchArticleDetails(int articleId, QString place);
+  // Opens an article. One that `markVisited` names no row of the screen, such as a push link's, marks none read.
+  Task<> FetchArticleDetails(int articleId, QString place, Action markVisited = {});
   QString GetCategoriesTypeName() const;
   void MarkRead(int articleId) const;
 

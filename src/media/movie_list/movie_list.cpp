@@ -27,7 +27,8 @@ Task<MovieListRequestData> FetchMovies(int page, RequestOptions options = {}) {
 
 Task<MovieListAddendum> FetchMovieTop(int page) {
   MovieListAddendum addendum;
-  addendum.reqData = co_await FetchMovies(page);
+  // A refused list would read as one without movies.
+  addendum.reqData = co_await Accepted(FetchMovies(page));
   co_return addendum;
 }
 

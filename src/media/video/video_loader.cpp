@@ -1,10 +1,10 @@
 #include "media/video/video_loader.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include "framework/device/log_utility.h"
 #include "platform/device/device.h"
+#include "platform/device/kept_file.h"
 
 namespace korvel::media {
 namespace {
@@ -79,13 +79,14 @@ Task<bool> YTVideoLoader::DownLoadMovieFromYoutubeAsync(Owner turn, ResolvedVide
 }
 
 bool YTVideoLoader::Save(const QString& fileName, const QByteArray& bytes) {
-  const QDir folder(QDir(Device::Instance().DataDirectory()).absolutePath() + savePath);
-  QSaveFile file(folder.filePath(fileName));
-  if (!folder.mkpath(".") || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    SafelyNotifyLogSubscriber("The video could not be saved: " + file.errorString(), true);
+  const QString path = QDir(QDir(Device::Instance().DataDirectory()).absolutePath() + savePath).filePath(fileName);
+  try {
+    KeepFile(path, bytes);
+  } catch (const StorageRefused& refusal) {
+    SafelyNotifyLogSubscriber(QString("The video could not be saved: ") + refusal.what(), true);
     return false;
   }
-  moviePath_ = writtenFile_ = file.fileName();
+  moviePath_ = writtenFile_ = path;
   SafelyNotifyLogSubscriber("File exists. | " + moviePath_);
   return true;
 }

@@ -8,14 +8,15 @@ namespace {
 
 const AddressKey kResolverService("media.stream-resolver-url", "/web/stream-resolver");
 
-Task<QByteArray> Fetch(QString url) {
-  const HttpResponse response = co_await SendHttp({url});
+Task<QByteArray> Fetch(QString url, HttpAnswer answer) {
+  const HttpResponse response = co_await SendHttp({.url = url, .answer = answer});
   if (!response.Succeeded()) throw HandledError(response.error);
   co_return response.body;
 }
 
 Task<ResolvedVideo> AskService(QString pageUrl) {
-  const QByteArray answer = co_await Fetch(kResolverService.Get() + '?' + EncodeQuery({{"url", pageUrl}}));
+  const QByteArray answer =
+      co_await Fetch(kResolverService.Get() + '?' + EncodeQuery({{"url", pageUrl}}), HttpAnswer::Record);
   const auto video = FromJsonText<ResolvedVideo>(QString::fromUtf8(answer));
   // The player would take any other text for the path of a file.
   if (!video || !IsHttpUrl(video->stream_url)) throw HandledError("the resolver names no stream");
@@ -24,7 +25,9 @@ Task<ResolvedVideo> AskService(QString pageUrl) {
 
 class ServiceResolver : public IVideoResolver {
   Task<ResolvedVideo> Resolve(const QString& pageUrl) override { return AskService(pageUrl); }
-  Task<QByteArray> Download(const ResolvedVideo& video) override { return Fetch(video.stream_url); }
+  Task<QByteArray> Download(const ResolvedVideo& video) override {
+    return Fetch(video.stream_url, HttpAnswer::ContentFile);
+  }
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ MyPageView {
     fondButton: fund
     specifiedButton: specified
     licenseButton: license
+    updateButton: update
     headerContorollScrollRect: list
     rightHeaderOperationAreaCorrect: 120
 
@@ -58,6 +59,7 @@ MyPageView {
         SectionHeading { textKey: "MyPageAppInfoLabel" }
         MyPageVersionViewTemplate { id: version }
         MenuCard {
+            MyPageButtonViewTemplate { id: update; textKey: "MyPageUpdate" }
             MyPageButtonViewTemplate { id: terms; textKey: "Terms" }
             MyPageButtonViewTemplate { id: privacyOptions; textKey: "PrivacyOption" }
             MyPageButtonViewTemplate { id: privacy; textKey: "PrivacyPolicy" }

@@ -27,6 +27,8 @@ class MyPageView : public BaseSceneView {
   TEMPLATE_FIELD(MyPageButtonView, fondButton)
   TEMPLATE_FIELD(MyPageButtonView, specifiedButton)
   TEMPLATE_FIELD(MyPageButtonView, licenseButton)
+  // Only labelled: a tap on it does nothing.
+  TEMPLATE_FIELD(MyPageButtonView, updateButton)
 
  public:
   ChangeSceneAnimationTypes SceneIntroductionAnimationType() const override {

@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include "platform/async/waits.h"
 #include "platform/content/crypto.h"
@@ -45,14 +44,6 @@ QString RemoteUrl(const CatalogEntry& entry) {
 QByteArray ReadFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFileInfo(path).dir().mkpath(".");
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
-    throw StorageRefused("the storage does not keep " + path + ": " + file.errorString());
-  }
 }
 
 struct StoreOutcome {
@@ -117,7 +108,7 @@ Task<> ContentSystem::UpdateCatalog() {
   const QString path = folder_ + kCatalogFile;
   if (ReadFile(path) == response.body) co_return;
   try {
-    WriteFile(path, response.body);
+    WriteWhole(path, response.body);
     NoteStored(true);
   } catch (const StorageRefused& refusal) {
     // The catalogue in memory serves this run.
@@ -127,8 +118,8 @@ Task<> ContentSystem::UpdateCatalog() {
 }
 
 void ContentSystem::NoteStored(bool kept) {
-  if (!kept && !refusing_) ++refusals_;
   refusing_ = !kept;
+  Storage::Note(folder_, kept);
 }
 
 bool ContentSystem::AdoptCatalog(const QByteArray& json) {
@@ -203,15 +194,16 @@ std::shared_ptr<ContentSystem::Transfer> ContentSystem::Fetch(const CatalogEntry
 
 Task<> ContentSystem::Store(CatalogEntry entry, std::shared_ptr<double> fraction) {
   const ScopeGuard underWay([this, &entry] { transfers_.remove(entry.sha256); });
-  const HttpResponse response =
-      co_await SendHttp({.url = RemoteUrl(entry), .onProgress = [fraction](double share) { *fraction = share; }});
+  const HttpResponse response = co_await SendHttp({.url = RemoteUrl(entry),
+                                                   .onProgress = [fraction](double share) { *fraction = share; },
+                                                   .answer = HttpAnswer::ContentFile});
   if (!response.Succeeded()) throw HandledError("cannot download " + entry.address + ": " + response.error);
 
   const StoreOutcome outcome = co_await RunInBackground(
       [bytes = response.body, sha256 = entry.sha256, path = CacheFile(entry)]() -> StoreOutcome {
         if (Sha256Hex(bytes) != sha256) return {.sound = false};
         try {
-          WriteFile(path, bytes);
+          WriteWhole(path, bytes);
           return {};
         } catch (const StorageRefused& refusal) {
           return {.refusal = refusal.what()};

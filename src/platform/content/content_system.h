@@ -7,14 +7,9 @@
 #include <vector>
 
 #include "platform/async/task.h"
+#include "platform/device/kept_file.h"
 
 namespace korvel::platform {
-
-// The phone's storage took no file: it is full, or the cache folder cannot be written.
-class StorageRefused : public HandledError {
- public:
-  using HandledError::HandledError;
-};
 
 struct CatalogEntry {
   QString address;
@@ -70,9 +65,7 @@ class ContentSystem : public Pinned {
   // Forgets a decoded picture, which is otherwise kept while there is room.
   void Release(const QImage& picture);
 
-  // Counts the times that the storage began to refuse files, so that each time is told once; 0 while it never has.
-  int StorageRefusals() const { return refusals_; }
-  // Whether the last file to be kept was refused.
+  // Whether the last file to be kept was refused; `Storage` counts the times that the storage began to refuse.
   bool IsStorageRefusing() const { return refusing_; }
 
  private:
@@ -92,7 +85,6 @@ class ContentSystem : public Pinned {
   QString folder_;
   bool initialized_ = false;
   bool refusing_ = false;
-  int refusals_ = 0;
   QHash<QString, std::vector<CatalogEntry>> catalog_;
   // Both by SHA-256.
   QHash<QString, std::shared_ptr<Transfer>> transfers_;

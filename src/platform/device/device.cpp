@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QGeoPositionInfoSource>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include "platform/async/frame_clock.h"
 #include "platform/device/device_state.h"
@@ -20,12 +19,12 @@ constexpr qsizetype kLongestRecord = 2000;
 
 Device* current = nullptr;
 
-QString StatePath(const Device::Options& options) { return QDir(options.dataDirectory).filePath("device.json"); }
-
-QJsonObject ReadKept(const Device::Options& options) {
-  QFile file(StatePath(options));
-  if (options.dataDirectory.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
-  return QJsonDocument::fromJson(file.readAll()).object();
+// The tray's entries are the one value that is neither a number nor a text.
+SettingsFile OpenKept(const Device::Options& options) {
+  if (options.dataDirectory.isEmpty()) return SettingsFile({});
+  SettingsFile file(QDir(options.dataDirectory).filePath("device.json"), {{"tray", QJsonValue::Array}});
+  if (file.Found() != SettingsFile::Condition::Intact) qWarning("%s", qUtf8Printable(file.Report()));
+  return file;
 }
 
 template <class T>
@@ -131,7 +130,7 @@ void RestoreSettings(DeviceState& state) {
 
 }  // namespace
 
-DeviceState::DeviceState(const Device::Options& options) : options(options), kept(ReadKept(options)) {
+DeviceState::DeviceState(const Device::Options& options) : options(options), kept(OpenKept(options)) {
   SetClock(DateTime::FromUnixMilliseconds(QDateTime::currentMSecsSinceEpoch()));
   // A prompt at every first start would stand in the way of every journey.
   if (options.isolated) grants[Permission::Notifications] = Grant::Granted;
@@ -147,16 +146,7 @@ void DeviceState::Note(const QString& line) {
   record << line;
 }
 
-void DeviceState::Keep(const QString& key, const QJsonValue& value) {
-  if (Kept(key) == value) return;
-  kept.insert(key, value);
-  if (options.dataDirectory.isEmpty()) return;
-  QSaveFile file(StatePath(options));
-  const bool saved = QDir().mkpath(options.dataDirectory) && file.open(QIODevice::WriteOnly) &&
-                     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                     file.write(QJsonDocument(kept).toJson()) > 0 && file.commit();
-  if (!saved) qWarning("Cannot write %s: %s", qUtf8Printable(file.fileName()), qUtf8Printable(file.errorString()));
-}
+void DeviceState::Keep(const QString& key, const QJsonValue& value) { kept.Set(key, value); }
 
 void DeviceState::SetClock(DateTime now) {
   clock = {now, QDateTime::currentMSecsSinceEpoch(), FrameClock::Instance().NowMs()};

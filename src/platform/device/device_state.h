@@ -7,6 +7,7 @@
 #include "platform/device/device.h"
 #include "platform/device/location.h"
 #include "platform/device/notification_tray.h"
+#include "platform/device/settings_file.h"
 #include "platform/device/system_services.h"
 
 class QGeoPositionInfoSource;
@@ -23,14 +24,15 @@ struct DeviceState {
 
   void Note(const QString& line);
   // Values that outlast the run. Keeping an undefined value forgets the key.
-  QJsonValue Kept(const QString& key) const { return kept[key]; }
+  QJsonValue Kept(const QString& key) const { return kept.Get(key); }
   void Keep(const QString& key, const QJsonValue& value);
   void SetClock(DateTime now);
   DateTime Now() const;
 
   const Device::Options options;
   QStringList record;
-  QJsonObject kept;
+  // In `device.json`, in the data folder.
+  SettingsFile kept;
 
   struct {
     DateTime setTo;

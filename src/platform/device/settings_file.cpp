@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <map>
 #include <unistd.h>
+
+#include "platform/device/kept_file.h"
 
 namespace korvel::platform {
 namespace {
@@ -55,38 +57,66 @@ QByteArray AsUtf8(const QByteArray& bytes) {
   return decode.hasError() ? bytes : text.toUtf8();
 }
 
-// The object at the start of `json`, cut after its last member that is whole: what a truncated file still holds, or
-// the whole object before trailing junk.
+// Every member of the object that can still be read, wherever it stands, in one pass: damage costs only the members
+// that it touches. Of two members with one key the first wins, so that junk after the end overrides nothing. A raw line
+// break never stands inside a text, and the file is written one member to a line: so a line break ends a text that
+// damage left open, and a line indented as the first member was begins a member anew, whatever brackets damage left.
 QJsonObject Salvage(const QByteArray& json) {
-  const auto start = json.indexOf('{');
-  if (start < 0 || !json.left(start).trimmed().isEmpty()) return {};
-  QList<qsizetype> cuts;
+  std::map<QString, QJsonValue> kept;
+  const auto keep = [&](qsizetype from, qsizetype to) {
+    const QByteArray piece = json.mid(from, to - from).trimmed();
+    if (piece.isEmpty()) return;
+    const QJsonObject member = QJsonDocument::fromJson('{' + piece + '}').object();
+    for (auto entry = member.begin(); entry != member.end(); ++entry) kept.try_emplace(entry.key(), entry.value());
+  };
+  const auto indentOf = [&json](qsizetype lineStart) {
+    qsizetype at = lineStart;
+    while (at < json.size() && (json[at] == ' ' || json[at] == '\t')) ++at;
+    return at < json.size() && json[at] == '"' ? at - lineStart : -1;
+  };
+
   int depth = 0;
   bool inText = false;
   bool escaped = false;
-  for (qsizetype at = start; at < json.size(); ++at) {
+  qsizetype pieceStart = 0;
+  qsizetype lineStart = 0;
+  qsizetype memberIndent = -1;
+  for (qsizetype at = 0; at < json.size(); ++at) {
     const char c = json[at];
-    if (escaped) {
+    if (c == '\n') {
+      inText = escaped = false;
+      lineStart = at + 1;
+      if (depth == 1) {
+        keep(pieceStart, at);
+        pieceStart = lineStart;
+      } else if (memberIndent >= 0 && indentOf(lineStart) == memberIndent) {
+        depth = 1;
+        pieceStart = lineStart;
+      }
+    } else if (escaped) {
       escaped = false;
     } else if (inText) {
       escaped = c == '\\';
       inText = c != '"';
     } else if (c == '"') {
       inText = true;
+      if (depth == 1 && memberIndent < 0 && at == lineStart + indentOf(lineStart)) memberIndent = at - lineStart;
     } else if (c == '{' || c == '[') {
-      ++depth;
-    } else if ((c == '}' || c == ']') && --depth == 0) {
-      cuts << at;
-      break;
+      if (++depth == 1) pieceStart = at + 1;
+    } else if (c == '}' || c == ']') {
+      if (depth == 1) keep(pieceStart, at);
+      depth = std::max(0, depth - 1);
     } else if (c == ',' && depth == 1) {
-      cuts << at;
+      keep(pieceStart, at);
+      pieceStart = at + 1;
     }
   }
-  for (auto cut = cuts.crbegin(); cut != cuts.crend(); ++cut) {
-    const QByteArray part = json[*cut] == '}' ? json.mid(start, *cut - start + 1) : json.mid(start, *cut - start) + '}';
-    if (const auto document = QJsonDocument::fromJson(part); document.isObject()) return document.object();
-  }
-  return {};
+  if (depth == 1) keep(pieceStart, json.size());
+
+  // In the object's own order, each member goes in at the end.
+  QJsonObject values;
+  for (const auto& [key, value] : kept) values.insert(key, value);
+  return values;
 }
 
 // Drops the values of a wrong type, and names their keys.
@@ -112,27 +142,28 @@ bool Exists(const QString& path) { return QFileInfo::exists(path) || QFileInfo(p
 }  // namespace
 
 SettingsFile::SettingsFile(QString path, const Types& types) : path_(std::move(path)) {
+  if (path_.isEmpty()) return;
   const QFileInfo info(path_);
   info.dir().mkpath(".");
   if (!Exists(path_)) return;
   if (info.isDir()) {
-    Repair("is a folder", false);
+    Repair("is a folder", nullptr);
     return;
   }
   if (!info.exists()) {
-    Repair("is a link to nothing", false);
+    Repair("is a link to nothing", nullptr);
     return;
   }
 
   const auto [reading, bytes] = ReadAll(path_);
   if (reading == Reading::Denied) {
     condition_ = Condition::Untouchable;
-    report_ = QString("The settings file %1 may not be read by this user; it is left as it is, and nothing is stored")
-                  .arg(path_);
+    report_ =
+        QString("The file %1 may not be read by this user; it is left as it is, and nothing is stored").arg(path_);
     return;
   }
   if (reading == Reading::Failed) {
-    Repair("cannot be read", false);
+    Repair("cannot be read", nullptr);
     return;
   }
 
@@ -149,29 +180,39 @@ SettingsFile::SettingsFile(QString path, const Types& types) : path_(std::move(p
     damage << "holds no object";
   }
   if (!dropped.isEmpty()) damage << "held a value of the wrong type under " + dropped.join(", ");
-  if (!damage.isEmpty()) Repair(damage.join(" and "), true);
+  if (!damage.isEmpty()) Repair(damage.join(" and "), &bytes);
 }
 
 // The file may hold the only copy of the account's credential, so an earlier copy is never replaced, and a file is
 // copied aside before what could be read of it replaces it.
-void SettingsFile::Repair(const QString& damage, bool copyAside) {
+void SettingsFile::Repair(const QString& damage, const QByteArray* whole) {
   QString aside = path_ + ".damaged";
   for (int number = 2; Exists(aside); ++number) aside = path_ + ".damaged-" + QString::number(number);
   const bool setAside =
-      copyAside ? QFile::copy(path_, aside)
-                : std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(aside).constData()) == 0;
+      whole ? CopyAside(aside, *whole)
+            : std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(aside).constData()) == 0;
   if (!setAside) {
     condition_ = Condition::Untouchable;
     values_ = {};
-    report_ = QString("The settings file %1 %2, and cannot be set aside; it is left as it is, and nothing is stored")
+    report_ = QString("The file %1 %2, and cannot be set aside; it is left as it is, and nothing is stored")
                   .arg(path_, damage);
     return;
   }
   condition_ = Condition::Repaired;
-  report_ = QString("The settings file %1 %2; it is kept as %3, and the %4 values that could be read are kept")
+  report_ = QString("The file %1 %2; it is kept as %3, and the %4 values that could be read are kept")
                 .arg(path_, damage, aside)
                 .arg(values_.size());
-  if (copyAside) Save();
+  if (whole) Save();
+}
+
+bool SettingsFile::CopyAside(const QString& aside, const QByteArray& whole) {
+  try {
+    KeepFile(aside, whole, FileAccess::OwnerOnly);
+    return true;
+  } catch (const StorageRefused& refusal) {
+    qInfo("%s", refusal.what());
+    return false;
+  }
 }
 
 void SettingsFile::DeleteAll() {
@@ -185,12 +226,17 @@ void SettingsFile::Set(const QString& key, const QJsonValue& value) {
   Save();
 }
 
+// A refused write leaves the file as it was and the values here as they are now: the next change tries again, and
+// the storage's refusal is told to the user.
 void SettingsFile::Save() {
-  if (condition_ == Condition::Untouchable) return;
-  QSaveFile file(path_);
-  saved_ = file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(QJsonDocument(values_).toJson()) >= 0 && file.commit();
-  if (!saved_) qWarning("Cannot save %s: %s", qUtf8Printable(path_), qUtf8Printable(file.errorString()));
+  if (condition_ == Condition::Untouchable || path_.isEmpty()) return;
+  try {
+    KeepFile(path_, QJsonDocument(values_).toJson(), FileAccess::OwnerOnly);
+    saved_ = true;
+  } catch (const StorageRefused& refusal) {
+    saved_ = false;
+    qInfo("%s", refusal.what());
+  }
 }
 
 }  // namespace korvel::platform

@@ -8,8 +8,8 @@
 
 namespace korvel::platform {
 
-// Integers and texts under keys of any characters, in one file that only its owner can read. Every change is written at
-// once and atomically, so a kill leaves the old file or the new one.
+// Values under keys of any characters, in one file that only its owner can read. Every change is written at once and
+// whole (`KeepFile`), so a kill or a full disk leaves the old file or the new one. Without a path they live in memory.
 class SettingsFile {
  public:
   // What the file held when it was opened.
@@ -24,7 +24,7 @@ class SettingsFile {
     Untouchable,
   };
   // The type that the value of each key must have, where it matters; a value of another type counts as damage and is
-  // dropped, alone. Values that are neither numbers nor texts are always dropped.
+  // dropped, alone. Values of other keys that are neither numbers nor texts are always dropped.
   using Types = QHash<QString, QJsonValue::Type>;
 
   // Makes the folder if need be.
@@ -38,15 +38,19 @@ class SettingsFile {
   int GetInt(const QString& key, int fallback = 0) const { return values_[key].toInt(fallback); }
   QString GetText(const QString& key, const QString& fallback = "") const { return values_[key].toString(fallback); }
   bool Has(const QString& key) const { return values_.contains(key); }
+  QJsonValue Get(const QString& key) const { return values_[key]; }
 
   void SetInt(const QString& key, int value) { Set(key, value); }
   void SetText(const QString& key, const QString& value) { Set(key, value); }
+  // An undefined value deletes the key.
+  void Set(const QString& key, const QJsonValue& value);
   void Delete(const QString& key) { Set(key, QJsonValue::Undefined); }
   void DeleteAll();
 
  private:
-  void Repair(const QString& damage, bool copyAside);
-  void Set(const QString& key, const QJsonValue& value);
+  // Copies `whole`, the bytes that were read, aside; without them, moves the file aside.
+  void Repair(const QString& damage, const QByteArray* whole);
+  static bool CopyAside(const QString& aside, const QByteArray& whole);
   void Save();
 
   QString path_;

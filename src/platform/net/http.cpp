@@ -15,8 +15,19 @@ namespace {
 const ConfigKey<int> kIdleTimeoutMs(
     "http.idle-timeout-ms", 60'000, [](int ms) { return ms > 0; }, "a positive number of milliseconds");
 
+bool IsPositive(int bytes) { return bytes > 0; }
+// Well above what a real server sends of each kind, so that only a broken or hostile one meets them.
+const std::array kLargestAnswers{
+    ConfigKey<int>("http.largest-record-bytes", 16 << 20, IsPositive, "a positive number of bytes"),
+    ConfigKey<int>("http.largest-picture-bytes", 32 << 20, IsPositive, "a positive number of bytes"),
+    ConfigKey<int>("http.largest-content-bytes", 256 << 20, IsPositive, "a positive number of bytes"),
+};
+
+constexpr qint64 kReadAheadBytes = 1 << 20;
+
 constexpr std::array kMethodNames{"GET", "POST", "PUT", "DELETE"};
 constexpr auto kTimedOut = "timed out";
+constexpr auto kTooLarge = "the answer is larger than its kind may be";
 
 // Qt silently repeats a request whose connection closes without an answer, which would post a comment or an application
 // twice. It cannot repeat one whose body refuses to be rewound.
@@ -44,6 +55,8 @@ QNetworkReply* Start(const HttpRequest& request) {
 
   QNetworkRequest outgoing{QUrl(request.url)};
   outgoing.setTransferTimeout(kIdleTimeoutMs.Get());
+  // Qt would carry the request's headers, the access token among them, to wherever a redirect leads.
+  outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
   for (const auto& [name, value] : request.headers) outgoing.setRawHeader(name.toUtf8(), value.toUtf8());
   // Calls that are in flight together arrive in any order; the stand-in server logs them in the order of sending.
   if (FrameClock::Instance().IsStepped()) {
@@ -58,20 +71,59 @@ QNetworkReply* Start(const HttpRequest& request) {
   return reply;
 }
 
-QString ErrorText(const QNetworkReply& reply, int status) {
-  if (status >= 400) return QString("HTTP status %1").arg(status);
-  if (reply.error() == QNetworkReply::NoError) return {};
-  if (reply.error() == QNetworkReply::OperationCanceledError) return kTimedOut;
-  return QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error());
-}
+// Takes the answer in as it comes, so that one that outgrows its limit ends before it is held whole.
+class Receiver {
+ public:
+  Receiver(QNetworkReply& reply, qint64 limit) : reply_(reply), limit_(limit) {}
 
-HttpResponse ReadReply(QNetworkReply& reply, const QString& url) {
-  HttpResponse response{.url = url, .status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
-  for (const auto& [name, value] : reply.rawHeaderPairs()) response.headers.emplace_back(name, value);
-  if (reply.isOpen()) response.body = reply.readAll();
-  response.error = ErrorText(reply, response.status);
-  return response;
-}
+  void TakeHeaders() {
+    const QVariant length = reply_.header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > limit_) Refuse();
+  }
+  void TakeBytes() {
+    if (tooLarge_) return;
+    body_ += reply_.readAll();
+    if (body_.size() > limit_) Refuse();
+  }
+
+  HttpResponse Response(const QString& url) {
+    if (reply_.isOpen()) TakeBytes();
+    // An answer cut short has no status: whatever it began with, no whole answer came.
+    const int status = tooLarge_ ? 0 : reply_.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    HttpResponse response{.url = url, .status = status};
+    for (const auto& [name, value] : reply_.rawHeaderPairs()) response.headers.emplace_back(name, value);
+    response.body = std::move(body_);
+    response.error = ErrorText(response.status);
+    return response;
+  }
+
+ private:
+  void Refuse() {
+    tooLarge_ = true;
+    body_.clear();
+    reply_.abort();
+  }
+
+  QString ErrorText(int status) const {
+    if (tooLarge_) return kTooLarge;
+    if (status >= 400) return QString("HTTP status %1").arg(status);
+    switch (reply_.error()) {
+      case QNetworkReply::NoError:
+        return {};
+      case QNetworkReply::OperationCanceledError:
+        return kTimedOut;
+      case QNetworkReply::InsecureRedirectError:
+        return "redirected to another origin";
+      default:
+        return QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply_.error());
+    }
+  }
+
+  QNetworkReply& reply_;
+  const qint64 limit_;
+  QByteArray body_;
+  bool tooLarge_ = false;
+};
 
 // Answers that arrive within one frame are handed over in the order of their requests, so that runs repeat.
 void DeliverInOrder(quint64 number, std::function<void()> deliver) {
@@ -84,17 +136,26 @@ Task<HttpResponse> Transfer(const HttpRequest& request) {
   static quint64 count = 0;
   const TaskSource<HttpResponse> source;
   QNetworkReply* reply = Start(request);
+  // Without a bound Qt reads the connection ahead of the main thread, and holds whatever comes in the meantime. A
+  // request with a body starts on a later turn of the event loop, and misses a bound that is set before it has started.
+  const auto bound = [reply] { reply->setReadBufferSize(kReadAheadBytes); };
+  bound();
+  QObject::connect(reply, &QNetworkReply::requestSent, bound);
   if (request.onProgress) {
     QObject::connect(reply, &QNetworkReply::downloadProgress, [report = request.onProgress](qint64 got, qint64 total) {
       if (total > 0) report(static_cast<double>(got) / static_cast<double>(total));
     });
   }
+  const auto receiver = std::make_shared<Receiver>(*reply, kLargestAnswers[static_cast<size_t>(request.answer)].Get());
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, [receiver] { receiver->TakeHeaders(); });
+  QObject::connect(reply, &QNetworkReply::readyRead, [receiver] { receiver->TakeBytes(); });
   const auto work = std::make_shared<ScopeGuard>(FrameClock::Instance().BeginWork());
-  QObject::connect(reply, &QNetworkReply::finished, [reply, source, work, url = request.url, number = ++count] {
-    DeliverInOrder(number, [source, response = ReadReply(*reply, url)] { source.SetResult(response); });
-    work->Release();
-    reply->deleteLater();
-  });
+  QObject::connect(
+      reply, &QNetworkReply::finished, [reply, receiver, source, work, url = request.url, number = ++count] {
+        DeliverInOrder(number, [source, response = receiver->Response(url)] { source.SetResult(response); });
+        work->Release();
+        reply->deleteLater();
+      });
   return source.GetTask();
 }
 
@@ -170,7 +231,7 @@ Task<HttpResponse> SendHttp(HttpRequest request) {
 Task<QImage> DownloadPicture(QString url) { co_return (co_await DownloadStoredPicture(url)).Pixels(); }
 
 Task<StoredImage> DownloadStoredPicture(QString url) {
-  const HttpResponse response = co_await SendHttp({url});
+  const HttpResponse response = co_await SendHttp({.url = url, .answer = HttpAnswer::Picture});
   if (!response.Succeeded()) throw HandledError("no picture at " + QUrl(url).path() + ": " + response.error);
   co_return StoredImage(co_await DecodePicture(response.body), response.body);
 }

@@ -16,6 +16,10 @@ enum class HttpMethod { Get, Post, Put, Delete };
 // Names and values, in the order in which they are sent.
 using HttpFields = std::vector<std::pair<QString, QString>>;
 
+// What an answer is, which bounds its size: `http.largest-record-bytes`, `http.largest-picture-bytes` and
+// `http.largest-content-bytes`.
+enum class HttpAnswer { Record, Picture, ContentFile };
+
 // `co_await SendHttp({url})` is a GET; `{url, HttpMethod::Delete}` a DELETE.
 struct HttpRequest {
   static HttpRequest PostMultipart(QString url, const HttpFields& fields);
@@ -27,6 +31,7 @@ struct HttpRequest {
   QByteArray body;
   // Hears the received share of the answer, from 0 to 1. It may be called between frames.
   std::function<void(double)> onProgress;
+  HttpAnswer answer = HttpAnswer::Record;
 };
 
 struct HttpResponse {
@@ -53,7 +58,9 @@ bool IsHttpUrl(const QString& url);
 QString EncodeQuery(const HttpFields& fields);
 
 // Finishes on a later frame and never throws: the response tells what went wrong. A connection without any bytes for
-// `http.idle-timeout-ms` is a network error. A POST is never sent twice.
+// `http.idle-timeout-ms`, an answer larger than its kind's limit and a redirect to another origin (scheme, host and
+// port) are network errors; a redirect within the origin is followed, so request headers such as the access token
+// reach no other address. A POST is never sent twice.
 Task<HttpResponse> SendHttp(HttpRequest request);
 
 // Decode off the main thread. They throw a `HandledError` when there is no picture.

@@ -176,8 +176,9 @@ Task<> VideoPlayer::SeekInCopy(double seconds) {
   const Owner span = playback_->Span();
   Playback& playback = *playback_;
   playback.pendingSeek = seconds;
-  const HttpResponse response =
-      co_await Within(span, SendHttp({playback.player.source().toString(QUrl::FullyEncoded)}));
+  const HttpResponse response = co_await Within(
+      span,
+      SendHttp({.url = playback.player.source().toString(QUrl::FullyEncoded), .answer = HttpAnswer::ContentFile}));
   auto file = std::make_unique<QTemporaryFile>();
   if (!response.Succeeded() || !file->open() || file->write(response.body) != response.body.size() || !file->flush()) {
     playback.pendingSeek.reset();

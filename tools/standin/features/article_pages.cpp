@@ -143,10 +143,12 @@ Json Details(Call& call) {
   const Json article = Article(call, id);
   const Json comments = CommentsOn(call, id);
   const bool hasBody = id != kStyleOnlyArticle && id != kExternalArticle;
+  // `server set nameless_site true` leaves the publisher unnamed, as some feeds do.
+  const std::string siteName = Setting("nameless_site") ? "" : hasBody ? kPublisher : "月刊コルヴェル通信";
   Json details = {{"body", hasBody ? Body(call, article, comments) : ""},
                   {"css", id == kExternalArticle ? "" : Style()},
                   {"url", Url(Fill("/web/articles/{}", id))},
-                  {"site_name", hasBody ? kPublisher : "月刊コルヴェル通信"},
+                  {"site_name", siteName},
                   {"can_write", hasBody && id != kClosedArticle},
                   {"was_write", HasOwnParent(comments)}};
   if (hasBody) PagesAsGiven()[id] = details["css"].get<std::string>() + details["body"].get<std::string>();
@@ -177,6 +179,7 @@ bool SwitchMark(Call& call, Json& marked, const char* action) {
 }
 
 const Feature kArticlePages([] {
+  Switch("nameless_site", false);
   Api("/homes/getArticle", Details);
   Api("/homes/switchLike",
       [](Call& call) -> Json { return {{"is_like", SwitchMark(call, LikedArticles(call), "like")}}; });

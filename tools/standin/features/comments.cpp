@@ -166,12 +166,13 @@ Json ParentsPage(Call& call) {
   return result;
 }
 
-// Of a reply, that of its parent.
+// Of a reply, that of its parent. `server set detail_reply_page N` answers with the N-th page of the replies, as a
+// server may that remembers how far the user had read.
 Json Detail(Call& call) {
   const Json comments = CommentsOn(call, ArticleId(call));
   const Json& named = Named(call, comments);
   const int parentId = named["comment_id"] == 0 ? named["id"] : named["comment_id"];
-  Json result = Paged(RepliesTo(comments, parentId), 1, kRepliesPerPage);
+  Json result = Paged(RepliesTo(comments, parentId), Setting("detail_reply_page").get<int>(), kRepliesPerPage);
   result["comment"] = *FindBy(comments, "id", parentId);
   return result;
 }
@@ -219,6 +220,7 @@ Json ReportTerms(Call&) {
 
 const Feature kComments([] {
   Switch("comments_blocked", false);
+  Switch("detail_reply_page", 1);
   ProvideCommentCounts([](int articleId, int) {
     const auto stands = [](const Json* comment) { return !Contains(Deleted(), (*comment)["id"]); };
     return static_cast<int>(std::ranges::count_if(Kept(articleId), stands));

@@ -42,9 +42,10 @@ std::string Story(int seed) {
 
 const Feature kLegacy([] {
   Switch("feed_links", false);
-  Amend("/homes/getArticles2", [](Call& call, Json& page) {
+  Amend("/homes/getArticles2", [](Call&, Json& page) {
     page["is_new"] = true;
-    if (Setting("feed_links") && !call.Has("start")) AddLinks(page);
+    // Only a page that fills the blocks above the days has their articles to turn into links.
+    if (Setting("feed_links") && !page["articles"]["top"].empty()) AddLinks(page);
     page["banners"].insert(page["banners"].begin(),
                            Banner(kSchedulePlace, 101, "夏のキャンペーン開催中", Url("/web/campaign")));
   });

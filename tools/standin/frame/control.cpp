@@ -33,13 +33,15 @@ bool Matches(const std::string& pattern, const Request& request) {
 
 Fault ReadFault(const Call& call) {
   static const std::set<std::string> kPlain = {"drop", "stall", "garbage", "empty"};
-  static const std::set<std::string> kNumbered = {"delay", "http", "error", "refuse"};
+  static const std::set<std::string> kNumbered = {"delay", "http", "error", "refuse", "away", "huge"};
   const std::string how = call.Text("how");
   const size_t colon = how.find(':');
   const std::string kind = how.substr(0, colon);
   const auto number = ParseInt(how.substr(colon + 1));
   if (colon == std::string::npos ? !kPlain.contains(kind) : !kNumbered.contains(kind) || !number) {
-    throw BadRequest(how + " is none of drop, stall, delay:MS, garbage, empty, http:N, error:CODE and refuse:CODE");
+    throw BadRequest(how +
+                     " is none of drop, stall, delay:MS, garbage, empty, http:N, error:CODE, refuse:CODE, away:N and "
+                     "huge:MB");
   }
   const int times = call.Text("times", "") == "always" ? -1 : call.Int("times", 1);
   if (times == 0) throw BadRequest("a fault happens at least once");
@@ -60,6 +62,14 @@ std::optional<Fault> TakeFault(const Request& request) {
   const Fault fault = *due;
   if (due->times > 0 && --due->times == 0) faults.erase(due);
   return fault;
+}
+
+// The same path on this server under its other loopback name: another origin, whose requests are still logged.
+std::string Elsewhere(const std::string& path) {
+  std::string url = Url("/elsewhere" + path);
+  constexpr std::string_view kHost = "//127.0.0.1:";
+  if (const size_t host = url.find(kHost); host != std::string::npos) url.replace(host, kHost.size(), "//localhost:");
+  return url;
 }
 
 Json LoggedRequests() {
@@ -100,7 +110,9 @@ Response WithFault(const Request& request, const std::function<Response()>& answ
       {"empty", {JsonReply(Json::object())}},
       {"http", {{"text/plain", "An injected fault", fault->number}}},
       {"error", Rejection(500, fault->number, result)},
-      {"refuse", Rejection(200, fault->number, result)}};
+      {"refuse", Rejection(200, fault->number, result)},
+      {"away", {{.status = fault->number, .location = Elsewhere(request.path)}}},
+      {"huge", {.bulkBytes = static_cast<size_t>(fault->number) << 20}}};
   return answers.at(fault->kind);
 }
 

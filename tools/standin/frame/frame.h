@@ -22,6 +22,8 @@ struct Response {
   bool drop = false;
   bool stall = false;
   int delayMs = 0;
+  // An answer of this many bytes in place of `reply`, made as it is sent and of no stated length.
+  size_t bulkBytes = 0;
 };
 
 // A request that the sender got wrong, with the reason.

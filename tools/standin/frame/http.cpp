@@ -61,6 +61,18 @@ void Drop(httplib::Response& out) {
   });
 }
 
+void SendBulk(size_t bytes, httplib::Response& out) {
+  out.status = 200;
+  out.set_chunked_content_provider("application/octet-stream", [bytes](size_t offset, httplib::DataSink& sink) {
+    static const std::string kChunk(1 << 20, '\0');
+    if (offset >= bytes) {
+      sink.done();
+      return true;
+    }
+    return sink.write(kChunk.data(), std::min(kChunk.size(), bytes - offset));
+  });
+}
+
 void Send(Reply reply, const httplib::Request& in, httplib::Response& out) {
   const auto isOutside = [&](const httplib::Range& range) {
     return std::max(range.first, range.second) >= static_cast<ssize_t>(reply.body.size());
@@ -97,6 +109,7 @@ void Handle(const httplib::Request& in, httplib::Response& out, const httplib::C
     }
   }
   if (response.drop || (response.stall && !stepped)) return Drop(out);
+  if (response.bulkBytes > 0) return SendBulk(response.bulkBytes, out);
   for (const auto& [name, value] : response.headers) out.set_header(name, value);
   Send(std::move(response.reply), in, out);
 }
