@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QQuickWindow>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -31,12 +32,26 @@ class Site : public QTcpServer {
 
   QMap<QString, QByteArray> pages;
   QMap<QString, QString> requests;
+  // Paths that are answered only once they are taken off.
+  QMap<QString, QPointer<QTcpSocket>> held;
+
+  void Release(const QString& path) {
+    if (const QPointer<QTcpSocket> socket = held.take(path)) Answer(*socket, path);
+  }
 
  private:
   void Answer(QTcpSocket& socket) {
     const QString request = socket.readAll();
     const QString path = request.section(' ', 1, 1);
     requests[path] = request;
+    if (held.contains(path)) {
+      held[path] = &socket;
+      return;
+    }
+    Answer(socket, path);
+  }
+
+  void Answer(QTcpSocket& socket, const QString& path) {
     const QByteArray page = pages.value(path, "missing");
     const QByteArray status = page.startsWith("-> ") ? "302 Found\r\nLocation: " + page.mid(3)
                               : pages.contains(path) ? QByteArray("200 OK")
@@ -138,6 +153,13 @@ bool AwaitRequest(const Site& site, const QString& path) {
   });
 }
 
+// Lets real time pass for the pages' own timers.
+void Pause(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
 constexpr auto kBridgeLink = "appbridge:application@0";
 
 // A page of one element that fills it. Once it has been painted, and so can be tapped, it asks for /painted/NAME, where
@@ -175,6 +197,12 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
       {"javascript-open", "", "window.open('javascript:AppBridge.call(\"application@0\")', '_top')"},
       {"call", "", "top.AppBridge.call('application@0')"},
       {"console", "", "console.log('message\\n' + document.referrer + '\\napplication@0')"},
+      {"replace", "", "parent.focus(); top.location.replace(link)"},
+      {"assign", "", "parent.focus(); top.location.assign(link)"},
+      {"top-open", "", "parent.focus(); top.open(link)"},
+      {"anchor-blank", "<a target=_blank href='appbridge:application@0'>tap here</a>", ""},
+      {"form-blank", "<form target=_blank action='appbridge:application@0'><button>tap here</button></form>", ""},
+      {"history", "", "history.back()"},
   };
   Site stranger;
   const QString away = stranger.Url("/landing");
@@ -204,7 +232,11 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
   site.pages["/own-site"] = TapPage("", R"(location.href = 'appbridge:followed by the frame itself';
       top.AppBridge.call('called by a frame of the same site');
       top.location.href = 'appbridge:followed in the top document')");
+  // A page before it, for a frame to step back to.
+  site.pages["/before"] = "";
   Open();
+  view->LoadUrl(site.Url("/before"));
+  Events();
   view->LoadUrl(site.Url("/"));
   EXPECT_THAT(Events(), ElementsAre("started /", "loaded /"));
   ASSERT_TRUE(AwaitRequest(site, "/painted/own-site"));
@@ -228,6 +260,34 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
   EXPECT_FALSE(stranger.requests.contains("/landing"));
   EXPECT_THAT(play("own-site", site, "/done/own-site"), ElementsAre("message called by a frame of the same site from /",
                                                                     "message followed in the top document from /"));
+}
+
+// While the view waits for the next page, the page before it is still there, and so are its frames: one that keeps
+// sending the top document away, as the engine tells a redirect, must not take the place of the page on its way.
+TEST_F(WebTest, AForeignFrameCannotTakeThePlaceOfAPageOnItsWay) {
+  Site stranger;
+  stranger.pages["/landing"] = "<script>AppBridge.call('application@0')</script>";
+  stranger.pages["/polling"] =
+      TapPage("", "setInterval(() => top.location.replace(link), 5)", stranger.Url("/landing"));
+  site.pages["/"] = "<iframe id=polling src=" + stranger.Url("/polling").toUtf8() + "></iframe>";
+  site.pages["/next"] = "<script>AppBridge.call('next')</script>";
+  site.held["/next"];
+  Open();
+  view->LoadUrl(site.Url("/"));
+  Events();
+  ASSERT_TRUE(AwaitRequest(stranger, "/painted/polling"));
+  // Until the engine has drawn the frame, a tap reaches only the page around it.
+  Pause(500);
+  Tap("#polling");
+  ASSERT_TRUE(AwaitRequest(stranger, "/done/polling"));
+  view->LoadUrl(site.Url("/next"));
+  ASSERT_TRUE(AwaitRequest(site, "/next"));
+  // Long enough for the frame to try many times.
+  Pause(300);
+  site.Release("/next");
+  EXPECT_THAT(Events(), ElementsAre("started /next", "message next from /next", "loaded /next"));
+  EXPECT_FALSE(stranger.requests.contains("/landing"));
+  EXPECT_EQ(view->Url(), site.Url("/next"));
 }
 
 // Every way in which the top document follows a bridge link of its own: each is heard once, as the text after the
@@ -288,6 +348,14 @@ TEST_F(WebTest, OnlyTheOriginThatTheAppLoadedIsHeard) {
   EXPECT_THAT(Tap("#link"), ElementsAre());
   view->GoBack();
   EXPECT_THAT(Events(), ElementsAre("started /home", "message home from /home", "loaded /home"));
+
+  // The page's own history steps and reloads are its own page changes.
+  site.pages["/steps"] = R"html(<script>AppBridge.call('steps')</script>
+      <p><a id=reload onclick="location.reload()">reload</a><p><a id=back onclick="history.back()">back</a>)html";
+  view->LoadUrl(site.Url("/steps"));
+  Events();
+  EXPECT_THAT(Tap("#reload"), ElementsAre("started /steps", "message steps from /steps", "loaded /steps"));
+  EXPECT_THAT(Tap("#back"), ElementsAre("started /home", "message home from /home", "loaded /home"));
 }
 
 TEST_F(WebTest, BrowsesWithItsOwnHeadersAndKeepsOffRefusedPages) {

@@ -20,6 +20,8 @@ constexpr int kPatienceMs = 20'000;
 // Input reaches the page on another path than scripts do, so a script cannot tell that it has arrived.
 constexpr int kInputDelayMs = 120;
 constexpr int kAbortedError = -3;
+// The id of a script whose result nobody awaits.
+constexpr int kUnansweredScript = -1;
 // Page changes that a page announces and then cancels are kept no longer than this many more.
 constexpr size_t kMostAnnounced = 16;
 
@@ -60,6 +62,16 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
     if (hear(event.destination.url)) return event.preventDefault();
     if (!event.destination.sameDocument) announce(event.destination.url);
   });
+  // A history step has no "navigate" event here. No foreign frame reaches this document's `history`.
+  for (const [name, fixed] of [['back', -1], ['forward', 1], ['go']]) {
+    const step = history[name];
+    history[name] = function (...rest) {
+      const delta = fixed ?? (Math.trunc(Number(rest[0])) || 0);
+      if (delta) send('stepping', String(delta));
+      else announce(location.href);
+      return Reflect.apply(step, this, rest);
+    };
+  }
   const open = window.open;
   window.open = function (url = '', ...rest) {
     const address = resolve(String(url));
@@ -115,6 +127,12 @@ constexpr auto kFingerScript = R"js({
   });
   for (const type of ['selectstart', 'dragstart']) on(type, event => last && event.preventDefault());
 })js";
+
+// Run in the top document that is about to go. Until the next document is there, the engine tells a page change that
+// a frame of this one starts from a redirect of the next, so its frames go first.
+constexpr auto kLeavingScript =
+    "for (const frame of document.querySelectorAll('iframe, frame, object, embed')) "
+    "frame.remove()";
 
 std::vector<WebPage*>& Pages() {
   static std::vector<WebPage*> pages;
@@ -314,14 +332,29 @@ bool WebPage::TakeAnnounced(const QUrl& url) {
 }
 
 void WebPage::Load(const QUrl& url) {
+  Leave(url);
   target_ = url;
   Enter(Phase::Requested);
   Q_EMIT loadRequested(url);
 }
 
+void WebPage::Leave(const QUrl& next) {
+  const bool isJump = next.hasFragment() && next.matches(EngineProperty("url").toUrl(), QUrl::RemoveFragment);
+  if (hasDocument_ && phase_ != Phase::Requested && !isJump) Q_EMIT scriptRequested(kUnansweredScript, kLeavingScript);
+}
+
 void WebPage::Command(const char* method) {
   QMetaObject::invokeMethod(surface_, method);
   Settle();
+}
+
+bool WebPage::CanStep(int delta) const {
+  return delta != 0 && EngineProperty(delta < 0 ? "canGoBack" : "canGoForward").toBool();
+}
+
+void WebPage::Step(int delta) {
+  stepAsked_ = stepAsked_ || CanStep(delta);
+  Command(delta < 0 ? "goBack" : "goForward");
 }
 
 QString WebPage::Url() const { return Address(EngineProperty("url").toUrl()); }
@@ -339,9 +372,10 @@ void WebPage::decide(QObject* request) {
 
   const QByteArray& type = navigation.type;
   const bool isRedirect = type == "RedirectNavigation" && phase_ == Phase::Requested;
-  const bool startedByApp =
-      isRedirect ? targetIsApps_
-                 : type == "TypedNavigation" || type == "BackForwardNavigation" || type == "ReloadNavigation";
+  // A frame of any site may step the view's history, so a step is followed only when the app or the top document has
+  // asked for one. The app reloads nothing; the top document announces its own reloads.
+  const bool isAskedStep = type == "BackForwardNavigation" && std::exchange(stepAsked_, false);
+  const bool startedByApp = isRedirect ? targetIsApps_ : type == "TypedNavigation" || isAskedStep;
   // What the top document has not announced, a foreign frame has started: it never reaches the view.
   if (!startedByApp && !isRedirect && !TakeAnnounced(url)) return answer(false);
   if (Admit(url, startedByApp)) {
@@ -379,6 +413,7 @@ void WebPage::openHere(const QUrl& url) {
 }
 
 void WebPage::BeginLoad(const QUrl& url) {
+  Leave(url);
   target_ = url;
   Enter(Phase::Requested);
   Report([this, url] {
@@ -420,7 +455,11 @@ void WebPage::EndLoad(const QString& address, const QString& error) {
 void WebPage::hear(const QString& line) {
   if (!line.startsWith(secret_)) return;
   const QString kind = line.section('\n', 0, 0).mid(secret_.size());
-  if (kind == "committed") announced_.clear();
+  if (kind == "committed") {
+    announced_.clear();
+    stepAsked_ = false;
+  }
+  if (kind == "stepping") stepAsked_ = stepAsked_ || CanStep(line.section('\n', 2).toInt());
   if (kind == "leaving") {
     if (announced_.size() == kMostAnnounced) announced_.erase(announced_.begin());
     announced_.push_back(WithoutFragment(QUrl(line.section('\n', 2))));

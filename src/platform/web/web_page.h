@@ -32,6 +32,8 @@ class WebPage : public Node {
   void LoadHtml(const QString& html);
   // Calls a method of the engine's view, and waits for the page to follow.
   void Command(const char* method);
+  // Steps back (-1) or forward (1) in the view's history.
+  void Step(int delta);
   Task<QVariant> Evaluate(const QString& script);
   Task<> Settle();
 
@@ -69,11 +71,15 @@ class WebPage : public Node {
   void CreateSurface();
   void Fit();
   void Load(const QUrl& url);
+  // Readies the top document to be replaced by `next`, unless that is a jump within it.
+  void Leave(const QUrl& next);
   bool Admit(const QUrl& url, bool startedByApp);
   // Whether the view hears the messages and links of `document`, a top document's address.
   bool Trusts(const QUrl& document) const;
   // Whether the top document has announced a change to `url`; the announcement is then used up.
   bool TakeAnnounced(const QUrl& url);
+  // Whether the view's history reaches `delta` steps away, as far as the engine tells, which is one step either way.
+  bool CanStep(int delta) const;
   bool Hook(const QUrl& url);
   void BeginLoad(const QUrl& url);
   void EndLoad(const QString& address, const QString& error);
@@ -98,6 +104,9 @@ class WebPage : public Node {
   QUrl home_;
   // The page changes and windows that the top document has started and the engine has not yet asked about.
   std::vector<QUrl> announced_;
+  // Whether the app or the top document has asked for a history step that the engine has not yet asked about. Any
+  // other step is a foreign frame's.
+  bool stepAsked_ = false;
   QString headerOrigin_;
   bool targetIsApps_ = false;
   std::map<QString, QByteArray> htmlByHost_;

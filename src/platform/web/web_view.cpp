@@ -61,9 +61,9 @@ bool WebView::CanGoBack() const { return page_->EngineProperty("canGoBack").toBo
 
 bool WebView::CanGoForward() const { return page_->EngineProperty("canGoForward").toBool(); }
 
-void WebView::GoBack() { page_->Command("goBack"); }
+void WebView::GoBack() { page_->Step(-1); }
 
-void WebView::GoForward() { page_->Command("goForward"); }
+void WebView::GoForward() { page_->Step(1); }
 
 QString WebView::Url() const { return page_->Url(); }
 

@@ -30,6 +30,8 @@ constexpr Trick kTricks[] = {
     {"nested", "", R"(<iframe class="advert"></iframe>)"},
     {"javascript", "top.location = 'javascript:AppBridge.call(' + JSON.stringify(text) + ')';"},
     {"call", "top.AppBridge.call(text);"},
+    {"replace-top", "parent.focus(); top.location.replace(link);"},
+    {"history", "history.back();"},
 };
 
 // Inside a script element.
