@@ -137,9 +137,11 @@ Task<HttpResponse> Transfer(const HttpRequest& request) {
   const TaskSource<HttpResponse> source;
   QNetworkReply* reply = Start(request);
   // Without a bound Qt reads the connection ahead of the main thread, and holds whatever comes in the meantime. A
-  // request with a body starts on a later turn of the event loop, and misses a bound that is set before it has started.
+  // request with a body starts on a later turn of the event loop, and misses a bound that is set before it has started:
+  // it is set again on the turn after, before the request can have been answered, and once it has been sent.
   const auto bound = [reply] { reply->setReadBufferSize(kReadAheadBytes); };
   bound();
+  if (request.method != HttpMethod::Get) QMetaObject::invokeMethod(reply, bound, Qt::QueuedConnection);
   QObject::connect(reply, &QNetworkReply::requestSent, bound);
   if (request.onProgress) {
     QObject::connect(reply, &QNetworkReply::downloadProgress, [report = request.onProgress](qint64 got, qint64 total) {
