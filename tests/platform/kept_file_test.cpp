@@ -102,8 +102,9 @@ class ContentKeeper {
 // old file whole and the storage refusing, what fits is written whole, and once there is room again the next write
 // is kept. Writes of 2 KB stay within the buffer of a file that is being saved, writes of 40 KB go beyond it. The disk
 // is a tmpfs of 1 MB in a mount namespace of the test's own; a file written to it in blocks until it refuses one, then
-// cut back by the room to be left, fills it.
-TEST(KeptFilesOnASmallDisk, DISABLED_StayWholeWhenTheDiskIsFull) {
+// cut back by the room to be left, fills it. The test runs itself again in a child process, which mounts the disk.
+TEST(KeptFileTest, StayWholeWhenTheDiskIsFull) {
+  if (!OnSmallDisk()) return RunOnSmallDisk(1024);
   ContentKeeper content;
   const std::vector<Keeper> keepers{
       {"settings", WriteSettings, ReadSettings},
@@ -140,10 +141,6 @@ TEST(KeptFilesOnASmallDisk, DISABLED_StayWholeWhenTheDiskIsFull) {
       }
     }
   }
-}
-
-TEST(KeptFileTest, StayWholeWhenTheDiskIsFull) {
-  RunOnSmallDisk("KeptFilesOnASmallDisk.DISABLED_StayWholeWhenTheDiskIsFull", 1024);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ constexpr int kPatienceMs = 300'000;
 
 }  // namespace
 
-void RunOnSmallDisk(const char* test, int kilobytes) {
+void RunOnSmallDisk(int kilobytes) {
+  const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+  const QString name = QString("%1.%2").arg(test.test_suite_name(), test.name());
   const QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   QProcess child;
@@ -25,8 +27,7 @@ void RunOnSmallDisk(const char* test, int kilobytes) {
   environment.insert(kAsked, QString("%1:%2").arg(kilobytes).arg(folder.filePath("disk")));
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(QCoreApplication::applicationFilePath(),
-              {QString("--gtest_filter=") + test, "--gtest_also_run_disabled_tests", "--gtest_color=no"});
+  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + name, "--gtest_color=no"});
   ASSERT_TRUE(child.waitForFinished(kPatienceMs)) << "the test on a small disk did not end";
   const QString output = QString::fromUtf8(child.readAll());
   if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == kCannotMount) {
@@ -36,6 +37,8 @@ void RunOnSmallDisk(const char* test, int kilobytes) {
   EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) << output.toStdString();
   EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
+
+bool OnSmallDisk() { return qEnvironmentVariableIsSet(kAsked); }
 
 QString SmallDisk() { return qEnvironmentVariable(kAsked).section(':', 1); }
 

@@ -4,10 +4,12 @@
 
 namespace korvel {
 
-// Runs `test`, which is disabled so that only this runs it, again in a child process of this program, whose
-// `SmallDisk()` is a fresh file system of `kilobytes` (see `drive::MountSmallDisk`). The test fails with the child's
-// output if the child fails, and is skipped with the reason where no such file system can be mounted.
-void RunOnSmallDisk(const char* test, int kilobytes);
+// Runs the current test again in a child process of this program, where `OnSmallDisk()` holds and `SmallDisk()` is a
+// fresh file system of `kilobytes` (see `drive::MountSmallDisk`). The test fails with the child's output if the child
+// fails, and is skipped with the reason where no such file system can be mounted.
+void RunOnSmallDisk(int kilobytes);
+// Whether this is that child.
+bool OnSmallDisk();
 // In that child: the folder that the small file system is mounted on.
 QString SmallDisk();
 // For `main`, before any thread starts: mounts what the parent asked for, or ends the process with the reason.
