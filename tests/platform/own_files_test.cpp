@@ -81,7 +81,7 @@ bool IsPlainFile(const QString& path) { return QFileInfo(path).isFile() && !QFil
 bool IsRealFolder(const QString& path) { return QFileInfo(path).isDir() && !QFileInfo(path).isSymLink(); }
 
 // A data folder beside the user's other files: `theirs`, and a folder of theirs that holds a catalogue and a file with
-// a content file's name.
+// a content file's name. The data folder that the user named is a link to another place, which works as well.
 struct Place {
   QTemporaryDir top;
   QString data = top.filePath("data");
@@ -92,7 +92,8 @@ struct Place {
     Write(outside + "/theirs", kTheirs);
     Write(outside + "/folder/catalog.json", kTheirs);
     Write(outside + "/folder/" + kTheirDigest, "theirs");
-    QDir().mkpath(data);
+    QDir().mkpath(top.filePath("real"));
+    QFile::link(top.filePath("real"), data);
     AddOwnRoot(data);
   }
   QString Data(const QString& entry) const { return data + '/' + entry; }
@@ -233,7 +234,7 @@ std::vector<Row> Rows() {
 
 // Each operation of the table, with a link to a file of the user's, to nothing and to a folder of theirs in the place
 // of each entry that it uses: nothing outside is opened, read, changed or made, and the app goes on with what it
-// owns. The data folder itself and the template caches are the real program's (tests/app/).
+// owns. The real program makes and takes the data folder, and keeps the template caches (tests/app/).
 TEST(OwnFiles, NoOperationFollowsALinkOutOfTheAppsFolders) {
   const QStringList walkedByTheProgram{"make the data folder", "take the data folder",
                                        "keep the template cache of this build"};
@@ -252,7 +253,11 @@ TEST(OwnFiles, NoOperationFollowsALinkOutOfTheAppsFolders) {
       }
       const QStringList before = Snapshot(place.outside);
       const Watch watch({place.outside, place.outside + "/folder"});
-      row.act(place);
+      try {
+        row.act(place);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+      }
       EXPECT_EQ(watch.Events().join(", "), "");
       EXPECT_EQ(Snapshot(place.outside), before);
       // The control: the watch sees a read.
@@ -265,21 +270,6 @@ TEST(OwnFiles, NoOperationFollowsALinkOutOfTheAppsFolders) {
   walked.sort();
   operations.sort();
   EXPECT_EQ(walked, operations);
-}
-
-// As a data folder that is itself a link to another place: the app's files are kept there.
-TEST(OwnFiles, ADataFolderThatIsALinkIsUsedWhereItLeads) {
-  QTemporaryDir top;
-  const QString real = top.filePath("real");
-  const QString data = top.filePath("data");
-  QDir().mkpath(real);
-  ASSERT_TRUE(QFile::link(real, data));
-  AddOwnRoot(data);
-  SettingsFile(data + "/settings.json").SetText("GuidKey", "mine");
-  KeepFile(data + "/content/catalog.json", "{}");
-  EXPECT_EQ(SettingsFile(data + "/settings.json").GetText("GuidKey"), "mine");
-  EXPECT_TRUE(IsPlainFile(real + "/settings.json"));
-  EXPECT_TRUE(IsPlainFile(real + "/content/catalog.json"));
 }
 
 }  // namespace
