@@ -5,6 +5,8 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <cerrno>
+#include <sys/stat.h>
 
 #include "api/settings_store.h"
 #include "app/main_scene_presenter.h"
@@ -12,6 +14,7 @@
 #include "platform/device/configuration.h"
 #include "platform/device/device.h"
 #include "platform/device/folder_lock.h"
+#include "platform/device/own_files.h"
 #include "platform/text/date_time.h"
 #include "platform/ui/stored_image.h"
 #include "platform/web/web_engine.h"
@@ -26,9 +29,16 @@ QSize ParseSize(const QString& text) {
   return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
+// The folder that the user named, or the system's place for the app, is taken as it is, also as a link or on another
+// mount; a new one is made for its user alone, as the lock requires.
 QString MakeDataDir(const QString& given) {
-  const QString path = given.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : given;
-  if (!QDir().mkpath(path)) throw Error("--data-dir: cannot make the folder " + path);
+  const QString path =
+      QDir::cleanPath(given.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : given);
+  const QFileInfo folder(path);
+  const bool made = folder.isDir() || (QDir().mkpath(folder.absolutePath()) &&
+                                       (::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || errno == EEXIST));
+  if (!made) throw Error("--data-dir: cannot make the folder " + path);
+  AddOwnRoot(path);
   return path;
 }
 

@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <unistd.h>
 
 #include "support/fixtures.h"
 
 namespace korvel {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -78,6 +80,57 @@ TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
     EXPECT_EQ(Read(place.Outside("theirs")), R"({"GuidKey":"kept"})");
     EXPECT_FALSE(QFileInfo::exists(place.Outside("made")));
   }
+}
+
+// A folder that others may write in could have the settings replaced by theirs, and one that cannot be read cannot be
+// locked: each is refused in one line that names it. The folder that the user named may itself be a link.
+TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
+  constexpr uid_t kNobody = 65534;
+  const bool asRoot = getuid() == 0;
+  const struct {
+    const char* edge;
+    QFile::Permissions mode;
+    bool theirs;
+    const char* refusal;
+  } cases[] = {
+      {"others may write in it", QFile::Permissions(0x7777), false, "may be written by other users (mode 0777)"},
+      {"its group may write in it", QFile::Permissions(0x7770), false, "may be written by other users (mode 0770)"},
+      {"it belongs to another user", QFile::Permissions(0x7700), true, "belongs to another user"},
+  };
+  for (const auto& [edge, mode, theirs, refusal] : cases) {
+    SCOPED_TRACE(edge);
+    if (theirs && !asRoot) continue;
+    const Place place;
+    ASSERT_TRUE(QDir().mkpath(place.data));
+    ASSERT_TRUE(QFile::setPermissions(place.data, mode));
+    if (theirs) ASSERT_EQ(::chown(qPrintable(place.data), kNobody, kNobody), 0);
+    EXPECT_THAT([&] { platform::FolderLock lock(place.data); },
+                ThrowsMessage<Error>(AllOf(HasSubstr(refusal), HasSubstr(place.data.toStdString()))));
+  }
+
+  // Written but not read, by a user who is not root, in a process of its own: two processes would share it unlocked.
+  const Place place;
+  ASSERT_TRUE(QDir().mkpath(place.data));
+  if (asRoot) ASSERT_EQ(::chown(qPrintable(place.data), kNobody, kNobody), 0);
+  ASSERT_TRUE(QFile::setPermissions(place.data, QFile::WriteOwner | QFile::ExeOwner));
+  const auto lockTwice = [&] {
+    if (asRoot && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::exit(2);
+    try {
+      const platform::FolderLock first(place.data);
+      const platform::FolderLock second(place.data);
+    } catch (const Error& refused) {
+      std::exit(QString(refused.what()).startsWith("cannot lock the data folder " + place.data) ? 0 : 3);
+    }
+    std::exit(1);
+  };
+  EXPECT_EXIT(lockTwice(), testing::ExitedWithCode(0), "");
+
+  const Place linked;
+  ASSERT_TRUE(QDir().mkpath(linked.Outside("real")));
+  Link(linked.Outside("real"), linked.data);
+  const platform::FolderLock first(linked.data);
+  EXPECT_THAT([&] { platform::FolderLock second(linked.Outside("real")); },
+              ThrowsMessage<Error>(HasSubstr("already running on the data folder")));
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
+#include <atomic>
+#include <dlfcn.h>
+#include <sys/stat.h>
 
 #include "drive/harness/small_disk.h"
 #include "platform/content/content_system.h"
@@ -14,6 +18,28 @@
 #include "platform/device/wall_clock.h"
 #include "support/fake_server.h"
 #include "support/small_disk.h"
+
+namespace {
+
+// The system's sync, in this test program in the place of the library's: it can be interrupted, as by a signal, and
+// it notes the folders that it syncs.
+std::atomic<int> interruptions = 0;
+std::atomic<bool> noting = false;
+std::vector<struct stat> syncedFolders;
+
+}  // namespace
+
+extern "C" int fsync(int handle) {
+  static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  if (interruptions > 0) {
+    --interruptions;
+    errno = EINTR;
+    return -1;
+  }
+  struct stat status{};
+  if (noting && ::fstat(handle, &status) == 0 && S_ISDIR(status.st_mode)) syncedFolders.push_back(status);
+  return system(handle);
+}
 
 namespace korvel {
 namespace {
@@ -141,6 +167,27 @@ TEST(KeptFileTest, StayWholeWhenTheDiskIsFull) {
       }
     }
   }
+}
+
+// A sync that a signal interrupts is tried again, and once the new file has its name the folder is synced too, so that
+// a power cut cannot bring the old one back.
+TEST(KeptFileTest, AnInterruptedSyncIsTriedAgainAndTheFolderIsSynced) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("kept");
+  KeepFile(path, "old");
+  interruptions = 2;
+  noting = true;
+  EXPECT_NO_THROW(KeepFile(path, "new"));
+  noting = false;
+  EXPECT_EQ(interruptions, 0);
+  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_FALSE(Storage::IsRefusing());
+
+  struct stat place{};
+  ASSERT_EQ(::stat(QFile::encodeName(folder.path()).constData(), &place), 0);
+  EXPECT_TRUE(std::ranges::any_of(syncedFolders, [&](const struct stat& synced) {
+    return synced.st_dev == place.st_dev && synced.st_ino == place.st_ino;
+  }));
 }
 
 }  // namespace

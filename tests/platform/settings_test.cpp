@@ -93,6 +93,12 @@ QByteArray Written() {
       .toJson();
 }
 
+// As written, with a member ahead of the others that fills the first block of the disk.
+QByteArray WrittenLong() {
+  QByteArray bytes = Written();
+  return bytes.insert(2, "    \"Aaa\": \"" + QByteArray(5000, 'a') + "\",\n");
+}
+
 QByteArray Deep(int depth) { return QByteArray("{\"a\":").repeated(depth) + "1" + QByteArray("}").repeated(depth); }
 
 // Each damage, what opening finds, and the values that it keeps: the account, a number, and a text that holds the
@@ -136,6 +142,13 @@ TEST_F(FileTest, DamagedSettingsKeepWhatCanStillBeReadAndSetTheWholeAside) {
        0},
       {"a lost quote ahead of the account", bytes(Written().replace("x,y\",", "x,y,")), Repaired, text, "g-1234", 3},
       {"a closing brace ahead of the account", bytes(Written().replace("3,\n", "3}\n")), Repaired, text, "g-1234", 3},
+      // The opening of the file damaged: the members further on still stand whole.
+      {"a changed opening brace", bytes(Written().replace(0, 1, "x")), Repaired, text, "g-1234", 3},
+      {"a lost opening brace", bytes(Written().mid(1)), Repaired, text, "g-1234", 3},
+      {"a NUL in the place of the opening brace", bytes(Written().replace(0, 1, QByteArray(1, '\0'))), Repaired, text,
+       "g-1234", 3},
+      {"a zeroed first block", bytes(WrittenLong().replace(0, 4096, QByteArray(4096, '\0'))), Repaired, text, "g-1234",
+       3},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
@@ -253,6 +266,29 @@ TEST_F(SettingsDeathTest, AKillDuringAWriteLeavesTheOldSettings) {
   };
   EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGKILL), "");
   EXPECT_EQ(SettingsFile(path).GetText("GuidKey"), "old");
+}
+
+// A kill while the new settings are written, or between naming them and renaming them over the old ones, leaves a new
+// file beside the old one, which may hold the account: the next opening removes it, and keeps the old settings. Earlier
+// versions named it `<file>.XXXXXX`.
+TEST_F(SettingsDeathTest, AKillBetweenWritingAndRenamingLeavesNothingBehind) {
+  SettingsFile(path).SetText("GuidKey", "old");
+  const auto entries = [&] {
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  };
+  for (int kill = 0; kill < 3; ++kill) {
+    const auto writeUntilKilled = [&] {
+      SettingsFile settings(path);
+      const rlimit limit{4096, 4096};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+      settings.SetText("GuidKey", QString(100'000, 'x'));
+    };
+    EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+    WriteFile(path + ".Ab12C" + QString::number(kill), R"({"GuidKey": "new"})");
+    EXPECT_EQ(SettingsFile(path).GetText("GuidKey"), "old");
+    EXPECT_EQ(entries(), QStringList{"file"});
+  }
 }
 
 TEST_F(FileTest, AddressesFollowTheServerAndOverridesBeatTheFile) {

@@ -5,6 +5,7 @@
 #include "framework/device/log_utility.h"
 #include "platform/device/device.h"
 #include "platform/device/kept_file.h"
+#include "platform/device/own_files.h"
 
 namespace korvel::media {
 namespace {
@@ -92,7 +93,7 @@ bool YTVideoLoader::Save(const QString& fileName, const QByteArray& bytes) {
 }
 
 void YTVideoLoader::DeleteLoadedMovie() {
-  if (!writtenFile_.isEmpty() && QFile::remove(std::exchange(writtenFile_, {}))) {
+  if (!writtenFile_.isEmpty() && RemoveOwnEntry(std::exchange(writtenFile_, {}))) {
     LogUtility::Log("YTVideoLoader The video file has been deleted.");
   }
 }

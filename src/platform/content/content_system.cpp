@@ -9,6 +9,7 @@
 #include "platform/async/waits.h"
 #include "platform/content/crypto.h"
 #include "platform/device/configuration.h"
+#include "platform/device/own_files.h"
 #include "platform/net/http.h"
 
 namespace korvel::platform {
@@ -41,10 +42,8 @@ QString RemoteUrl(const CatalogEntry& entry) {
   return QUrl(kCatalogUrl.Get()).resolved(relative).toString(QUrl::FullyEncoded);
 }
 
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+// Never through a link: one in the place of a file counts as no file, and is replaced when the file is kept anew.
+QByteArray ReadFile(const QString& path) { return ReadOwnFile(path).bytes; }
 
 struct StoreOutcome {
   // The bytes are those that the catalogue describes.
@@ -94,6 +93,9 @@ QString ContentSystem::CatalogUrl() { return kCatalogUrl.Get(); }
 ContentSystem::ContentSystem(QString cacheFolder) : folder_(std::move(cacheFolder)), pictures_(kKeptPictureBytes) {}
 
 Task<bool> ContentSystem::Initialize() {
+  if (const auto folder = OwnFolder::Find(folder_); folder && !initialized_) {
+    folder->RemoveTemporaries("catalog\\.json|[0-9a-f]{64}");
+  }
   if (!initialized_ && AdoptCatalog(ReadFile(folder_ + kCatalogFile))) RemoveUnlistedFiles();
   if (!initialized_) co_await UpdateCatalog();
   co_return initialized_;
@@ -141,9 +143,13 @@ void ContentSystem::RemoveUnlistedFiles() const {
   for (const auto& entries : catalog_) {
     for (const CatalogEntry& entry : entries) listed.insert(entry.sha256);
   }
-  QDir folder(folder_);
-  for (const QString& name : folder.entryList(QDir::Files)) {
-    if (IsDigest(name) && !listed.contains(name)) folder.remove(name);
+  const auto folder = OwnFolder::Find(folder_);
+  if (!folder) return;
+  for (const QString& name : folder->Names()) {
+    const EntryKind kind = folder->Kind(name);
+    if (IsDigest(name) && !listed.contains(name) && (kind == EntryKind::File || kind == EntryKind::Link)) {
+      folder->Remove(name);
+    }
   }
 }
 
@@ -151,8 +157,7 @@ QString ContentSystem::CacheFile(const CatalogEntry& entry) const { return folde
 
 std::vector<CatalogEntry> ContentSystem::Uncached(const QString& key) const {
   auto entries = Locate(key);
-  std::erase_if(entries,
-                [this](const auto& entry) { return IsDigest(entry.sha256) && QFile::exists(CacheFile(entry)); });
+  std::erase_if(entries, [this](const auto& entry) { return IsDigest(entry.sha256) && IsOwnFile(CacheFile(entry)); });
   return entries;
 }
 

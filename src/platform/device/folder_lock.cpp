@@ -20,6 +20,22 @@ bool StillAt(int handle, const QByteArray& path) {
   return ::fstat(handle, &locked) == 0 && ::stat(path.constData(), &present) == 0 && SameFile(locked, present);
 }
 
+// The folder holds the account's credential, and whoever may write in it could put a file of their own in the place
+// of the settings: as careful programs do with their private folders, only its user (or the system) may own it, and
+// nobody else may write in it. Read through the locked handle, so that it is the folder that is locked.
+void CheckOwnership(int handle, const QString& folder) {
+  struct stat status{};
+  if (::fstat(handle, &status) != 0) throw Error("cannot lock the data folder " + folder + ": " + strerror(errno));
+  if (status.st_uid != ::geteuid() && status.st_uid != 0) {
+    throw Error("the data folder " + folder + " belongs to another user; it must be this user's own");
+  }
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    throw Error(QString("the data folder %1 may be written by other users (mode %2); it must be this user's alone")
+                    .arg(folder)
+                    .arg(status.st_mode & 07777, 4, 8, QChar('0')));
+  }
+}
+
 }  // namespace
 
 FolderLock::FolderLock(const QString& folder) {
@@ -28,10 +44,8 @@ FolderLock::FolderLock(const QString& folder) {
   for (int round = 0; round < 3; ++round) {
     // Closed on exec, so that no program that the app starts keeps the folder.
     handle_ = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle_ < 0) {
-      qWarning("The data folder %s cannot be locked: %s", qUtf8Printable(folder), strerror(errno));
-      return;
-    }
+    // A folder that this user may write but not read cannot be locked, and two processes would share it.
+    if (handle_ < 0) throw Error("cannot lock the data folder " + folder + ": " + strerror(errno));
     if (::flock(handle_, LOCK_EX | LOCK_NB) != 0) {
       const int reason = errno;
       ::close(handle_);
@@ -39,7 +53,15 @@ FolderLock::FolderLock(const QString& folder) {
       if (reason == EWOULDBLOCK) throw Error("already running on the data folder " + folder);
       throw Error("cannot lock the data folder " + folder + ": " + strerror(reason));
     }
-    if (StillAt(handle_, path)) return;
+    if (StillAt(handle_, path)) {
+      try {
+        CheckOwnership(handle_, folder);
+      } catch (const Error&) {
+        ::close(std::exchange(handle_, -1));
+        throw;
+      }
+      return;
+    }
     ::close(handle_);
     handle_ = -1;
   }

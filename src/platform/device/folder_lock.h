@@ -12,8 +12,8 @@ namespace korvel::platform {
 // process simply takes it.
 class FolderLock {
  public:
-  // Throws an `Error` when another process holds the folder. A folder that this user may not open cannot be locked,
-  // and is taken as it is: nothing can be stored in it either.
+  // Throws an `Error`, in one line, when another process holds the folder, when this user may not read it (then it
+  // cannot be locked), or when it belongs to another user or others may write in it.
   explicit FolderLock(const QString& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

@@ -1,9 +1,9 @@
 #include "platform/device/kept_file.h"
 
-#include <QDir>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QSet>
-#include <unistd.h>
+
+#include "platform/device/own_files.h"
 
 namespace korvel::platform {
 namespace {
@@ -24,26 +24,18 @@ QString Folder(const QString& path) { return QFileInfo(path).absolutePath(); }
 
 }  // namespace
 
-// A short write, a failed flush and a failed sync are all checked before the commit: a file system that is full can
+// Every byte is written and synced before the new entry takes the place of the old one: a file system that is full can
 // still let a small write into the buffer and the rename go ahead, which would leave an empty or cut file in the place
-// of a whole one.
+// of a whole one. The new entry replaces the entry itself, never what a link there points to (own_files.h).
 void WriteWhole(const QString& path, const QByteArray& bytes, FileAccess access) {
-  QSaveFile file(path);
   const auto refuse = [&](const QString& why) {
-    file.cancelWriting();
     throw StorageRefused(QString("the storage does not keep %1: it %2").arg(path, why));
   };
-  if (!QDir().mkpath(Folder(path)) || !file.open(QIODevice::WriteOnly))
-    refuse("cannot be opened: " + file.errorString());
-  if (access == FileAccess::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
-    refuse("cannot be kept to its owner: " + file.errorString());
-  }
-  if (const qint64 written = file.write(bytes); written != bytes.size()) {
-    refuse(QString("cannot be written whole (%1 of %2 bytes)").arg(written).arg(bytes.size()));
-  }
-  if (!file.flush() || file.error() != QFileDevice::NoError) refuse("cannot be flushed: " + file.errorString());
-  if (::fsync(file.handle()) != 0) refuse("cannot be brought to the disk: " + qt_error_string(errno));
-  if (!file.commit()) throw StorageRefused(QString("the storage does not keep %1: %2").arg(path, file.errorString()));
+  QString why;
+  const auto folder = OwnFolder::Make(Folder(path), &why);
+  if (!folder) refuse("cannot be opened: " + why);
+  why = folder->Replace(QFileInfo(path).fileName(), bytes, access == FileAccess::OwnerOnly);
+  if (!why.isEmpty()) refuse(why);
 }
 
 void Storage::Note(const QString& folder, bool kept) {

@@ -2,14 +2,13 @@
 
 #include <QDir>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QStringDecoder>
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <map>
-#include <unistd.h>
 
 #include "platform/device/kept_file.h"
+#include "platform/device/own_files.h"
 
 namespace korvel::platform {
 namespace {
@@ -26,31 +25,19 @@ QJsonObject With(const QJsonObject& values, const QString& key, const QJsonValue
   return fresh;
 }
 
-enum class Reading { Read, Denied, Failed };
-
-struct FileBytes {
-  Reading reading = Reading::Failed;
-  QByteArray bytes;
-};
-
-// Through the system rather than QFile, which would not tell a refusal from any other failure.
-FileBytes ReadAll(const QString& path) {
-  const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-  if (handle < 0) return {errno == EACCES || errno == EPERM ? Reading::Denied : Reading::Failed};
-  QFile file;
-  if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(handle);
-    return {};
-  }
-  QByteArray bytes = file.readAll();
-  return {file.error() == QFileDevice::NoError ? Reading::Read : Reading::Failed, std::move(bytes)};
-}
-
 // The file is written in UTF-8; one that another program saved again in UTF-16 is read all the same.
 QByteArray AsUtf8(const QByteArray& bytes) {
   if (bytes.startsWith("\xEF\xBB\xBF")) return bytes.mid(3);
-  const bool bigEndian = bytes.startsWith("\xFE\xFF") || (bytes.size() >= 2 && bytes[0] == 0 && bytes[1] != 0);
-  const bool littleEndian = bytes.startsWith("\xFF\xFE") || (bytes.size() >= 2 && bytes[0] != 0 && bytes[1] == 0);
+  // Without a mark, by two characters in a row, so that one lost or zeroed byte at the start is not taken for it.
+  const auto pairs = [&bytes](bool zeroFirst) {
+    if (bytes.size() < 4) return false;
+    for (const int at : {0, 2}) {
+      if ((bytes[at] == 0) != zeroFirst || (bytes[at + 1] == 0) == zeroFirst) return false;
+    }
+    return true;
+  };
+  const bool bigEndian = bytes.startsWith("\xFE\xFF") || pairs(true);
+  const bool littleEndian = bytes.startsWith("\xFF\xFE") || pairs(false);
   if (!bigEndian && !littleEndian) return bytes;
   QStringDecoder decode(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
   const QString text = decode(bytes);
@@ -61,6 +48,8 @@ QByteArray AsUtf8(const QByteArray& bytes) {
 // that it touches. Of two members with one key the first wins, so that junk after the end overrides nothing. A raw line
 // break never stands inside a text, and the file is written one member to a line: so a line break ends a text that
 // damage left open, and a line indented as the first member was begins a member anew, whatever brackets damage left.
+// Outside the object, as where its opening brace was lost or zeroed, any line that begins with a key begins a member,
+// and zeroed bytes end a line.
 QJsonObject Salvage(const QByteArray& json) {
   std::map<QString, QJsonValue> kept;
   const auto keep = [&](qsizetype from, qsizetype to) {
@@ -81,15 +70,20 @@ QJsonObject Salvage(const QByteArray& json) {
   qsizetype pieceStart = 0;
   qsizetype lineStart = 0;
   qsizetype memberIndent = -1;
+  const auto beginsMember = [&](qsizetype lineStart) {
+    const qsizetype indent = indentOf(lineStart);
+    return indent >= 0 && (depth == 0 || indent == memberIndent);
+  };
+  if (beginsMember(0)) depth = 1;
   for (qsizetype at = 0; at < json.size(); ++at) {
     const char c = json[at];
-    if (c == '\n') {
+    if (c == '\n' || (c == '\0' && depth == 0)) {
       inText = escaped = false;
       lineStart = at + 1;
       if (depth == 1) {
         keep(pieceStart, at);
         pieceStart = lineStart;
-      } else if (memberIndent >= 0 && indentOf(lineStart) == memberIndent) {
+      } else if (beginsMember(lineStart)) {
         depth = 1;
         pieceStart = lineStart;
       }
@@ -137,25 +131,34 @@ QStringList DropMistyped(QJsonObject& values, const SettingsFile::Types& types) 
   return dropped;
 }
 
-bool Exists(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
+bool Exists(const QString& path) { return OwnEntryKind(path) != EntryKind::None; }
 
 }  // namespace
 
+// A link is set aside as it is, whatever it points to: what lies outside the folder is never read into the settings,
+// nor copied beside them.
 SettingsFile::SettingsFile(QString path, const Types& types) : path_(std::move(path)) {
   if (path_.isEmpty()) return;
   const QFileInfo info(path_);
   info.dir().mkpath(".");
-  if (!Exists(path_)) return;
-  if (info.isDir()) {
-    Repair("is a folder", nullptr);
-    return;
+  if (const auto folder = OwnFolder::Find(info.path())) {
+    folder->RemoveTemporaries(QRegularExpression::escape(info.fileName()));
   }
-  if (!info.exists()) {
-    Repair("is a link to nothing", nullptr);
-    return;
+  switch (OwnEntryKind(path_)) {
+    case EntryKind::None:
+      return;
+    case EntryKind::Link:
+      Repair("is a link", nullptr);
+      return;
+    case EntryKind::Folder:
+      Repair("is a folder", nullptr);
+      return;
+    case EntryKind::File:
+    case EntryKind::Other:
+      break;
   }
 
-  const auto [reading, bytes] = ReadAll(path_);
+  const auto [reading, bytes] = ReadOwnFile(path_);
   if (reading == Reading::Denied) {
     condition_ = Condition::Untouchable;
     report_ =

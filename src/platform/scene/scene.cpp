@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "platform/async/frame_clock.h"
+#include "platform/device/own_files.h"
 #include "platform/scene/node.h"
 
 namespace korvel::platform {
@@ -18,11 +19,13 @@ namespace {
 Scene* current = nullptr;
 
 // Where the app keeps its compiled templates: Qt's own place for this program, or, when the user has chosen one folder
-// for every program's caches, a folder of the app's own below it. Only what lies in there is ever removed.
-QDir OwnQmlCaches() {
+// for every program's caches, a folder of the app's own below it. Only what lies in there is ever removed. The place
+// above is a root of the app's own files (own_files.h), taken as it is.
+QString OwnQmlCaches() {
   const QString chosen = qEnvironmentVariable("QML_DISK_CACHE_PATH");
-  if (chosen.isEmpty()) return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache");
-  return QDir(chosen + "/korvel");
+  const QString root = chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) : chosen;
+  AddOwnRoot(root);
+  return root + (chosen.isEmpty() ? "/qmlcache" : "/korvel");
 }
 
 // Qt checks a cached compilation of a template only against the template's file, not against the C++ types that it
@@ -36,23 +39,42 @@ void KeepQmlCacheOfThisBuild() {
         QString::number(program.lastModified().toMSecsSinceEpoch(), 36) + '-' + QString::number(program.size(), 36);
     const QString place =
         QCryptographicHash::hash(program.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
-    const QDir all = OwnQmlCaches();
-    // Builds that were kept straight under the app's folder, and files that no build owns.
-    for (const QString& stale : all.entryList({"*-*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
-      QDir(all.filePath(stale)).removeRecursively();
-    }
-    for (const QString& unkeyed : all.entryList({"*.qmlc"}, QDir::Files)) QFile::remove(all.filePath(unkeyed));
-    const QDir caches(all.filePath(place));
-    for (const QString& other : caches.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-      if (other != build) QDir(caches.filePath(other)).removeRecursively();
-    }
-    qputenv("QML_DISK_CACHE_PATH", caches.filePath(build).toUtf8());
+    qputenv("QML_DISK_CACHE_PATH", detail::KeepOnlyQmlCache(OwnQmlCaches(), place, build).toUtf8());
     return true;
   }();
   (void)done;
 }
 
+bool IsFolderOrLink(EntryKind kind) { return kind == EntryKind::Folder || kind == EntryKind::Link; }
+
 }  // namespace
+
+// No entry is followed: a link goes as a link, and a folder is emptied without following one in it.
+QString detail::KeepOnlyQmlCache(const QString& own, const QString& place, const QString& build) {
+  const QString caches = own + '/' + place;
+  const QString kept = caches + '/' + build;
+  if (const auto all = OwnFolder::Make(own)) {
+    // Builds that were kept straight under the app's folder, and files that no build owns.
+    for (const QString& name : all->Names()) {
+      const EntryKind kind = all->Kind(name);
+      const bool stale = name.contains('-') && IsFolderOrLink(kind);
+      const bool unkeyed = name.endsWith(".qmlc") && (kind == EntryKind::File || kind == EntryKind::Link);
+      if (stale || unkeyed) all->Remove(name);
+    }
+  }
+  if (const auto builds = OwnFolder::Make(caches)) {
+    for (const QString& other : builds->Names()) {
+      if (other != build && IsFolderOrLink(builds->Kind(other))) builds->Remove(other);
+    }
+  }
+  // The engine writes its files through any link, so none stays where it writes.
+  if (const auto folder = OwnFolder::Make(kept)) {
+    for (const QString& name : folder->Names()) {
+      if (folder->Kind(name) == EntryKind::Link) folder->Remove(name);
+    }
+  }
+  return kept;
+}
 
 void Scene::UseNoDisplay() {
   qputenv("QT_QPA_PLATFORM", "offscreen");

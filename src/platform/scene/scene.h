@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 #include <memory>
 
 #include "platform/async/event.h"
@@ -10,6 +11,12 @@ class QQmlEngine;
 class QQuickWindow;
 
 namespace korvel::platform {
+
+namespace detail {
+// Removes the caches of compiled templates that earlier builds of the program at `place` left below the app's folder
+// `own`, and makes the folder for this `build`, whose path it gives.
+QString KeepOnlyQmlCache(const QString& own, const QString& place, const QString& build);
+}  // namespace detail
 
 // The phone-shaped window and the root of all items. One exists at a time.
 class Scene {

@@ -1,0 +1,255 @@
+#include "platform/device/own_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace korvel::platform {
+namespace {
+
+std::mutex rootsGuard;
+QStringList& Roots() {
+  // Never destroyed, so that a write during the exit still finds them.
+  static auto* roots = new QStringList;
+  return *roots;
+}
+
+QString Absolute(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+// The root that `path` lies in, and the steps below it.
+std::pair<QString, QStringList> Split(const QString& path) {
+  const QString absolute = Absolute(path);
+  const std::scoped_lock locked(rootsGuard);
+  QString root = absolute;
+  qsizetype longest = -1;
+  for (const QString& candidate : Roots()) {
+    const bool within =
+        absolute == candidate || absolute.startsWith(candidate.endsWith('/') ? candidate : candidate + '/');
+    if (within && candidate.size() > longest) {
+      root = candidate;
+      longest = candidate.size();
+    }
+  }
+  return {root, absolute.mid(root.size()).split('/', Qt::SkipEmptyParts)};
+}
+
+QByteArray Name(const QString& name) { return QFile::encodeName(name); }
+
+// A folder that this user may search but not read is still reached, through a handle that only leads on.
+int OpenFolderAt(int at, const char* name, int flags) {
+  const int handle = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags);
+  if (handle >= 0 || errno != EACCES) return handle;
+  return ::openat(at, name, O_PATH | O_DIRECTORY | O_CLOEXEC | flags);
+}
+
+EntryKind KindAt(int folder, const char* name) {
+  struct stat entry{};
+  if (::fstatat(folder, name, &entry, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::None;
+  if (S_ISLNK(entry.st_mode)) return EntryKind::Link;
+  if (S_ISDIR(entry.st_mode)) return EntryKind::Folder;
+  return S_ISREG(entry.st_mode) ? EntryKind::File : EntryKind::Other;
+}
+
+// Tried again while a signal interrupts it.
+template <class Call>
+auto Retried(Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result >= 0 || errno != EINTR) return result;
+  }
+}
+
+QString Why(const char* what) { return QString("%1: %2").arg(what, strerror(errno)); }
+
+QString TemporaryName(const QString& name) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  QString temporary = name + ".new-";
+  for (int letter = 0; letter < 6; ++letter) temporary += kLetters[QRandomGenerator::global()->bounded(62)];
+  return temporary;
+}
+
+// The temporaries of this kind of write, and those that earlier versions left, which were named `<name>.XXXXXX`.
+const QRegularExpression kTemporary(QRegularExpression::anchoredPattern(R"((.+)\.(?:new-)?[A-Za-z0-9]{6})"));
+
+}  // namespace
+
+void AddOwnRoot(const QString& folder) {
+  const std::scoped_lock locked(rootsGuard);
+  if (const QString root = Absolute(folder); !Roots().contains(root)) Roots() << root;
+}
+
+std::optional<OwnFolder> OwnFolder::Find(const QString& path) { return Reach(path, false, nullptr); }
+
+std::optional<OwnFolder> OwnFolder::Make(const QString& path, QString* why) { return Reach(path, true, why); }
+
+std::optional<OwnFolder> OwnFolder::Reach(const QString& path, bool make, QString* why) {
+  const auto [root, steps] = Split(path);
+  const auto fail = [why](QString reason) -> std::optional<OwnFolder> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  if (make && !QDir().mkpath(root)) return fail("its folder cannot be made");
+  // The root is followed wherever it leads.
+  std::optional<OwnFolder> folder;
+  if (const int handle = OpenFolderAt(AT_FDCWD, Name(root).constData(), 0); handle >= 0) {
+    folder.emplace(OwnFolder(handle));
+  } else {
+    return fail(Why("its folder cannot be opened"));
+  }
+  for (const QString& step : steps) {
+    const QByteArray name = Name(step);
+    const EntryKind kind = KindAt(folder->handle_, name.constData());
+    if (kind == EntryKind::Link && make && ::unlinkat(folder->handle_, name.constData(), 0) != 0) {
+      return fail(Why("a link in the place of a folder cannot be removed"));
+    }
+    if ((kind == EntryKind::None || kind == EntryKind::Link) && make &&
+        ::mkdirat(folder->handle_, name.constData(), 0777) != 0 && errno != EEXIST) {
+      return fail(Why("its folder cannot be made"));
+    }
+    const int next = OpenFolderAt(folder->handle_, name.constData(), O_NOFOLLOW);
+    if (next < 0) return fail(Why("its folder cannot be opened"));
+    folder.emplace(OwnFolder(next));
+  }
+  return folder;
+}
+
+OwnFolder::OwnFolder(OwnFolder&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+
+OwnFolder::~OwnFolder() {
+  if (handle_ >= 0) ::close(handle_);
+}
+
+EntryKind OwnFolder::Kind(const QString& name) const { return KindAt(handle_, Name(name).constData()); }
+
+QStringList OwnFolder::Names() const {
+  QStringList names;
+  const int listing = ::openat(handle_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return names;
+  DIR* entries = ::fdopendir(listing);
+  if (!entries) {
+    ::close(listing);
+    return names;
+  }
+  while (const dirent* entry = ::readdir(entries)) {
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+      names << QFile::decodeName(entry->d_name);
+    }
+  }
+  ::closedir(entries);
+  return names;
+}
+
+// Not blocking, so that a pipe in the place of a file cannot hold the app.
+FileBytes OwnFolder::Read(const QString& name) const {
+  const int file = ::openat(handle_, Name(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return {errno == EACCES || errno == EPERM ? Reading::Denied : Reading::Failed};
+  FileBytes read;
+  struct stat status{};
+  if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+    char block[64 * 1024];
+    for (;;) {
+      const ssize_t got = Retried([&] { return ::read(file, block, sizeof block); });
+      if (got <= 0) {
+        read.reading = got == 0 ? Reading::Read : Reading::Failed;
+        break;
+      }
+      read.bytes.append(block, got);
+    }
+  }
+  ::close(file);
+  if (read.reading != Reading::Read) read.bytes.clear();
+  return read;
+}
+
+QString OwnFolder::Replace(const QString& name, const QByteArray& bytes, bool ownerOnly) const {
+  QByteArray temporary;
+  int file = -1;
+  for (int attempt = 0; attempt < 10 && file < 0; ++attempt) {
+    temporary = Name(TemporaryName(name));
+    file = ::openat(handle_, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    ownerOnly ? 0600 : 0666);
+    if (file < 0 && errno != EEXIST) break;
+  }
+  if (file < 0) return Why("cannot be opened");
+  const auto refuse = [&](QString why) {
+    if (file >= 0) ::close(file);
+    ::unlinkat(handle_, temporary.constData(), 0);
+    return why;
+  };
+  if (ownerOnly && ::fchmod(file, 0600) != 0) return refuse(Why("cannot be kept to its owner"));
+  qsizetype written = 0;
+  while (written < bytes.size()) {
+    const ssize_t wrote = Retried([&] { return ::write(file, bytes.constData() + written, bytes.size() - written); });
+    if (wrote <= 0) {
+      const QString reason = wrote < 0 ? strerror(errno) : "nothing more is taken";
+      return refuse(QString("cannot be written whole (%1 of %2 bytes): %3").arg(written).arg(bytes.size()).arg(reason));
+    }
+    written += wrote;
+  }
+  if (Retried([&] { return ::fsync(file); }) != 0) return refuse(Why("cannot be brought to the disk"));
+  // An error of the close may be the write's own, on a file system that reports it late.
+  if (::close(std::exchange(file, -1)) != 0 && errno != EINTR) return refuse(Why("cannot be closed"));
+  if (::renameat(handle_, temporary.constData(), handle_, Name(name).constData()) != 0) {
+    return refuse(Why("cannot take the place of the old one"));
+  }
+  // Without this, a power cut could bring the old entry back. The new one stands, so a folder that cannot be synced
+  // (a handle that only leads on, a file system that does not sync folders) refuses nothing.
+  if (Retried([&] { return ::fsync(handle_); }) != 0 && errno != EBADF && errno != EINVAL) {
+    qInfo("The folder of %s cannot be synced: %s", qUtf8Printable(name), strerror(errno));
+  }
+  return {};
+}
+
+bool OwnFolder::Remove(const QString& name) const {
+  const QByteArray entry = Name(name);
+  if (KindAt(handle_, entry.constData()) == EntryKind::Folder) {
+    const int inner = OpenFolderAt(handle_, entry.constData(), O_NOFOLLOW);
+    if (inner < 0) return false;
+    const OwnFolder folder(inner);
+    for (const QString& each : folder.Names()) folder.Remove(each);
+    return ::unlinkat(handle_, entry.constData(), AT_REMOVEDIR) == 0;
+  }
+  return ::unlinkat(handle_, entry.constData(), 0) == 0;
+}
+
+void OwnFolder::RemoveTemporaries(const QString& kept) const {
+  const QRegularExpression keptName(QRegularExpression::anchoredPattern(kept));
+  for (const QString& name : Names()) {
+    const auto match = kTemporary.match(name);
+    const EntryKind kind = Kind(name);
+    if (match.hasMatch() && keptName.match(match.captured(1)).hasMatch() &&
+        (kind == EntryKind::File || kind == EntryKind::Link)) {
+      Remove(name);
+    }
+  }
+}
+
+FileBytes ReadOwnFile(const QString& path) {
+  const QFileInfo file(path);
+  const auto folder = OwnFolder::Find(file.path());
+  return folder ? folder->Read(file.fileName()) : FileBytes{};
+}
+
+EntryKind OwnEntryKind(const QString& path) {
+  const QFileInfo file(path);
+  const auto folder = OwnFolder::Find(file.path());
+  return folder ? folder->Kind(file.fileName()) : EntryKind::None;
+}
+
+bool IsOwnFile(const QString& path) { return OwnEntryKind(path) == EntryKind::File; }
+
+bool RemoveOwnEntry(const QString& path) {
+  const QFileInfo file(path);
+  const auto folder = OwnFolder::Find(file.path());
+  return folder && folder->Remove(file.fileName());
+}
+
+}  // namespace korvel::platform

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <optional>
+#include <span>
+
+namespace korvel::platform {
+
+// What the app may do to a file that is not its own: nothing. Its own places are the data folder with all that is in
+// it (the settings, the phone's file, the content store, saved videos) and its own folder of compiled templates. The
+// folder that the user or the system named for each, a root, is taken as it is, even as a link or on another mount;
+// below a root no operation follows a link, so no entry that someone put there leads a write, a read or a removal to a
+// file outside. Every file operation of the app in those places, with its decision:
+struct OwnFileOperation {
+  const char* name;
+  const char* decision;
+};
+constexpr OwnFileOperation kOwnFileOperations[] = {
+    {"make the data folder",
+     "the folder that the user named, or the system's place for the app, as it is: a link or a mount works; a new one "
+     "is made for its owner alone"},
+    {"take the data folder",
+     "refused, in one line, when another user owns it or may write in it, or when this user may not read it, so that "
+     "it "
+     "cannot be locked (folder_lock.h)"},
+    {"read a kept file",
+     "settings.json and device.json: a link, a folder or anything but a plain file is damage; it is not read, and the "
+     "entry itself is set aside"},
+    {"write a kept file",
+     "settings.json, device.json, catalog.json, a content file, a saved video: a new entry is written, synced and "
+     "renamed over the entry itself, then the folder is synced; a link there is replaced, its target is untouched"},
+    {"copy a damaged file aside",
+     "the bytes that were read, never through a link, are written as a new `.damaged` entry; an entry of that name, a "
+     "link too, is never replaced"},
+    {"move a damaged entry aside", "the entry itself is renamed, so that a link stays a link, untouched"},
+    {"remove stale temporaries",
+     "at the opening of a kept file and of the content store, the new entries that a kill left between writing and "
+     "renaming go; each is removed as an entry"},
+    {"make an own folder",
+     "content/, the video folder, the template caches: a link in its place is removed and a folder made; a file in its "
+     "place refuses the write"},
+    {"reach an own folder", "a link in its place is not followed: the folder counts as empty"},
+    {"read a content file",
+     "the catalogue and the cached files: a link is not read; the file counts as missing, is fetched again and "
+     "replaces "
+     "the link"},
+    {"see whether a content file is kept", "only a plain file counts; a link does not"},
+    {"list an own folder", "its entries as they are; a link is never followed"},
+    {"remove an own entry",
+     "unlisted content files, a saved video, earlier template caches: the entry itself goes; a folder is emptied "
+     "without following a link in it"},
+    {"keep the template cache of this build",
+     "the build's folder is made a real folder, and a link in it goes before the engine writes there"},
+};
+
+// The folder that the user or the system named for the app's own files; each root is kept for the run. A path below no
+// root is taken as its own root.
+void AddOwnRoot(const QString& folder);
+
+enum class EntryKind { None, File, Folder, Link, Other };
+
+enum class Reading { Read, Denied, Failed };
+
+struct FileBytes {
+  Reading reading = Reading::Failed;
+  QByteArray bytes;
+};
+
+// A folder of the app's own, held open: reached from its root through real folders only, and used through its handle,
+// so that an entry changed meanwhile cannot lead elsewhere either.
+class OwnFolder {
+ public:
+  // nullopt when it is not there, or not a folder of the app's own; `Make` makes the missing folders and replaces a
+  // link in the place of one, and says why it cannot.
+  static std::optional<OwnFolder> Find(const QString& path);
+  static std::optional<OwnFolder> Make(const QString& path, QString* why = nullptr);
+  ~OwnFolder();
+  OwnFolder(OwnFolder&& other) noexcept;
+  OwnFolder& operator=(OwnFolder&&) = delete;
+
+  EntryKind Kind(const QString& name) const;
+  QStringList Names() const;
+  // Never through a link; anything but a plain file fails.
+  FileBytes Read(const QString& name) const;
+  // A new entry, synced and renamed over `name`, then the folder synced. An empty text when it was kept, or why not;
+  // where it was not, the entry that stood there is as it was.
+  QString Replace(const QString& name, const QByteArray& bytes, bool ownerOnly) const;
+  // The entry itself; a real folder with all in it, following no link.
+  bool Remove(const QString& name) const;
+  // The entries that a kill left of a new entry for a name that the pattern `kept` matches whole.
+  void RemoveTemporaries(const QString& kept) const;
+
+ private:
+  explicit OwnFolder(int handle) : handle_(handle) {}
+  static std::optional<OwnFolder> Reach(const QString& path, bool make, QString* why);
+
+  int handle_;
+};
+
+// Through `OwnFolder`, for a file given by its path.
+FileBytes ReadOwnFile(const QString& path);
+bool IsOwnFile(const QString& path);
+bool RemoveOwnEntry(const QString& path);
+EntryKind OwnEntryKind(const QString& path);
+
+}  // namespace korvel::platform
