@@ -87,23 +87,32 @@ TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
 TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   constexpr uid_t kNobody = 65534;
   const bool asRoot = getuid() == 0;
+  // As root, a folder is given to the group that nobody is in, which is not the user's own group.
   const struct {
     const char* edge;
     QFile::Permissions mode;
     bool theirs;
+    bool sharedGroup;
     const char* refusal;
   } cases[] = {
-      {"others may write in it", QFile::Permissions(0x7777), false, "may be written by other users (mode 0777)"},
-      {"its group may write in it", QFile::Permissions(0x7770), false, "may be written by other users (mode 0770)"},
-      {"it belongs to another user", QFile::Permissions(0x7700), true, "belongs to another user"},
+      {"others may write in it", QFile::Permissions(0x7777), false, false, "may be written by other users (mode 0777)"},
+      {"a shared group may write in it", QFile::Permissions(0x7770), false, true,
+       "may be written by other users (mode 0770)"},
+      {"it belongs to another user", QFile::Permissions(0x7700), true, false, "belongs to another user"},
+      {"the user's own group may write in it", QFile::Permissions(0x7770), false, false, nullptr},
   };
-  for (const auto& [edge, mode, theirs, refusal] : cases) {
+  for (const auto& [edge, mode, theirs, sharedGroup, refusal] : cases) {
     SCOPED_TRACE(edge);
-    if (theirs && !asRoot) continue;
+    if ((theirs || sharedGroup || refusal == nullptr) && !asRoot) continue;
     const Place place;
     ASSERT_TRUE(QDir().mkpath(place.data));
     ASSERT_TRUE(QFile::setPermissions(place.data, mode));
     if (theirs) ASSERT_EQ(::chown(qPrintable(place.data), kNobody, kNobody), 0);
+    if (sharedGroup) ASSERT_EQ(::chown(qPrintable(place.data), 0, kNobody), 0);
+    if (refusal == nullptr) {
+      EXPECT_NO_THROW(platform::FolderLock lock(place.data));
+      continue;
+    }
     EXPECT_THAT([&] { platform::FolderLock lock(place.data); },
                 ThrowsMessage<Error>(AllOf(HasSubstr(refusal), HasSubstr(place.data.toStdString()))));
   }
