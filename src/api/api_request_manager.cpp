@@ -62,6 +62,32 @@ void Report(const QStringList& mismatches) {
   for (const QString& line : mismatches) JsonMismatched().Raise(line);
 }
 
+// The member that a mismatch names: "/a/b.result.message" of "/a/b.result.message is not a text". What a line says of
+// its member never holds " is ".
+QString MemberOf(const QString& mismatch) { return mismatch.left(mismatch.lastIndexOf(" is ")); }
+
+// Whether one member is the other or lies within it, so that the two readings disagree about the same value.
+bool Overlap(const QString& first, const QString& second) {
+  const auto within = [](const QString& inner, const QString& outer) {
+    return inner.startsWith(outer) &&
+           (inner.size() == outer.size() || QStringView(u".[").contains(inner[outer.size()]));
+  };
+  return within(first, second) || within(second, first);
+}
+
+// A refusal with HTTP 200 may be worded in the failure's record or in the call's own: a value is reported when it fits
+// neither, in the failure's words. The two readings word the same fault apart ("is an unknown key" for the one that
+// lacks the member, "is not a text" for the other), so they are compared by the member that they name.
+QStringList FittingNeither(const QStringList& asFailure, const QStringList& asAnswer) {
+  QStringList lines;
+  for (const QString& line : asFailure) {
+    const QString member = MemberOf(line);
+    if (std::ranges::any_of(asAnswer, [&](const QString& other) { return Overlap(member, MemberOf(other)); }))
+      lines << line;
+  }
+  return lines;
+}
+
 // Every answer is checked, whatever its HTTP status. A failure's body, and a refusal with any status, is the failure's
 // record; with HTTP 200 a call that explains its refusal may answer with its own record instead, so only what fits
 // neither is reported. A success is checked as it is read (`IsReadWhole`), or, when the caller reads only the fields
@@ -75,10 +101,7 @@ void CheckAnswer(const HttpResponse& response, Mismatches asRecord, bool isBare,
     if (response.status == kCommonErrorCode || IsRefusal(json))
       Report(MismatchesOf<CommonErrorRequestData>(json, source));
   } else if (IsRefusal(json)) {
-    const QStringList asAnswer = asRecord(json, source);
-    for (const QString& line : MismatchesOf<CommonErrorRequestData>(json, source)) {
-      if (asAnswer.contains(line)) JsonMismatched().Raise(line);
-    }
+    Report(FittingNeither(MismatchesOf<CommonErrorRequestData>(json, source), asRecord(json, source)));
   } else if (isBare) {
     Report(asRecord(json, source));
   }

@@ -188,6 +188,13 @@ TEST_F(ClientTest, EveryAnswerIsCheckedAndARefusalMayCarryTheCallsOwnPayload) {
   EXPECT_EQ(ask(article, {R"({"result_status": 115, "flags": [1], "result": {"mesage": "禁止語です"}})"}),
             QString(kArticle) + ".flags is an unknown key\n" + kArticle + ".result.mesage is an unknown key");
   EXPECT_EQ(ask(bare(ApiPaths::UsersSetPushState), {R"({"result_status": 100, "result": "違います"})"}), "");
+  // A value that fits neither record is reported, though the two readings word it apart.
+  EXPECT_EQ(ask(article, {R"({"result_status": 115, "result": {"message": 115}})"}),
+            QString(kArticle) + ".result.message is not a text");
+  EXPECT_EQ(ask(bare(ApiPaths::UsersSetPushState), {R"({"result_status": 100, "result": {"message": 100}})"}),
+            pushState + ".result.message is not a text");
+  EXPECT_EQ(ask(article, {R"({"result_status": 115, "result": {"message": 115}})", 500}),
+            QString(kArticle) + ".result.message is not a text");
   EXPECT_EQ(ask(common, {R"({"result_status": 113, "result": {"message": "公開終了"}})", 500}), "");
   EXPECT_EQ(ask(common, {R"({"result_status": 113, "result": "公開終了"})", 500}),
             QString(kArticle) + ".result is not an object");

@@ -73,6 +73,28 @@ TEST_F(Widgets, AnchorsAndBareAddressesBecomeLinksOnce) {
                                Link("https://example.org/a/long/way/to/page.html", "https://e...way/to/page.html"));
 }
 
+TEST(TextHyperLinks, AnAnchorRunsFromTheFirstOpeningToTheFirstClosing) {
+  const std::pair<QString, QString> cases[] = {
+      {R"(see <a href="u">here</a>)", "see " + Link("u", "here")},
+      // Without a target or a text an anchor stays, and the later ones are still read.
+      {R"(<a>x</a> and <a href="v">there</a>)", "<a>x</a> and " + Link("v", "there")},
+      {R"(<a href="u"> </a> and <a href="v">there</a>)", R"(<a href="u"> </a> and )" + Link("v", "there")},
+      {R"(<a href=u>x</a> and <a href="v">there</a>)", "<a href=u>x</a> and " + Link("v", "there")},
+      // An "<a" that is no tag of its own, or begins another one, begins the anchor.
+      {R"(x <a y</a> <a href="u">here</a>)", R"(x <a y</a> )" + Link("u", "here")},
+      {R"(<abbr>略</abbr> <a href="u">here</a>)", Link("u", "略")},
+      // A "</a>" before any "<a" leaves the whole text; one after the last anchor stays as it is.
+      {R"(閉じ</a> <a href="u">here</a>)", R"(閉じ</a> <a href="u">here</a>)"},
+      {R"(<a href="u">here</a> と </a>)", Link("u", "here") + " と </a>"},
+      // A link inside a link ends at the inner closing, and the outer one's closing is then a stray one.
+      {R"(<a href="u">外<a href="v">内</a>側</a> <a href="w">次</a>)",
+       Link("u", "外") + R"(側</a> <a href="w">次</a>)"},
+      {R"(<a href="u"><a href="v">内</a></a>)", R"(<a href="u"><a href="v">内</a></a>)"},
+  };
+  for (const auto& [input, output] : cases)
+    EXPECT_EQ(TextHyperLink::ParseHTMLLinks(input), output) << input.toStdString();
+}
+
 TEST_F(Widgets, OnlyWebAndMailLinksLeaveTheApp) {
   const auto label = Make<Label>("Label { TextHyperLink { anchors.fill: parent } }");
   const std::pair<QString, QString> cases[] = {

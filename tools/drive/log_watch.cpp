@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kLinesKept = 12;
 constexpr int kLinesWatchedAtMost = 5'000;
+constexpr int kLinesRecalledAtMost = 50'000;
 // Shorter texts, such as a user's id, may well appear by chance.
 constexpr int kShortestSecret = 16;
 
@@ -41,6 +42,8 @@ void LogWatch::Record(const QString& message, bool isComplaint) {
   latest_ << message;
   if (latest_.size() > kLinesKept) latest_.removeFirst();
   if (unwatched_.size() < kLinesWatchedAtMost) unwatched_ << message;
+  if (recalled_.size() == kLinesRecalledAtMost) recalled_.removeFirst();
+  recalled_ << message;
   const auto announces = [&](const QString& text) { return message.contains(text); };
   unmet_.removeIf(announces);
   if (isComplaint && std::ranges::none_of(expected_, announces)) complaints_ << message;
@@ -64,6 +67,22 @@ void LogWatch::WatchForSecrets(const QStringList& secrets) {
     for (const QString& secret : secrets_) line.replace(secret, "<secret>");
     if (holds) complaints_ << "a credential was logged: " + line;
   }
+}
+
+QString LogWatch::Unlogged(const QStringList& texts) {
+  const QMutexLocker lock(&mutex_);
+  auto line = recalled_.cbegin();
+  for (const QString& text : texts) {
+    line = std::find_if(line, recalled_.cend(), [&](const QString& logged) { return logged.contains(text); });
+    if (line == recalled_.cend()) return text;
+    ++line;
+  }
+  return {};
+}
+
+void LogWatch::Forget() {
+  const QMutexLocker lock(&mutex_);
+  recalled_.clear();
 }
 
 void LogWatch::CheckComplaints() {

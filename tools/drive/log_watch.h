@@ -31,6 +31,11 @@ class LogWatch {
   // Complains of every line since the last call that holds one of these, or of those given before.
   void WatchForSecrets(const QStringList& secrets);
 
+  // The first of `texts` that no line holds, each in a line after the one that held the text before it, since the
+  // start or the last `Forget`; empty when all were logged in that order.
+  QString Unlogged(const QStringList& texts);
+  void Forget();
+
   // Each throws a `Logged` that says what is wrong.
   void CheckComplaints();
   void CheckExpectations();
@@ -43,6 +48,7 @@ class LogWatch {
   std::atomic<bool> tolerant_;
   QMutex mutex_;
   QStringList latest_;
+  QStringList recalled_;
   QStringList complaints_;
   QStringList expected_;
   QStringList unmet_;

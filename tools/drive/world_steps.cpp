@@ -49,6 +49,21 @@ void Requests(Session& session, const Words&) {
 void Mark(Session& session, const Words&) {
   session.server.Control("mark");
   Device::Instance().ClearRecord();
+  session.log.Forget();
+}
+
+// Lines that hold each TEXT were logged since the start or the last `mark`, in the order of the texts.
+void LoggedInOrder(Session& session, const Words& words) {
+  QStringList texts;
+  for (int at = 0; at < words.Count(); at += 2) {
+    if (at > 0 && words.Raw(at - 1) != "then") throw BadStep("texts with blanks are quoted, and parted by `then`");
+    texts << words.Text(at);
+  }
+  session.WaitFor([&] {
+    const QString unlogged = session.log.Unlogged(texts);
+    if (unlogged.isEmpty()) return QString();
+    return texts.size() == 1 ? "it was not logged" : "\"" + unlogged + "\" was not logged after the text before it";
+  });
 }
 
 void ServerFail(Session& session, const Words& words) {
@@ -176,6 +191,7 @@ const Steps kSteps{
     {"disk free", StepKind::Prepares, DiskFree},
     {"same PATH FIELD ...", StepKind::Looks, Same},
     {"device unseen WHAT ...", StepKind::Looks, DeviceUnseen},
+    {"logged TEXT [then TEXT ...]", StepKind::Looks, LoggedInOrder},
     {"expect TEXT ...", StepKind::Prepares,
      [](Session& session, const Words& words) { session.log.Expect(words.Rest(0)); }},
     {"advance MS", StepKind::Stirs, Advance},

@@ -2,8 +2,10 @@
 
 #include "books/viewerservice/book_tab_page_loader.h"
 #include "books/viewerservice/comic_browser_dialogs.h"
+#include "framework/device/log_utility.h"
 #include "framework/services/url_texture_cache_service.h"
 #include "framework/shared/rows.h"
+#include "platform/scene/scene.h"
 
 namespace korvel::books::viewerservice {
 namespace {
@@ -13,6 +15,13 @@ constexpr auto kTabIndexState = "TabController_tabIndex";
 BookTabPageLoader& Loader() { return *BookTabPageLoader::Instance; }
 
 void BindTitle(const Ref<QZ_TitleView>& row, const Title& title) { row->SetTitle(title); }
+
+// The page area's gestures that the viewer logs by name, each after what the area does with it.
+const std::pair<Event<PointerEvent> PointerArea::*, const char*> kLoggedGestures[] = {
+    {&PointerArea::WheelEvent, "onScroll"},
+    {&PointerArea::BeginDragEvent, "onDragBegin"},
+    {&PointerArea::EndDragEvent, "onDragEnd"},
+};
 
 }  // namespace
 
@@ -70,11 +79,23 @@ void LastPageView::SetChapter(int chapterId, const InlineResponse2004& reply) co
 }
 
 void MangaViewerController::OnStarted() {
+  // Before the tap zones, so that a tap is logged before it turns the page.
+  pages->PointerClickEvent.Subscribe(this, &MangaViewerController::LogTap);
   pages->SetTapZones([this](QPointF tap) { return ControllerType(tap); });
+  for (const auto& [gesture, line] : kLoggedGestures) {
+    ((*pages).*gesture).Subscribe(this, [line](const PointerEvent&) { LogUtility::Log(line); });
+  }
   pages->OnPageChanged.Subscribe(this, [this] {
     if (pages->isLastPage) pages->ShowHeaderFooter(true);
   });
   Fetch();
+}
+
+// The position is the window's, in pixels, and the width the viewer's own, in units.
+void MangaViewerController::LogTap(const PointerEvent& event) const {
+  LogUtility::Log(Format("onClick: pointer position={0}, width={1}, scrolling={2}, moving={3}",
+                         event.position.x() * Scene::Instance().Scale(), width(), !event.wheel.isNull(),
+                         !event.delta.isNull()));
 }
 
 BookControllerType MangaViewerController::ControllerType(QPointF tap) const {

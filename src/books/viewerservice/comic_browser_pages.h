@@ -118,6 +118,7 @@ class MangaViewerController : public Node {
   void OnStarted() override;
 
  private:
+  void LogTap(const PointerEvent& event) const;
   // The left third turns forward and the right one back.
   BookControllerType ControllerType(QPointF tap) const;
   Task<> Fetch();

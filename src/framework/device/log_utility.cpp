@@ -3,17 +3,22 @@
 #include <QLoggingCategory>
 
 #include "framework/screens/singleton.h"
+#include "platform/scene/items.h"
 
 namespace korvel::framework {
 namespace {
 
 Q_LOGGING_CATEGORY(appLog, "korvel.app", QtWarningMsg)
 
-QString Line(LogUtility::Caller caller, const QString& identifier, const QString& message) {
-  return TypeName(caller.type).section("::", -1) + '.' + identifier + ": " + message;
+QString Line(const LogUtility::Caller& caller, const QString& identifier, const QString& message) {
+  return caller.name + '.' + identifier + ": " + message;
 }
 
 }  // namespace
+
+LogUtility::Caller::Caller(const std::type_info& type) : name(TypeName(type)) {}
+
+LogUtility::Caller LogUtility::Caller::Of(const QObject& object) { return Caller(ClassName(*object.metaObject())); }
 
 void LogUtility::Print(Caller callingClass, const QString& logIdentifier, const QString& message) {
   qCInfo(appLog).noquote() << Line(callingClass, logIdentifier, message);

@@ -11,11 +11,16 @@ namespace korvel::framework {
 struct LogUtility {
   // Made from `this`, or from `typeid(Class)` in a static function.
   struct Caller {
-    Caller(const std::type_info& type) : type(type) {}
+    Caller(const std::type_info& type);
     template <class T>
-    Caller(const T* /*object*/) : type(typeid(T)) {}
+    Caller(const T* /*object*/) : Caller(typeid(T)) {}
+    // By the class of `object` itself, which may derive from the one whose code logs.
+    static Caller Of(const QObject& object);
 
-    const std::type_info& type;
+    QString name;
+
+   private:
+    explicit Caller(QString name) : name(std::move(name)) {}
   };
 
   static void Print(Caller callingClass, const QString& logIdentifier, const QString& message);

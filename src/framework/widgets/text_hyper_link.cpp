@@ -27,6 +27,22 @@ QString ReplaceMatches(const QString& text, const QRegularExpression& pattern,
   return result + text.mid(done);
 }
 
+// The text after the first `open`, up to the next `close`; empty when either is missing.
+QString Between(const QString& text, const QString& open, const QString& close) {
+  const qsizetype start = text.indexOf(open);
+  if (start < 0) return {};
+  const qsizetype end = text.indexOf(close, start + open.size());
+  return end < 0 ? QString() : text.sliced(start + open.size(), end - start - open.size());
+}
+
+// What the first "href=" of an anchor names in the quotes right after it.
+QString Target(const QString& anchor) {
+  const QString attribute = "href=";
+  const qsizetype at = anchor.indexOf(attribute);
+  if (at < 0 || !anchor.sliced(at + attribute.size()).startsWith('"')) return {};
+  return Between(anchor.sliced(at + attribute.size()), "\"", "\"");
+}
+
 // Targets come from the server, so only web and mail addresses may leave the app.
 std::optional<QString> OpenableAddress(const QString& target) {
   const QString url = target.startsWith("www.", Qt::CaseInsensitive) ? "https://" + target : target;
@@ -42,14 +58,26 @@ Task<> AskAndOpen(QString url) {
 
 }  // namespace
 
+// An anchor runs from the first "<a", whatever follows it, to the first "</a>", and the rest after it is read the same
+// way on its own. So an "<a" that begins another tag, or none, begins an anchor; a "</a>" before the first "<a" leaves
+// the text as it is; and a link inside a link ends at the inner "</a>", with the outer one's target and first text.
 QString TextHyperLink::ParseHTMLLinks(const QString& input) {
-  static const QRegularExpression anchor(R"(<a\b[^>]*>([^<]*).*?</a>)", QRegularExpression::DotMatchesEverythingOption);
-  static const QRegularExpression href(R"re(href="([^"]*)")re");
-  return ReplaceMatches(input, anchor, [](const QRegularExpressionMatch& match) {
-    const QString target = href.match(match.captured()).captured(1);
-    const QString text = match.captured(1);
-    return target.trimmed().isEmpty() || text.trimmed().isEmpty() ? match.captured() : LinkMarkup(target, text);
-  });
+  constexpr qsizetype kShortestAnchored = 10;
+  static const QString kClose = "</a>";
+  if (input.size() < kShortestAnchored) return input;
+  const qsizetype start = input.indexOf("<a");
+  const qsizetype close = input.indexOf(kClose);
+  if (start < 0 || close < start) return input;
+  const qsizetype end = close + kClose.size();
+  const QString anchor = input.sliced(start, end - start);
+
+  QString output = input;
+  if (const QString rest = input.sliced(end); !rest.trimmed().isEmpty())
+    output = input.left(end) + ParseHTMLLinks(rest);
+  const QString target = Target(anchor);
+  const QString text = Between(anchor, ">", "<");
+  if (target.trimmed().isEmpty() || text.trimmed().isEmpty()) return output;
+  return output.replace(anchor, LinkMarkup(target, text));
 }
 
 void TextHyperLink::ParseURLLinks() {

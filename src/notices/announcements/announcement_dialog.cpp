@@ -5,6 +5,7 @@
 #include "framework/shared/open_outside.h"
 #include "media/web/page_messages.h"
 #include "notices/announcements/announcement_utility.h"
+#include "platform/device/opener.h"
 
 namespace korvel::notices {
 
@@ -18,7 +19,7 @@ void ServerPageDialogView::Initialized() {
 }
 
 void ServerPageDialogView::InitHTML(const QString& html) {
-  LogUtility::Print(this, "InitHTML", "Starting to load HTML.");
+  LogUtility::Print(LogUtility::Caller::Of(*this), "InitHTML", "Starting to load HTML.");
   html_ = html;
   parentWebView->LoadHtml(html, {.reveal = WebView::Reveal::WhenStarted, .hookPattern = ".*"});
   OnWebViewCreated();
@@ -37,17 +38,22 @@ void ServerPageDialogView::RestoreHTML() {
 
 namespace {
 
-Task<> OpenLinkInExternalBrowser(QString url) {
-  if (co_await ConfirmOpenOutside(url)) {
-    LogUtility::Print(typeid(ServerPageDialogView), "OnOpenInBrowser", "loading to browser URL '" + url + "'");
-  }
+// `announce` writes the line that says where the browser goes, before it opens.
+Task<> OpenLinkInExternalBrowser(QString url, std::function<void()> announce) {
+  if (!IsWebUrl(url) || !co_await AskToOpen(OpenQuestion(url))) co_return;
+  announce();
+  Opener::Open(url);
 }
 
 }  // namespace
 
 void ServerPageDialogView::OnClickElementInWebView(const QString& message) const {
-  LogUtility::Print(this, "OnClickElementInWebView", "Message: " + message);
-  if (UrlParameterUtility::IsValidURL(message)) OpenLinkInExternalBrowser(UrlParameterUtility::SetParameter(message));
+  const LogUtility::Caller dialog = LogUtility::Caller::Of(*this);
+  LogUtility::Print(dialog, "OnClickElementInWebView", "Message: " + message);
+  if (!UrlParameterUtility::IsValidURL(message)) return;
+  const QString url = UrlParameterUtility::SetParameter(message);
+  OpenLinkInExternalBrowser(
+      url, [dialog, url] { LogUtility::Print(dialog, "OnOpenInBrowser", "loading to browser URL '" + url + "'"); });
 }
 
 Task<> AnnouncementDialogPresenter::Initialized() {

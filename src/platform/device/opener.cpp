@@ -20,6 +20,7 @@ bool Refuse(const QString& url) {
 bool HandOver(const QString& where, const QString& asWritten, const QUrl& url) {
   DeviceState& state = DeviceState::Current();
   state.Note(where + ' ' + asWritten);
+  qInfo("An address was handed to the %s", qUtf8Printable(where));
   if (state.options.isolated) return true;
   if (url.scheme() != "market") return QDesktopServices::openUrl(url);
   DeviceSheet::Ask(
