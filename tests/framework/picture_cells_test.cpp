@@ -42,6 +42,11 @@ const Sight kSights[] = {
      "MissionRewardReceivedDialogView", "MissionRewardReceivedDialogView.rewardBadge",
      "gone MissionRewardReceivedDialogView.rewardBadgeIconImage"},
     {"MyPageRankHistoryView", "rank of a period", "MyPageRankHistoryView", "MyPagePassBookRankLogView[1].rankImage"},
+    // The message stands at the picture's middle; the first card has none.
+    {"ToolCheckinPreviewView", "campaign picture", "ToolView", "ToolCheckinPreviewView[2].rawImageEventPicture",
+     nullptr,
+     "is ToolCheckinPreviewView[2].rawImageEventPicture markAside true\n"
+     "is ToolCheckinPreviewView[1].rawImageEventPicture markAside false"},
 };
 
 QString StepsFor(const PictureCell& row, const Sight& sight) {

@@ -32,6 +32,8 @@ inline constexpr PictureCell kPictureCells[] = {
     {"MissionRewardReceivedDialogView", "the one badge received", WithoutPicture::StandIn},
     {"MissionRewardReceivedDialogView", "several badges received", WithoutPicture::EmptyLook},
     {"MyPageRankHistoryView", "rank of a period", WithoutPicture::StandIn},
+    // A campaign card whose picture cannot be had keeps the stand-in's mark clear of its message.
+    {"ToolCheckinPreviewView", "campaign picture", WithoutPicture::StandIn},
 };
 
 }  // namespace korvel::framework
