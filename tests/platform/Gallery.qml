@@ -73,7 +73,6 @@ Row {
 
                     Thumbnail {
                         width: 240
-                        markAside: true
 
                         Icon { anchors.centerIn: parent; name: "play_circle_filled"; size: 64 }
                     }
@@ -83,6 +82,7 @@ Row {
 
                         StandIn { radius: width / 2; icon: "military_tech" }
                     }
+                    EmptyCell { size: 112 }
                 }
                 Row {
                     spacing: Theme.gapSmall

@@ -91,6 +91,31 @@ TEST_F(DesignTest, TheScrollCueStandsClearOfTextAndButtons) {
   EXPECT_NEAR(fitting.ok.top() - fitting.shown.bottom(), Theme::gap * scene.Root()->scale(), 0.01);
 }
 
+// The stand-in's mark keeps clear of whatever a picture holds at its middle, by itself; a tap area over the whole
+// picture, a corner badge or a hidden label do not move it.
+TEST_F(DesignTest, TheStandInsMarkKeepsClearOfTheMiddle) {
+  const std::pair<const char*, bool> cases[] = {
+      {"", false},
+      {"Icon { anchors.centerIn: parent; name: \"play_circle_filled\" }", true},
+      {"HeadingText { anchors.centerIn: parent; text: \"まもなく終了します\" }", true},
+      {"HeadingText { anchors.centerIn: parent; text: \"まもなく終了します\"; visible: false }", false},
+      {"Badge { x: 8; y: 8; text: \"NEW\" }", false},
+      {"Item { anchors.fill: parent }", false},
+  };
+  for (const auto& [content, aside] : cases) {
+    const Ref<Item> thumbnail = Make(QByteArray("Thumbnail { width: 400; ") + content + " }");
+    StepMs(50);
+    const auto items = Descendants<Item>(thumbnail);
+    const auto mark =
+        std::ranges::find_if(items, [](const Ref<Item>& item) { return item->objectName() == "standInMark"; });
+    ASSERT_NE(mark, items.end()) << content;
+    const QRectF place = (*mark)->mapRectToItem(thumbnail.Get(), (*mark)->boundingRect());
+    EXPECT_EQ(thumbnail->property("markAside").toBool(), aside) << content;
+    EXPECT_EQ(place.contains(QPointF(200, 112.5)), !aside) << content;
+    thumbnail->setVisible(false);
+  }
+}
+
 // Small text stays readable: every colour that texts take, on every surface that texts stand on.
 TEST(ThemeTest, EveryTextColourReadsOnEverySurface) {
   using platform::Theme;

@@ -15,6 +15,7 @@ UserCommentsView {
     equippedBadgeImage: details.equippedBadge
     badgeGrid: details.badgeGrid
     badgeCellTemplate: BadgeDisc { size: 80 }
+    emptyBadgeCellTemplate: EmptyCell { size: 80 }
     badgeCellPitch: details.cellPitch
     achievementButton: details.achievementButton
     followButton: details.followButton

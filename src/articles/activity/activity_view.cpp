@@ -59,13 +59,16 @@ void UserCommentsView::UpdateBadgeView(const UserModel& userInfo) {
   if (hasEquippedBadge) ShowServerPicture(equippedBadgeImage, userInfo.master_badge_url);
 }
 
+// The newest badges as far as there is room, and one even without room; the cells after them are empty on purpose,
+// and so have a look of their own rather than a badge's picture.
 void UserCommentsView::SetupBadgeIconScroll() {
   ClearRows(badgeGrid);
-  const size_t capacity = std::max(qFloor(badgeGrid->width() / badgeCellPitch), achievements_.empty() ? 0 : 1);
-  for (size_t index = 0; index < capacity; ++index) {
-    const Ref<Picture> cell = badgeCellTemplate.Instantiate(badgeGrid);
-    if (index < achievements_.size()) ShowServerPicture(cell, achievements_[index].master_badge_url);
+  const auto room = static_cast<size_t>(std::max(qFloor(badgeGrid->width() / badgeCellPitch), 0));
+  const size_t badges = std::min(achievements_.size(), std::max<size_t>(room, 1));
+  for (size_t index = 0; index < badges; ++index) {
+    ShowServerPicture(badgeCellTemplate.Instantiate(badgeGrid), achievements_[index].master_badge_url);
   }
+  for (size_t cell = badges; cell < room; ++cell) emptyBadgeCellTemplate.Instantiate(badgeGrid);
 }
 
 void UserCommentsView::SetUpScrollContent(const CommentedArticle& article, const std::vector<OwnComments>& threads,

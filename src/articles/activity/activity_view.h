@@ -20,9 +20,10 @@ class UserCommentsView : public DialogBaseView {
 
   TEMPLATE_FIELD(Picture, rankImage)
   TEMPLATE_FIELD(Picture, equippedBadgeImage)
-  // A row that is given its width, and takes as many cells as fit.
+  // A row that is given its width, and takes as many cells as fit: the newest badges, then empty cells.
   TEMPLATE_FIELD(QQuickItem, badgeGrid)
   TEMPLATE_ROW(Picture, badgeCellTemplate)
+  TEMPLATE_ROW(QQuickItem, emptyBadgeCellTemplate)
   TEMPLATE_VALUE(qreal, badgeCellPitch, 1)
   TEMPLATE_FIELD(DefaultButton, achievementButton)
   TEMPLATE_FIELD(DefaultButton, followButton)

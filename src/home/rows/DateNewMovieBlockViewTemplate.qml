@@ -20,7 +20,6 @@ DateNewMovieBlockView {
         anchors.verticalCenter: parent.verticalCenter
         width: 320
         radius: 14
-        markAside: true
 
         Rectangle {
             anchors.centerIn: parent

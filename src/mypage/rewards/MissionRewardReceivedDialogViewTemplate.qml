@@ -7,7 +7,7 @@ MissionRewardReceivedDialogView {
     closeButton: close
     backKeyButton: close
     backgroundFilter: filter
-    rewardBadge: badge
+    rewardBadge: badges
     rewardBadgeIconImage: badge
     rewardAward: award
     rewardGamePoint: points
@@ -24,7 +24,15 @@ MissionRewardReceivedDialogView {
             padding: Theme.gapTiny
             spacing: Theme.gap
 
-            RewardBadgePicture { id: badge; size: 152 }
+            // Several badges have no one picture: the kind's disc stands for them.
+            RewardDisc {
+                id: badges
+                size: 152
+                icon: "verified_user"
+                tone: Theme.success
+
+                RewardBadgePicture { id: badge; size: parent.size; visible: false }
+            }
             RewardDisc { id: award; size: 152; icon: "local_offer"; tone: Theme.accentText }
             RewardDisc { id: points; size: 152; icon: "stars" }
         }

@@ -56,6 +56,7 @@ void MissionRewardReceivedDialogView::Show(const RewardSum& sum) {
   addLine(rewardGamePoint, kPointsKey, sum.points);
   // A single line runs on into the closing words.
   content->SetText(lines.join('\n') + (lines.size() > 1 ? "\n" : "") + GetText("MissionRewardReceivedFormat-Common"));
+  rewardBadgeIconImage->setVisible(sum.badges.size() == 1);
   if (sum.badges.size() == 1) ShowServerPicture(rewardBadgeIconImage, sum.badges.front().url);
 }
 

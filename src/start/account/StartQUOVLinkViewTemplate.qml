@@ -5,7 +5,6 @@ import Korvel.Start
 
 StartQUOVLinkView {
     progressBar: page.progressBar
-    progressBarSettings { current: 1; max: 3 }
     linkButton: link
     takeOverButton: takeOver
     skipButton: skip

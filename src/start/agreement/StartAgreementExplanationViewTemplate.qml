@@ -5,7 +5,6 @@ import Korvel.Start
 
 StartAgreementExplanationView {
     progressBar: page.progressBar
-    progressBarSettings { current: 1; max: 3 }
     sendButton: send
 
     StartPage {

@@ -5,7 +5,6 @@ import Korvel.Start
 
 StartOrvixAgreementView {
     progressBar: page.progressBar
-    progressBarSettings { current: 1; max: 3 }
     termsButton: terms
     policyButton: policy
     pointTermsButton: pointTerms

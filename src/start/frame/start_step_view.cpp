@@ -2,12 +2,14 @@
 
 #include "framework/device/log_utility.h"
 #include "framework/shared/progress.h"
+#include "start/routing.h"
 
 namespace korvel::start {
 
 void StartProgressIndicator::Initialize(IndicatorSettings settings) {
   const bool isValid = settings.current >= 1 && settings.current <= settings.max;
-  setVisible(isValid);
+  // A road of a single step has no way along it to show.
+  setVisible(isValid && settings.max > 1);
   if (!isValid) return LogUtility::Print(this, "Initialize", "ERROR: Indicator Settings failed.");
 
   setWidth(markInterval * (settings.max - 1));
@@ -19,6 +21,10 @@ void StartProgressIndicator::Initialize(IndicatorSettings settings) {
     mark->isCurrent = index == settings.current - 1;
     mark->setX(markInterval * index - mark->width() / 2);
   }
+}
+
+void StartStepView::OnCreated() {
+  if (const auto step = RoadStep(*this)) progressBar->Initialize(*step);
 }
 
 }  // namespace korvel::start

@@ -7,12 +7,6 @@ namespace korvel::start {
 
 // Which step of the first run a screen is, counted from 1, and of how many.
 struct IndicatorSettings {
-  Q_GADGET
-  QML_ANONYMOUS
-  Q_PROPERTY(int current MEMBER current)
-  Q_PROPERTY(int max MEMBER max)
-
- public:
   bool operator==(const IndicatorSettings&) const = default;
 
   int current = 0;
@@ -38,16 +32,15 @@ class StartProgressIndicator : public Node {
   TEMPLATE_VALUE(qreal, markInterval, 140)
 
  public:
-  // Builds and shows it; it stays hidden when the settings name no step.
+  // Builds and shows it; it stays hidden when the settings name no step, or a road of one.
   void Initialize(IndicatorSettings settings);
 };
 
-// Base of the first run's screens, which slide in and show their step.
+// Base of the first run's screens, which slide in and show their place on this user's road.
 class StartStepView : public BaseSceneView {
   Q_OBJECT
   QML_ANONYMOUS
   TEMPLATE_FIELD(StartProgressIndicator, progressBar)
-  TEMPLATE_VALUE(korvel::start::IndicatorSettings, progressBarSettings, {})
 
  public:
   ChangeSceneAnimationTypes SceneIntroductionAnimationType() const override {
@@ -55,7 +48,7 @@ class StartStepView : public BaseSceneView {
   }
 
  protected:
-  void OnCreated() override { progressBar->Initialize(progressBarSettings); }
+  void OnCreated() override;
 };
 
 }  // namespace korvel::start

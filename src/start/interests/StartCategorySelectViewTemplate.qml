@@ -5,7 +5,6 @@ import Korvel.Start
 
 StartCategorySelectView {
     progressBar: page.progressBar
-    progressBarSettings { current: 2; max: 3 }
     sendButton: send
     skipButton: skip
     grid: tiles

@@ -5,7 +5,6 @@ import Korvel.Start
 
 StartBirthdayInputView {
     progressBar: page.progressBar
-    progressBarSettings { current: 1; max: 3 }
     sendButton: send
     skipButton: skip
     buttonBirthdayRoot: dateField

@@ -5,7 +5,6 @@ import Korvel.Start
 
 StartNotificationDescriptionView {
     progressBar: page.progressBar
-    progressBarSettings { current: 3; max: 3 }
     startButton: start
 
     StartPage {

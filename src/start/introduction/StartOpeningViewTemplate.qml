@@ -10,7 +10,6 @@ StartOpeningView {
     readonly property bool isLastPage: page === icons.length - 1
 
     progressBar: frame.progressBar
-    progressBarSettings { current: 1; max: 3 }
     snapScrollView: pager
     skipButton: skip
     leftButton: previous

@@ -5,7 +5,6 @@ import Korvel.Start
 
 StartPreExplainIDFAPopupView {
     progressBar: page.progressBar
-    progressBarSettings { current: 2; max: 3 }
     detailButton: detail
     nextButton: next
 

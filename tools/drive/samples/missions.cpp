@@ -25,11 +25,12 @@ Task<std::vector<RankLog>> FetchRankLogs() {
   co_return (co_await Api().Request<MyPageRankHistoryRequestData>(ApiPaths::UsersGetRankLogs)).result.logs;
 }
 
-template <class TPresenter>
+template <class TPresenter, int badges = 1>
 Task<> OpenReward() {
   const auto mission = co_await FetchMission();
   HomesGetMissionRewardRequestData answer;
-  answer.result.get_reward = {.point = 1200, .badges = {{.url = mission->badge_url}}, .awards = {{}, {}}};
+  answer.result.get_reward = {.point = 1200, .awards = {{}, {}}};
+  answer.result.get_reward.badges.assign(badges, {.url = mission->badge_url});
   DialogManager::ChangeScreen<TPresenter>({.response = answer});
 }
 
@@ -83,6 +84,7 @@ const Samples kSamples{
     {"MyPageMissionListView/filled", OpenFilledMissionList},
     {"MissionInfoDialogView", OpenInfo},
     {"MissionRewardReceivedDialogView", OpenReward<MissionRewardReceivedDialogPresenter>},
+    {"MissionRewardReceivedDialogView/badges", OpenReward<MissionRewardReceivedDialogPresenter, 2>},
     {"MissionRewardBatchReceivedDialogView", OpenReward<MissionRewardBatchReceivedDialogPresenter>},
     {"RankUpEffectDialogView", [] { return OpenRankUp(6, 7); }},
     {"RankUpEffectDialogView/same-class", [] { return OpenRankUp(10, 12); }},

@@ -24,6 +24,21 @@ CommonHelpView {
         height: snap.height
         radius: Theme.radius
     }
+    indicators: dots
+    indicatorsPointImageBase: HelpPageDot {
+        id: dot
+        width: 20
+        height: 20
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: dot.size
+            height: width
+            radius: width / 2
+            color: Theme.text
+            opacity: dot.alpha
+        }
+    }
 
     DialogPanel {
         id: dialog
@@ -39,9 +54,8 @@ CommonHelpView {
         // The well has the pictures' shape, so that a page fills it and its neighbours show only while it turns; it
         // takes what the dialog leaves without scrolling.
         Panel {
-            readonly property real rest: dialog.padding + dialog.titleLabel.height + dialog.spacing
-                                         + (view.pageCount > 1 ? dialog.spacing + navigation.height : 0)
-                                         + Theme.gapSmall
+            readonly property real rest: dialog.padding + dialog.titleLabel.height + 2 * dialog.spacing
+                                         + navigation.height + Theme.gapSmall
 
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.floor(Math.min(parent.childWidth, (dialog.room - rest) * 4 / 5))
@@ -56,12 +70,11 @@ CommonHelpView {
                 Row { id: strip }
             }
         }
-        // A single page needs no way to turn it.
+        // A single page keeps its dot, with no arrows.
         Item {
             id: navigation
             width: parent.childWidth
             height: left.height
-            visible: view.pageCount > 1
 
             Arrow {
                 id: left
@@ -69,28 +82,9 @@ CommonHelpView {
                 icon: "chevron_left"
             }
             Row {
+                id: dots
                 anchors.centerIn: parent
                 spacing: Theme.gapTiny
-
-                Repeater {
-                    model: view.pageCount
-
-                    Item {
-                        required property int index
-
-                        width: 20
-                        height: 20
-
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: parent.index === view.page ? 20 : 10
-                            height: width
-                            radius: width / 2
-                            color: Theme.text
-                            opacity: parent.index < view.page ? 0.4 : 1
-                        }
-                    }
-                }
             }
             Arrow {
                 id: right

@@ -19,10 +19,20 @@ void CommonHelpView::Initialized() {
 void CommonHelpView::SetHelpImage(const std::vector<QString>& paths) {
   FillRows(pictures, helpRawImageBase, paths,
            [](const Ref<Picture>& picture, const QString& path) { ShowServerPicture(picture, path); });
+  indicatorsPointDataList_ = FillRows(indicators, indicatorsPointImageBase, paths, [](const auto&, const auto&) {});
   pageCount = static_cast<int>(paths.size());
   snapScrollView->maxPage = pageCount - 1;
   snapScrollView->page = 0;
   snapScrollView->RefreshPage(false);
+}
+
+void CommonHelpView::OnIndicatorUpdate() {
+  page = snapScrollView->page;
+  for (int index = 0; index < std::ssize(indicatorsPointDataList_); ++index) {
+    const Ref<HelpPageDot>& dot = indicatorsPointDataList_[index];
+    dot->size = index == page ? IndicatorsPointActiveSize : IndicatorsPointInactiveSize;
+    dot->alpha = index < page ? IndicatorsPointFinishedAlpha : 1;
+  }
 }
 
 Task<> CommonHelpPresenter::Initialized() {

@@ -23,6 +23,14 @@ class CommonHelpDialogModel {
   framework::HelpType helpType_;
 };
 
+// One page's dot, as large and as opaque as the page on display makes it.
+class HelpPageDot : public Node {
+  Q_OBJECT
+  QML_ELEMENT
+  VIEW_STATE(qreal, size, 10)
+  VIEW_STATE(qreal, alpha, 1)
+};
+
 class CommonHelpView : public DialogBaseView {
   Q_OBJECT
   QML_ELEMENT
@@ -30,11 +38,14 @@ class CommonHelpView : public DialogBaseView {
   TEMPLATE_FIELD(SnapScrollView, snapScrollView)
   TEMPLATE_FIELD(QQuickItem, pictures)
   TEMPLATE_ROW(Picture, helpRawImageBase)
+  // One dot per page, even for a single page.
+  TEMPLATE_FIELD(QQuickItem, indicators)
+  TEMPLATE_ROW(HelpPageDot, indicatorsPointImageBase)
   TEMPLATE_FIELD(Button, leftArrowButton)
   TEMPLATE_FIELD(Button, rightArrowButton)
   TEMPLATE_FIELD(Button, faqButton)
   TEMPLATE_FIELD(Button, closeButton)
-  // For the dots and the arrows.
+  // For the arrows.
   VIEW_STATE(int, pageCount, 0)
   VIEW_STATE(int, page, 0)
 
@@ -47,7 +58,14 @@ class CommonHelpView : public DialogBaseView {
   void NextPage() const { snapScrollView->RightMovePage(); }
 
  private:
-  void OnIndicatorUpdate() { page = snapScrollView->page; }
+  static constexpr qreal IndicatorsPointActiveSize = 20;
+  static constexpr qreal IndicatorsPointInactiveSize = 10;
+  static constexpr qreal IndicatorsPointFinishedAlpha = 0.4;
+
+  // The current page's dot is large, those before it are faded.
+  void OnIndicatorUpdate();
+
+  std::vector<Ref<HelpPageDot>> indicatorsPointDataList_;
 };
 
 // A screen's help, as pictures to page through. Where the server has none, the FAQ page opens instead.

@@ -9,9 +9,26 @@ Rectangle {
 
     // The default shows the mark at any size; any other icon stands in for a small or round picture.
     property alias icon: glyph.name
-    // Something of the picture's own stands at its middle, such as a play disc: the mark keeps to a corner.
-    property bool markAside: false
     readonly property bool showsMark: glyph.name === "image" || (width >= 240 && radius * 2 < height)
+    // Something that the picture holds stands at its middle, such as a play disc or a label over it: the mark keeps to
+    // a corner, clear of it. What takes the whole picture, such as its tap area, stands nowhere in particular.
+    readonly property bool markAside: {
+        if (!parent)
+            return false
+        const middle = Qt.point(parent.width / 2, parent.height / 2)
+        const items = parent.children
+        for (let index = 0; index < items.length; ++index) {
+            const item = items[index]
+            if (item === standIn || !item.visible || item.opacity === 0)
+                continue
+            if (item.width >= parent.width && item.height >= parent.height)
+                continue
+            if (middle.x >= item.x && middle.x <= item.x + item.width && middle.y >= item.y
+                    && middle.y <= item.y + item.height)
+                return true
+        }
+        return false
+    }
 
     z: -1
     anchors.fill: parent
@@ -23,6 +40,7 @@ Rectangle {
     }
 
     Picture {
+        objectName: "standInMark"
         readonly property real margin: Math.round(standIn.height * 0.08)
 
         x: standIn.markAside ? standIn.width - width - margin : (standIn.width - width) / 2
