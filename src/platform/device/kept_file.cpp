@@ -33,8 +33,8 @@ void WriteWhole(const QString& path, const QByteArray& bytes, FileAccess access)
     file.cancelWriting();
     throw StorageRefused(QString("the storage does not keep %1: it %2").arg(path, why));
   };
-  if (!QDir().mkpath(Folder(path)) || !file.open(QIODevice::WriteOnly))
-    refuse("cannot be opened: " + file.errorString());
+  if (!QDir().mkpath(Folder(path))) refuse("has no folder, and none can be made: " + qt_error_string(errno));
+  if (!file.open(QIODevice::WriteOnly)) refuse("cannot be opened: " + file.errorString());
   if (access == FileAccess::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
     refuse("cannot be kept to its owner: " + file.errorString());
   }
