@@ -93,9 +93,28 @@ Task<T> Load(QString key, ContentDownload download) {
   co_return asset;
 }
 
+// What became of one attempt: the asset, or whether the storage refused what came.
 template <class T>
-Task<std::optional<T>> FirstAttempt(const QString& key, const char* operation = "LoadAssets address") {
-  return Attempt(Load<T>(key, DownloadWithGauge(operation, key)));
+struct Tried {
+  std::optional<T> asset;
+  bool refused = false;
+};
+
+template <class T>
+Task<Tried<T>> Try(Task<T> load) {
+  if (co_await Succeeds(IgnoreResult(load))) co_return Tried<T>{load.Result()};
+  try {
+    load.Result();
+  } catch (const StorageRefused&) {
+    co_return Tried<T>{.refused = true};
+  } catch (const std::exception&) {
+  }
+  co_return Tried<T>{};
+}
+
+template <class T>
+Task<Tried<T>> FirstAttempt(const QString& key, const char* operation = "LoadAssets address") {
+  return Try(Load<T>(key, DownloadWithGauge(operation, key)));
 }
 
 // The texts are fixed, because the text table is itself a download. Loads that fail together each open their own
@@ -109,26 +128,35 @@ Task<> ShowErrorThenTitle(QString title, QString message) {
 // The table's words, or the fixed ones while the table itself could not be kept.
 QString TextOr(const QString& key, const QString& fixed) { return TextTable::Get().Find(key).value_or(fixed); }
 
-Task<> ReportFailure(const QString& title, const QString& message) {
-  return Content().IsStorageRefusing() ? AssetsLoadManager::TellStorageRefuses() : ShowErrorThenTitle(title, message);
+// A file that came but could be neither kept nor held is the storage's fault, and a new login would not mend it; any
+// other failure is the download's.
+Task<> ReportFailure(bool refused, const QString& title, const QString& message) {
+  return refused ? AssetsLoadManager::TellStorageRefuses() : ShowErrorThenTitle(title, message);
 }
 
 }  // namespace
 
 // A new login would find the storage as full as before, so the user stays where they are and is told once for each
-// time that the storage begins to refuse: again only if a change of screen took the message away.
+// time that the storage begins to refuse: again only if a change of screen took the message away. Whoever asks while
+// the message is up waits for that same message to be closed.
 Task<> AssetsLoadManager::TellStorageRefuses() {
   static int told = 0;
+  static Task<> showing = Completed();
+  if (!showing.Done()) {
+    co_await showing;
+    co_return;
+  }
   const int refusals = Storage::Refusals();
   if (refusals == told) co_return;
   const int before = std::exchange(told, refusals);
   if (LoadingService* loading = LoadingService::Find()) loading->EndForceLoading();
+  showing =
+      ShowError(TextOr("StorageRefusedTitle", "データを保存できません"),
+                TextOr("StorageRefusedMessage",
+                       "端末の空き容量が足りないか、\n書き込みができない状態です。\n空き容量をご確認のうえ、\nもう"
+                       "一度お試しください。"));
   try {
-    co_await ShowError(
-        TextOr("StorageRefusedTitle", "データを保存できません"),
-        TextOr("StorageRefusedMessage",
-               "端末の空き容量が足りないか、\n書き込みができない状態です。\n空き容量をご確認のうえ、\nもう"
-               "一度お試しください。"));
+    co_await showing;
   } catch (const Cancelled&) {
     if (told == refusals) told = before;
     throw;
@@ -153,28 +181,28 @@ void AssetsLoadManager::CheckCatalogUpdate() { Content().UpdateCatalog(); }
 
 template <Asset T>
 Task<T> AssetsLoadManager::LoadAssets(QString address) {
-  std::optional<T> asset = co_await FirstAttempt<T>(address);
-  for (int retry = 0; !asset && retry < kAssetsRetryCount; ++retry) {
-    asset = co_await Attempt(Load<T>(address, Content().Download(address)));
-    if (!asset) co_await Delay(kAssetsRetryMarginMs);
+  Tried<T> tried = co_await FirstAttempt<T>(address);
+  for (int retry = 0; !tried.asset && retry < kAssetsRetryCount; ++retry) {
+    tried = co_await Try(Load<T>(address, Content().Download(address)));
+    if (!tried.asset) co_await Delay(kAssetsRetryMarginMs);
   }
-  if (asset) co_return *asset;
+  if (tried.asset) co_return *tried.asset;
   LogUtility::Log("<color=red>" + address + " FAILED!</color>");
-  co_await ReportFailure("ダウンロード中に\nエラーが発生しました", "再ログインしてください");
+  co_await ReportFailure(tried.refused, "ダウンロード中に\nエラーが発生しました", "再ログインしてください");
   co_return T();
 }
 
 template <Asset T>
 Task<T> AssetsLoadManager::LoadAssets(QString address, T defaultAsset) {
   LogUtility::Log("LoadAssets address : " + address);
-  if (const auto asset = co_await FirstAttempt<T>(address)) co_return *asset;
+  if (const auto asset = (co_await FirstAttempt<T>(address)).asset) co_return *asset;
   LogUtility::Log("<color=red>  ┗ FAILED! use default asset...</color>");
   co_return defaultAsset;
 }
 
 template <Asset T>
 Task<T> AssetsLoadManager::LoadAssetsThrowError(QString address) {
-  if (const auto asset = co_await FirstAttempt<T>(address, nullptr)) co_return *asset;
+  if (const auto asset = (co_await FirstAttempt<T>(address, nullptr)).asset) co_return *asset;
   throw HandledError(address);
 }
 
@@ -189,10 +217,10 @@ template Task<QImage> AssetsLoadManager::LoadAssetsThrowError(QString);
 template Task<SpriteSet> AssetsLoadManager::LoadAssetsThrowError(QString);
 
 Task<std::vector<QByteArray>> AssetsLoadManager::MultiLoadAssets(QString address) {
-  if (const auto files = co_await FirstAttempt<std::vector<QByteArray>>(address, "MultiLoadAssets address"))
-    co_return *files;
+  const auto tried = co_await FirstAttempt<std::vector<QByteArray>>(address, "MultiLoadAssets address");
+  if (tried.asset) co_return *tried.asset;
   LogUtility::Log("<color=red>  ┗ FAILED!</color>");
-  co_await ReportFailure("エラー", "アセットバンドルのダウンロードに失敗しました。");
+  co_await ReportFailure(tried.refused, "エラー", "アセットバンドルのダウンロードに失敗しました。");
   co_return {};
 }
 

@@ -47,7 +47,8 @@ class AssetsLoadManager {
   // With the gauge; `ContentSystem::Download` works without it.
   static ContentDownload DownloadDependenciesAsync(const QString& key);
 
-  // Tells the user that the storage is full or cannot be written, once for each time that it begins to refuse.
+  // Tells the user that the storage is full or cannot be written, once for each time that it begins to refuse, and ends
+  // when they have closed that message (at once when they have already).
   static Task<> TellStorageRefuses();
 
   static void Release(const SpriteSet& sprites);

@@ -129,6 +129,7 @@ void SettingsStore::Open(const QString& file) {
       found = Trouble::None;
       break;
     case SettingsFile::Condition::Repaired:
+    case SettingsFile::Condition::Salvaged:
       found = HasAccountData() ? Trouble::None : Trouble::AccountLost;
       break;
     case SettingsFile::Condition::Untouchable:

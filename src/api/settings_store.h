@@ -25,7 +25,8 @@ class SettingsStore {
     Unreadable,
   };
 
-  // The application calls this once, before anything is read. A damaged file keeps what can still be read.
+  // The application calls this once, before anything is read. A damaged file keeps what can still be read, also when
+  // the storage refuses its repair, which the storage's refusal then tells.
   static void Open(const QString& file);
   static Trouble Found();
   // `AccountLost` only once, so that the user is told once.

@@ -101,20 +101,6 @@ void MainScenePresenter::SubscribeDevice() {
   });
 }
 
-// A refused download is told by the load that needed it. A refused settings or device file, which nobody awaits, is
-// told here, also when it was refused before the scene was up; a change of screen that takes the message away before
-// the user has closed it brings it back.
-Task<> MainScenePresenter::TellStorageRefuses() {
-  while (!ContentSystem::Instance().IsStorageRefusing()) {
-    co_await Delay(View(), 0);
-    try {
-      co_await AssetsLoadManager::TellStorageRefuses();
-      co_return;
-    } catch (const Cancelled&) {
-    }
-  }
-}
-
 Task<> MainScenePresenter::ReadAdvertisingId() {
   const auto advertising = co_await DeviceInfo::RequestAdvertisingId();
   Model->AdvertisingId = advertising.id;
@@ -125,6 +111,8 @@ Task<> MainScenePresenter::Initialize(ScreenName screen, AnyAddendum addendum) {
   // A step may end in a scene change, whose chain then takes over from this one.
   chain_.Renew();
   const Owner chain = chain_;
+  ++startingChains_;
+  const ScopeGuard started([this] { --startingChains_; });
 
   co_await Within(chain, AssetsLoadManager::BeginLoadAssetsAtTitle());
   co_await Within(chain, api->VersionCheck());

@@ -180,6 +180,7 @@ class MainScenePresenter : public Pinned, public SceneSingleton<MainScenePresent
   void SubscribeGate();
   void SubscribeDevice();
   Task<> ReadAdvertisingId();
+  // Each time that the storage begins to refuse; what each state is told is in full_storage.cpp.
   Task<> TellStorageRefuses();
   Task<> LowerOpeningFlag();
 
@@ -210,6 +211,8 @@ class MainScenePresenter : public Pinned, public SceneSingleton<MainScenePresent
   Lifetime cancelToken_;
   // Owns the running start-up chain.
   Lifetime chain_;
+  // The chains that have not ended yet: a later one takes over from an earlier, which then ends.
+  int startingChains_ = 0;
   std::optional<Task<>> footerStart_;
   bool isSceneArrivedHome_ = false;
   bool isSceneArrivedTutorial_ = false;

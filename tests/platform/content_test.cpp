@@ -65,24 +65,30 @@ TEST_F(ContentTest, AFileReplacedOnTheServerArrivesAtTheSecondAttempt) {
   EXPECT_EQ(Read("table"), "new");
 }
 
-TEST_F(ContentTest, CountsEachTimeThatTheStorageBeginsToRefuse) {
-  for (const char* name : {"a", "b", "c"}) server.Publish(name, name);
+// What came but could not be kept serves the run from memory, without a second download, and the refusal is counted
+// all the same.
+TEST_F(ContentTest, HoldsWhatTheStorageRefusesAndCountsEachTimeThatItBeginsTo) {
+  for (const char* name : {"a", "b", "c", "d"}) server.Publish(name, name);
   ContentSystem& content = Restart();
   const QString cache = folder.filePath("cache");
   // A file in the place of the folder fails every write, as a full disk does, also for root.
   const auto block = [&] { return QDir(cache).removeRecursively() && QFile(cache).open(QIODevice::WriteOnly); };
   const int before = Storage::Refusals();
   ASSERT_TRUE(block());
-  EXPECT_THROW(Read("a"), StorageRefused);
-  EXPECT_THROW(Read("b"), StorageRefused);
+  EXPECT_EQ(Read("a"), "a");
+  EXPECT_EQ(Read("b"), "b");
   EXPECT_TRUE(content.IsStorageRefusing());
   EXPECT_EQ(Storage::Refusals(), before + 1);
+  EXPECT_EQ(Read("a"), "a");
+  EXPECT_EQ(content.DownloadSize("a"), 0);
+  EXPECT_EQ(server.CountOf("/content/a"), 1);
 
   ASSERT_TRUE(QFile::remove(cache));
-  EXPECT_EQ(Read("a"), "a");
+  EXPECT_EQ(Read("c"), "c");
   EXPECT_FALSE(content.IsStorageRefusing());
+  EXPECT_EQ(CachedFiles().size(), 1);
   ASSERT_TRUE(block());
-  EXPECT_THROW(Read("c"), StorageRefused);
+  EXPECT_EQ(Read("d"), "d");
   EXPECT_EQ(Storage::Refusals(), before + 2);
 }
 

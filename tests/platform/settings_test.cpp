@@ -11,9 +11,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "drive/harness/small_disk.h"
 #include "platform/device/configuration.h"
 #include "platform/device/settings_file.h"
 #include "support/fixtures.h"
+#include "support/small_disk.h"
 
 namespace korvel {
 namespace {
@@ -178,6 +180,32 @@ TEST_F(FileTest, DamagedSettingsKeepWhatCanStillBeReadAndSetTheWholeAside) {
   }
 }
 
+// A damaged file whose copy aside the full disk refuses serves what could be read of it and stays as it is, through
+// changes; the first change once there is room sets it aside before anything replaces it. The disk is a tmpfs of the
+// test's own, in a child process.
+TEST_F(FileTest, ADamagedFileThatCannotBeSetAsideServesUntilItCan) {
+  if (!OnSmallDisk()) return RunOnSmallDisk(1024);
+  const QString file = SmallDisk() + "/settings.json";
+  const QByteArray cut = QByteArray(kIntact).chopped(5);
+  WriteFile(file, cut);
+  drive::FillDisk(SmallDisk());
+  SettingsFile settings(file, kTypes);
+  EXPECT_EQ(settings.Found(), SettingsFile::Condition::Salvaged);
+  EXPECT_EQ(settings.GetText("GuidKey"), "g-1234");
+  settings.SetInt("Count", 4);
+  EXPECT_EQ(settings.GetInt("Count"), 4);
+  EXPECT_EQ(ReadFile(file), cut);
+  EXPECT_FALSE(QFileInfo::exists(file + ".damaged"));
+
+  drive::FreeDisk(SmallDisk());
+  settings.SetInt("Count", 5);
+  EXPECT_EQ(ReadFile(file + ".damaged"), cut);
+  const SettingsFile again(file, kTypes);
+  EXPECT_EQ(again.Found(), SettingsFile::Condition::Intact);
+  EXPECT_EQ(again.GetText("GuidKey"), "g-1234");
+  EXPECT_EQ(again.GetInt("Count"), 5);
+}
+
 // As root, every file may be read: then this runs as a user who is not root, in a process of its own, and the files
 // belong to root. Run by a user who is not root, the files are that user's own with the rights taken away.
 using SettingsDeathTest = FileTest;
@@ -190,15 +218,18 @@ TEST_F(SettingsDeathTest, SettingsThatMayNotBeReadOrSetAsideAreLeftAsTheyAre) {
     QByteArray content;
     QFile::Permissions file;
     QFile::Permissions folder;
+    // A damaged file that the storage will not let be set aside still serves what could be read of it.
+    SettingsFile::Condition found;
   };
   const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
   const QFile::Permissions all = owner | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
   const std::vector<Case> cases{
       {"a whole file that may not be read", kIntact,
-       asRoot ? QFile::ReadOwner | QFile::WriteOwner : QFile::Permissions(), asRoot ? all : owner},
+       asRoot ? QFile::ReadOwner | QFile::WriteOwner : QFile::Permissions(), asRoot ? all : owner,
+       SettingsFile::Condition::Untouchable},
       {"a damaged file in a folder that may not be written", QByteArray(kIntact).left(30),
        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther,
-       asRoot ? all & ~QFile::WriteOther : QFile::ReadOwner | QFile::ExeOwner},
+       asRoot ? all & ~QFile::WriteOther : QFile::ReadOwner | QFile::ExeOwner, SettingsFile::Condition::Salvaged},
   };
   for (const Case& unreadable : cases) {
     SCOPED_TRACE(unreadable.name);
@@ -212,8 +243,7 @@ TEST_F(SettingsDeathTest, SettingsThatMayNotBeReadOrSetAsideAreLeftAsTheyAre) {
       SettingsFile settings(file, kTypes);
       settings.SetText("GuidKey", "new");
       settings.SetInt("Count", 9);
-      const bool left =
-          settings.Found() == SettingsFile::Condition::Untouchable && settings.GetText("GuidKey") == "new";
+      const bool left = settings.Found() == unreadable.found && settings.GetText("GuidKey") == "new";
       std::exit(left && !settings.Report().isEmpty() ? 0 : 1);
     };
     EXPECT_EXIT(openUnprivileged(), testing::ExitedWithCode(0), "");

@@ -152,16 +152,23 @@ TEST(OrderedMap, KeepsTheOrderOfInsertionThroughRemovals) {
   EXPECT_THAT(std::vector(map.begin(), map.end()), ElementsAre(Pair(9, "a"), Pair(5, "c!"), Pair(1, "d")));
 }
 
-TEST(TextTable, WarnsOfAMissingKeyOnlyOnceLoaded) {
+// Before the table is asked for, a key is no mistake; once it is loaded, a key that it lacks is; and once it could not
+// be had, every key is, until a load.
+TEST(TextTable, WarnsOfAMissingKeyOnceLoadedAndOfEveryKeyWhileTheTableIsMissing) {
   const LogCapture log;
   TextTable table;
   EXPECT_EQ(table.Text("Likes"), "Likes");
+  EXPECT_EQ(log.messages.size(), 0);
+  table.NoteMissing();
+  table.Load({});
+  EXPECT_EQ(table.Text("Likes"), "Likes");
+  EXPECT_EQ(log.messages.size(), 1);
   table.Load({{"Likes", "いいね"}});
   EXPECT_EQ(table.Text("Likes"), "いいね");
   EXPECT_FALSE(table.Find("Absent"));
-  EXPECT_EQ(log.messages.size(), 0);
-  EXPECT_EQ(table.Text("Absent"), "Absent");
   EXPECT_EQ(log.messages.size(), 1);
+  EXPECT_EQ(table.Text("Absent"), "Absent");
+  EXPECT_EQ(log.messages.size(), 2);
 }
 
 }  // namespace

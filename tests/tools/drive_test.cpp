@@ -51,6 +51,8 @@ TEST(DriveTest, AStepThatDoesNotHoldFailsTheRun) {
       {"open CommonDialogView\nsee CommonDialogView.title ほかの題", "it has"},
       {"sent /accounts/getAppVersion times 2", "was sent 1 times"},
       {"expect never logged\nlaunch", "expected, but never logged"},
+      // Each text of the agreement shows its key.
+      {"server set text_table empty\nlaunch\nsee StartOrvixAgreementView", "The text table is missing"},
   };
   for (const auto& [script, complaint] : cases) {
     const Outcome outcome = Drive(script);

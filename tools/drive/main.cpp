@@ -19,7 +19,7 @@ constexpr auto kUsage =
 
 // These outlast an app process, so `Run` plays them itself.
 const Steps kOwnSteps{{"include NAME [ARGUMENT ...]"}, {"home"},       {"restart"},
-                      {"config KEY VALUE ..."},        {"damage HOW"}, {"small-disk KB"}};
+                      {"config KEY VALUE ..."},        {"damage HOW"}, {"small-disk KB [INODES]"}};
 
 // How a run differs from a plain one: for a sweep of faults, which first learns each request of a script and then
 // spoils them one by one.
@@ -149,7 +149,8 @@ class Run {
     if (name == "home") return script_.Include("home", arguments);
     if (name == "restart") return CloseApp(line);
     if (name == "damage") return Damage(arguments.Text(0));
-    if (name == "small-disk") return MountDisk(arguments.Number(0));
+    if (name == "small-disk") return MountDisk(arguments.Number(0), arguments.Number(1, 0));
+    if (name == "disk" && !app_) return FillOrFreeDisk(words.Raw(1), arguments);
     if (name == "config") {
       if (app_) throw BadStep("config goes at the top of a script or right after restart");
       options_.overrides[arguments.Text(0)] = arguments.Rest(1);
@@ -172,14 +173,24 @@ class Run {
   }
 
   // The data folder on a file system of its own, which `disk fill` can fill.
-  void MountDisk(double kilobytes) {
+  void MountDisk(double kilobytes, double inodes) {
     if (app_ || mounted_) throw BadStep("small-disk goes at the top of a script");
     const QString disk = scratch_.filePath("disk");
-    if (const QString failure = MountSmallDisk(disk, static_cast<int>(kilobytes)); !failure.isEmpty()) {
+    const QString failure = MountSmallDisk(disk, static_cast<int>(kilobytes), static_cast<int>(inodes));
+    if (!failure.isEmpty()) {
       throw CannotTry("no small disk can be mounted here, so a full disk is not tried: " + failure);
     }
     mounted_ = true;
     options_.dataDir = disk + "/data";
+  }
+
+  // Between app processes, so that the next one opens its files on a full disk.
+  void FillOrFreeDisk(const QString& how, const Words& arguments) {
+    if (!mounted_) throw BadStep("a disk step needs small-disk at the top of the script");
+    const QString disk = scratch_.filePath("disk");
+    if (how == "free") return FreeDisk(disk);
+    if (arguments.Raw(0) == "inodes") return TakeInodes(disk);
+    FillDisk(disk, static_cast<qint64>(arguments.Number(0, 0) * 1024));
   }
 
   void CloseApp(const Line& line) {

@@ -98,9 +98,11 @@ void MemoryBelow(Session&, const Words& words) {
   if (peakMb >= words.Number(0)) throw Error(QString("the peak was %1 MB").arg(qRound(peakMb)));
 }
 
-// On a small disk (`small-disk`), a file that takes all but KB of its room.
+// On a small disk (`small-disk`), a file that takes all but KB of its room, or files that take every inode.
 void DiskFill(Session&, const Words& words) {
-  FillDisk(Device::Instance().DataDirectory(), static_cast<qint64>(words.Number(0, 0) * 1024));
+  const QString folder = Device::Instance().DataDirectory();
+  if (words.Raw(0) == "inodes") return TakeInodes(folder);
+  FillDisk(folder, static_cast<qint64>(words.Number(0, 0) * 1024));
 }
 
 void DiskFree(Session&, const Words&) { FreeDisk(Device::Instance().DataDirectory()); }
@@ -187,7 +189,7 @@ const Steps kSteps{
     {"device set KEY VALUE ...", StepKind::Stirs, DeviceSet},
     {"device saw WHAT ...", StepKind::Looks, DeviceSaw},
     {"data block PATH", StepKind::Looks, DataBlock},
-    {"disk fill [KB]", StepKind::Prepares, DiskFill},
+    {"disk fill [KB|inodes]", StepKind::Prepares, DiskFill},
     {"disk free", StepKind::Prepares, DiskFree},
     {"same PATH FIELD ...", StepKind::Looks, Same},
     {"device unseen WHAT ...", StepKind::Looks, DeviceUnseen},

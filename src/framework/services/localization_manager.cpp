@@ -12,9 +12,16 @@ constexpr QChar doubleQuotation = u'"';
 
 }  // namespace
 
+// A table that could not be had (the loader gives a null text, once it has told the user why) ends the start that
+// asked for it, since every screen would show its keys. One that came without a row is noted as missing, so that each
+// key that is shown is logged.
 Task<> LocalizationManager::InitializedLocalizationManager() {
   if (TextTable::Get().IsLoaded()) co_return;
-  TextTable::Get().Load(ParseTable(co_await AssetsLoadManager::LoadAssets<QString>(kTableAddress)));
+  const QString table = co_await AssetsLoadManager::LoadAssets<QString>(kTableAddress);
+  QHash<QString, QString> texts = ParseTable(table);
+  if (texts.isEmpty()) TextTable::Get().NoteMissing();
+  if (table.isNull()) throw HandledError("the text table could not be loaded");
+  TextTable::Get().Load(std::move(texts));
 }
 
 QHash<QString, QString> LocalizationManager::ParseTable(const QString& table) {

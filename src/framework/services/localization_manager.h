@@ -7,7 +7,7 @@
 // Loads the text table. Read it with `GetText("Key")`, or `GetText("Key", a, b)` to fill its {0} and {1}.
 namespace korvel::framework::LocalizationManager {
 
-// Fetches the table unless an earlier call has; after a failure the next call tries again.
+// Fetches the table unless an earlier call has; fails when it cannot be had, and the next call tries again.
 Task<> InitializedLocalizationManager();
 
 using platform::GetText;

@@ -19,6 +19,8 @@ const AddressKey kCatalogUrl("content.catalog-url", "/content/catalog.json");
 
 constexpr auto kCatalogFile = "/catalog.json";
 constexpr qsizetype kKeptPictureBytes = 128 << 20;
+// Enough for the text table, the tables of the archive and the pictures of a run, on a phone that keeps none.
+constexpr qsizetype kHeldBytesAtMost = 64 << 20;
 // Few enough that a large download leaves connections free for the API and for a picture that is needed now.
 constexpr int kFilesAtOnce = 3;
 
@@ -157,8 +159,23 @@ QString ContentSystem::CacheFile(const CatalogEntry& entry) const { return folde
 
 std::vector<CatalogEntry> ContentSystem::Uncached(const QString& key) const {
   auto entries = Locate(key);
-  std::erase_if(entries, [this](const auto& entry) { return IsDigest(entry.sha256) && IsOwnFile(CacheFile(entry)); });
+  std::erase_if(entries, [this](const auto& entry) {
+    return IsDigest(entry.sha256) && (IsHeld(entry) || IsOwnFile(CacheFile(entry)));
+  });
   return entries;
+}
+
+bool ContentSystem::Hold(const QString& sha256, const QByteArray& bytes) {
+  if (held_.contains(sha256)) return true;
+  if (heldBytes_ + bytes.size() > kHeldBytesAtMost) return false;
+  held_.insert(sha256, bytes);
+  heldBytes_ += bytes.size();
+  return true;
+}
+
+Task<std::optional<QByteArray>> ContentSystem::ReadSound(const CatalogEntry& entry) const {
+  if (const auto held = held_.constFind(entry.sha256); held != held_.cend()) return Completed(std::optional(*held));
+  return ReadChecked(CacheFile(entry), entry.sha256);
 }
 
 qint64 ContentSystem::DownloadSize(const QString& key) const {
@@ -215,7 +232,10 @@ Task<> ContentSystem::Store(CatalogEntry entry, std::shared_ptr<double> fraction
         }
       });
   if (outcome.sound) NoteStored(outcome.refusal.isEmpty());
-  if (!outcome.refusal.isEmpty()) throw StorageRefused(outcome.refusal);
+  if (!outcome.refusal.isEmpty()) {
+    if (!Hold(entry.sha256, response.body)) throw StorageRefused(outcome.refusal);
+    qInfo("%s; it is held in memory for this run", qUtf8Printable(outcome.refusal));
+  }
   if (!outcome.sound) {
     // Most often the file has been replaced on the server; the next attempt then knows its new digest.
     co_await UpdateCatalog();
@@ -226,10 +246,10 @@ Task<> ContentSystem::Store(CatalogEntry entry, std::shared_ptr<double> fraction
 
 Task<QByteArray> ContentSystem::Read(CatalogEntry entry) {
   CheckPlace(entry);
-  auto bytes = co_await ReadChecked(CacheFile(entry), entry.sha256);
+  auto bytes = co_await ReadSound(entry);
   if (!bytes) {
     co_await Fetch(entry)->stored;
-    bytes = co_await ReadChecked(CacheFile(entry), entry.sha256);
+    bytes = co_await ReadSound(entry);
   }
   if (!bytes) throw HandledError("cannot read " + entry.address + " from the cache");
   co_return *bytes;

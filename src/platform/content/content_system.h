@@ -38,7 +38,9 @@ class ContentDownload {
 };
 
 // Data (tables and pictures) from the remote catalogue at `content.catalog-url`, cached on disk. Every file is checked
-// against the catalogue's SHA-256, when it arrives and whenever it is read. A key is an address or a label.
+// against the catalogue's SHA-256, when it arrives and whenever it is read. A key is an address or a label. A file that
+// arrives whole but that the storage does not keep is held in memory for the run, up to a bound, so that a full phone
+// still has its texts and pictures; the storage's refusal is noted all the same.
 class ContentSystem : public Pinned {
  public:
   // Makes the instance; the application does this once, before the first load.
@@ -58,8 +60,8 @@ class ContentSystem : public Pinned {
   qint64 DownloadSize(const QString& key) const;
   ContentDownload Download(const QString& key);
 
-  // Both download the file when the cache has no sound copy, and throw a `HandledError` when that fails, a
-  // `StorageRefused` when the file came but could not be kept.
+  // Both download the file when neither the cache nor memory has a sound copy, and throw a `HandledError` when that
+  // fails, a `StorageRefused` when the file came but could neither be kept nor held.
   Task<QByteArray> Read(CatalogEntry entry);
   Task<QImage> ReadPicture(CatalogEntry entry);
   // Forgets a decoded picture, which is otherwise kept while there is room.
@@ -76,6 +78,10 @@ class ContentSystem : public Pinned {
   void RemoveUnlistedFiles() const;
   QString CacheFile(const CatalogEntry& entry) const;
   std::vector<CatalogEntry> Uncached(const QString& key) const;
+  bool IsHeld(const CatalogEntry& entry) const { return held_.contains(entry.sha256); }
+  // False when the bound leaves no room for it.
+  bool Hold(const QString& sha256, const QByteArray& bytes);
+  Task<std::optional<QByteArray>> ReadSound(const CatalogEntry& entry) const;
   Task<> DownloadAll(QString key, std::shared_ptr<ContentDownload::State> state);
   Task<> DownloadInTurn(std::shared_ptr<ContentDownload::State> state);
   std::shared_ptr<Transfer> Fetch(const CatalogEntry& entry);
@@ -89,6 +95,9 @@ class ContentSystem : public Pinned {
   // Both by SHA-256.
   QHash<QString, std::shared_ptr<Transfer>> transfers_;
   QCache<QString, QImage> pictures_;
+  // The files that came but were not kept, by SHA-256, checked when they arrived.
+  QHash<QString, QByteArray> held_;
+  qsizetype heldBytes_ = 0;
 };
 
 }  // namespace korvel::platform

@@ -189,11 +189,22 @@ SettingsFile::SettingsFile(QString path, const Types& types) : path_(std::move(p
 // The file may hold the only copy of the account's credential, so an earlier copy is never replaced, and a file is
 // copied aside before what could be read of it replaces it.
 void SettingsFile::Repair(const QString& damage, const QByteArray* whole) {
-  QString aside = path_ + ".damaged";
-  for (int number = 2; Exists(aside); ++number) aside = path_ + ".damaged-" + QString::number(number);
+  const QString aside = AsideName(path_);
   const bool setAside =
       whole ? CopyAside(aside, *whole)
             : std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(aside).constData()) == 0;
+  if (!setAside && whole) {
+    // The storage refused the copy: what could be read serves, and the file waits for room.
+    condition_ = Condition::Salvaged;
+    unsetAside_ = *whole;
+    saved_ = false;
+    report_ = QString(
+                  "The file %1 %2, and cannot be set aside while the storage refuses; it is left as it is, and the "
+                  "%3 values that could be read serve until it can be")
+                  .arg(path_, damage)
+                  .arg(values_.size());
+    return;
+  }
   if (!setAside) {
     condition_ = Condition::Untouchable;
     values_ = {};
@@ -206,6 +217,12 @@ void SettingsFile::Repair(const QString& damage, const QByteArray* whole) {
                 .arg(path_, damage, aside)
                 .arg(values_.size());
   if (whole) Save();
+}
+
+QString SettingsFile::AsideName(const QString& path) {
+  QString aside = path + ".damaged";
+  for (int number = 2; Exists(aside); ++number) aside = path + ".damaged-" + QString::number(number);
+  return aside;
 }
 
 bool SettingsFile::CopyAside(const QString& aside, const QByteArray& whole) {
@@ -233,6 +250,10 @@ void SettingsFile::Set(const QString& key, const QJsonValue& value) {
 // the storage's refusal is told to the user.
 void SettingsFile::Save() {
   if (condition_ == Condition::Untouchable || path_.isEmpty()) return;
+  if (unsetAside_) {
+    if (!CopyAside(AsideName(path_), *unsetAside_)) return;
+    unsetAside_.reset();
+  }
   try {
     KeepFile(path_, QJsonDocument(values_).toJson(), FileAccess::OwnerOnly);
     saved_ = true;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
+#include <optional>
 
 #include "platform/base.h"
 
@@ -19,6 +20,9 @@ class SettingsFile {
     // Damaged: the values that could still be read are kept and written anew, and the whole file is kept aside as
     // `<path>.damaged`.
     Repaired,
+    // Damaged, and the storage refuses the copy aside: the values that could still be read serve, and the file stays
+    // as it is until a later change can set it aside first.
+    Salvaged,
     // This user may not read it, or it is damaged and cannot be set aside. It is left as it is: the settings start
     // empty and nothing is written.
     Untouchable,
@@ -50,6 +54,7 @@ class SettingsFile {
  private:
   // Copies `whole`, the bytes that were read, aside; without them, moves the file aside.
   void Repair(const QString& damage, const QByteArray* whole);
+  static QString AsideName(const QString& path);
   static bool CopyAside(const QString& aside, const QByteArray& whole);
   void Save();
 
@@ -58,6 +63,8 @@ class SettingsFile {
   Condition condition_ = Condition::Intact;
   QString report_;
   bool saved_ = true;
+  // The damaged file's bytes, while they wait to be set aside, which must come before anything replaces them.
+  std::optional<QByteArray> unsetAside_;
 };
 
 }  // namespace korvel::platform

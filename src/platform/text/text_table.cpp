@@ -11,12 +11,18 @@ TextTable& TextTable::Get() {
 
 void TextTable::Load(QHash<QString, QString> texts) {
   texts_ = std::move(texts);
+  if (IsLoaded()) missing_ = false;
   changed.Raise();
 }
 
 QString TextTable::Text(const QString& key) const {
   if (auto text = Find(key)) return *text;
-  if (IsLoaded() && !key.isEmpty()) qWarning() << "The text table has no key" << key;
+  if (key.isEmpty()) return key;
+  if (IsLoaded()) {
+    qWarning() << "The text table has no key" << key;
+  } else if (missing_) {
+    qWarning() << "The text table is missing, so it has no key" << key;
+  }
   return key;
 }
 

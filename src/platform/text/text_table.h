@@ -17,8 +17,11 @@ class TextTable {
   // Replaces all texts and raises `changed`. An empty table counts as not loaded.
   void Load(QHash<QString, QString> texts);
   bool IsLoaded() const { return !texts_.isEmpty(); }
+  // The table was asked for and could not be had, so until a load every text shows its key.
+  void NoteMissing() { missing_ = true; }
 
-  // The text of `key`, or `key` itself. A key that a loaded table lacks is a mistake, and is logged as a warning.
+  // The text of `key`, or `key` itself. A key that a loaded table lacks is a mistake, and is logged as a warning; so is
+  // every key while the table is missing.
   QString Text(const QString& key) const;
   // For keys that may well be absent.
   std::optional<QString> Find(const QString& key) const;
@@ -27,6 +30,7 @@ class TextTable {
 
  private:
   QHash<QString, QString> texts_;
+  bool missing_ = false;
 };
 
 namespace detail {

@@ -1,6 +1,7 @@
 #include "start/title/start_presenter.h"
 
 #include "api/api_request_manager.h"
+#include "api/assets_load_manager.h"
 #include "api/settings_store.h"
 #include "app/main_scene_model.h"
 #include "app/main_scene_presenter.h"
@@ -48,8 +49,10 @@ bool IsTermOfServiceRequired() {
 }
 
 // Tells the user, before the login, what became of the stored settings. False when the start may not go on: it would
-// make a new account in place of the one that cannot be read.
+// make a new account in place of the one that cannot be read. A storage that refuses is told first, here, since the
+// login's change of screen would take the message away.
 Task<bool> AllowsLogin() {
+  if (Storage::IsRefusing()) co_await AssetsLoadManager::TellStorageRefuses();
   const SettingsStore::Trouble trouble = SettingsStore::TakeTrouble();
   if (trouble == SettingsStore::Trouble::None) co_return true;
   LoadingService::Instance().EndForceLoading();

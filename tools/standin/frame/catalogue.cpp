@@ -33,6 +33,7 @@ Reply Catalogue(Call&) {
 
 // The rows of content/text/*.csv. The app would keep the first text of a key, so a second, different one is a fault.
 std::string JoinTextTables() {
+  if (Setting("text_table") == "empty") return "";
   std::error_code noFolder;
   std::set<std::filesystem::path> files;
   for (const auto& file : std::filesystem::directory_iterator(SourceFolder() / "content/text", noFolder)) {
@@ -60,6 +61,8 @@ std::string JoinTextTables() {
 
 const Feature kCatalogue([] {
   Route("/content/catalog.json", Catalogue);
+  // "empty" serves a table without a row.
+  Switch("text_table", "whole");
   Content("LocalizationMaster", JoinTextTables);
 });
 
