@@ -43,8 +43,53 @@ TEST(Json, WhatIsMissingNullOrOfAnotherTypeKeepsItsDefault) {
         R"({"id":2147483648,"kind":0.5,"planted":1e30,"height":1e300})"}) {
     EXPECT_EQ(Reread(text), kEmptyTree) << text;
   }
-  EXPECT_EQ(ToJsonText(FromJsonText<Tree>(R"({"leaves":[null,7]})")->leaves), R"([{"id":-1},{"id":-1}])");
+  // An entry of another type is there, so it keeps its place with the defaults; a null one is not.
+  EXPECT_EQ(ToJsonText(FromJsonText<Tree>(R"({"leaves":[null,7]})")->leaves), R"([{"id":-1}])");
   for (const char* text : {"", "<html>", R"({"id":)"}) EXPECT_FALSE(FromJsonText<Tree>(text)) << text;
+}
+
+struct Box {
+  std::vector<Leaf> leaves;
+  JSON_FIELDS(Box, leaves)
+};
+
+// One list of each kind of entry.
+struct Shelf {
+  std::vector<Leaf> leaves;
+  std::vector<std::shared_ptr<Leaf>> shared;
+  std::vector<int> numbers;
+  std::vector<QString> words;
+  std::vector<std::vector<int>> rows;
+  std::vector<Box> boxes;
+  PlacedList<Leaf> placed;
+  PlacedList<std::shared_ptr<Leaf>> placedShared;
+  PlacedList<QString> placedWords;
+  JSON_FIELDS(Shelf, leaves, shared, numbers, words, rows, boxes, placed, placedShared, placedWords)
+};
+
+TEST(Json, AListLeavesOutItsMissingEntriesUnlessItKeepsTheirPlaces) {
+  const struct {
+    const char* key;
+    const char* read;
+    const char* kept;
+  } kCases[] = {
+      {"leaves", R"([null,{"id":1},null,{"id":2},null])", R"([{"id":1},{"id":2}])"},
+      {"leaves", "[null,null]", "[]"},
+      {"shared", R"([null,{"id":1},null])", R"([{"id":1}])"},
+      {"numbers", "[null,1,null,2]", "[1,2]"},
+      {"words", R"([null,"a",""])", R"(["a",""])"},
+      {"rows", "[null,[null,1],[]]", "[[1],[]]"},
+      {"boxes", R"([{"leaves":[null,{"id":3}]},null,{"leaves":[null]}])", R"([{"leaves":[{"id":3}]},{"leaves":[]}])"},
+      {"placed", R"([null,{"id":1},null])", R"([null,{"id":1},null])"},
+      {"placedShared", R"([null,{"id":1},null])", R"([null,{"id":1},null])"},
+      {"placedWords", R"([null,"a",null])", R"([null,"a",null])"},
+  };
+  for (const auto& [key, read, kept] : kCases) {
+    const QJsonValue value = ParseJson(QString(R"({"%1":%2})").arg(key, read).toUtf8()).value();
+    EXPECT_THAT(MismatchesOf<Shelf>(value, "/shelf"), testing::IsEmpty()) << key << " " << read;
+    const QJsonValue written = ParseJson(ToJsonText(FromJson<Shelf>(value)).toUtf8()).value()[QLatin1String(key)];
+    EXPECT_EQ(written, ParseJson(kept).value()) << key << " " << read;
+  }
 }
 
 TEST(Json, OnlyACheckedReadingReportsMismatches) {

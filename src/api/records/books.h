@@ -86,8 +86,7 @@ struct Title {
 };
 
 struct BookDetailRequestData {
-  // A null entry is no chapter.
-  std::vector<std::optional<Chapter>> chapters;
+  std::vector<Chapter> chapters;
   Title title;
   Chapter next_chapter;
   JSON_FIELDS(BookDetailRequestData, chapters, title, next_chapter)

@@ -77,7 +77,8 @@ struct SouvenirCheckInsGetDetailResultData {
 using SouvenirCheckInsGetDetailRequestData = ApiAnswer<SouvenirCheckInsGetDetailResultData>;
 
 struct SouvenirCheckInsGetDetailsByGeoAreaTagsResultData {
-  std::vector<std::shared_ptr<SouvenirAreaDetail>> checkIns;
+  // An entry's place pairs it with the area name of the same place in the request.
+  PlacedList<std::shared_ptr<SouvenirAreaDetail>> checkIns;
   JSON_FIELDS(SouvenirCheckInsGetDetailsByGeoAreaTagsResultData, checkIns)
 };
 using SouvenirCheckInsGetDetailsByGeoAreaTagsRequestData = ApiAnswer<SouvenirCheckInsGetDetailsByGeoAreaTagsResultData>;

@@ -54,7 +54,8 @@ struct HomesArticleByDate {
   std::vector<std::shared_ptr<HomesArticle>> top;
   std::vector<std::shared_ptr<HomesArticle>> campaigns;
   std::vector<DateArticles> date_articles;
-  std::vector<std::shared_ptr<Rankings>> rankings;
+  // An entry's place is its rank.
+  PlacedList<std::shared_ptr<Rankings>> rankings;
   JSON_FIELDS(HomesArticleByDate, top, campaigns, date_articles, rankings)
 };
 
@@ -140,7 +141,8 @@ struct RankingArticlesRequestData : IRequestDataBase {
   };
 
   struct RankingArticlesResultData {
-    std::vector<std::shared_ptr<Articles>> articles;
+    // An entry's place on its page gives its rank.
+    PlacedList<std::shared_ptr<Articles>> articles;
     std::vector<Categories> categories;
     int page = 0;
     int max = 0;

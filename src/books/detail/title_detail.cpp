@@ -97,20 +97,17 @@ void TitleDetailView::CalcDescriptionHeight(qreal value) const {
 
 Task<> TitleDetailPresenter::Initialized() {
   if (addendum->result) detail_ = *addendum->result;
-  for (const auto& chapter : detail_.chapters) {
-    if (chapter) chapters_.push_back(*chapter);
-  }
   view->AddTitleDetails(detail_.title);
-  view->AddChapters(chapters_, [this](const Chapter& chapter) { OnReadButton(chapter); });
+  view->AddChapters(detail_.chapters, [this](const Chapter& chapter) { OnReadButton(chapter); });
   view->favoriteToggle->OnValueChanged.Subscribe(this, [this](bool isOn) { SendBookmark(isOn, detail_.title.id); });
-  view->readButton->interactable = !chapters_.empty();
+  view->readButton->interactable = !detail_.chapters.empty();
   RegisterClickListener(view->readButton, this, &TitleDetailPresenter::OpenBuyDialog);
   purchase_ = std::make_shared<PurchaseOpener>(view);
   co_return;
 }
 
 void TitleDetailPresenter::OpenBuyDialog() const {
-  if (!chapters_.empty()) OnReadButton(chapters_.front());
+  if (!detail_.chapters.empty()) OnReadButton(detail_.chapters.front());
 }
 
 void TitleDetailPresenter::OnReadButton(const Chapter& chapter) const {

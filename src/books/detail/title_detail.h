@@ -78,8 +78,6 @@ class TitleDetailPresenter : public DialogBasePresenter<TitleDetailView, BookDet
   void OnReadButton(const Chapter& chapter) const;
 
   BookDetailRequestData detail_;
-  // Those of the list that are not null.
-  std::vector<Chapter> chapters_;
   std::shared_ptr<PurchaseOpener> purchase_;
 };
 

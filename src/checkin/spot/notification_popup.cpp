@@ -56,10 +56,9 @@ Task<std::optional<PopupPresenter::Addendum>> PopupPresenter::FetchDataAsync() {
       ApiPaths::CheckInsGetDetailsByGeoAreaTags, SouvenirCheckInsGetDetailsByGeoAreaTagsFormData{.GeoAreaNames = tags});
 
   Addendum offer;
-  for (size_t index = 0; index < answer.result.checkIns.size(); ++index) {
-    const Spot& spot = answer.result.checkIns[index];
+  for (const auto& [place, spot] : EntriesInPlace(answer.result.checkIns)) {
     if (!TodaysCheckInExecutable(*spot) || spot->IsUnderMaintenance()) continue;
-    offer.checkIns.push_back({spot, index < tags.size() ? tags[index] : QString()});
+    offer.checkIns.push_back({spot, std::cmp_less(place, tags.size()) ? tags[place] : QString()});
   }
   if (offer.checkIns.empty()) co_return std::nullopt;
   co_return offer;

@@ -24,17 +24,17 @@ void TopicNewsAreaPresenter::BuildRows() {
   });
   ClearRows(view->listGroup);
   rankingArticlesPresenterList_.clear();
-  for (int rank = 0; rank < RowCount(); ++rank) {
-    const Rankings& article = *model.rankings[rank];
-    if (RowOf(article.article_id)) continue;
+  for (const auto& [rank, article] : EntriesInPlace(model.rankings, MaxRankingArticlesNum)) {
+    if (RowOf(article->article_id)) continue;
     const auto row = rankingArticlesPresenterList_.emplace_back(std::make_shared<HomeArticlesRankingItemPresenter>());
-    row->SetupArticlePresenter(view->itemView.Instantiate(view->listGroup), article, rank);
+    row->SetupArticlePresenter(view->itemView.Instantiate(view->listGroup), *article, rank);
     row->OnClickedArticleEvent.Subscribe(this, &TopicNewsAreaPresenter::OnClickedArticle);
   }
 }
 
 qreal TopicNewsAreaPresenter::GetObjectSize() const {
-  return FeedMetrics::headingHeight + FeedMetrics::rankingItemHeight * RowCount();
+  const auto rows = EntriesInPlace(model.rankings, MaxRankingArticlesNum).size();
+  return FeedMetrics::headingHeight + FeedMetrics::rankingItemHeight * static_cast<qreal>(rows);
 }
 
 void TopicNewsAreaPresenter::SetBrowseArticle(int id) {

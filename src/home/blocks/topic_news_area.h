@@ -34,7 +34,6 @@ class TopicNewsAreaPresenter : public HomeChildPresenter<TopicNewsAreaView, Topi
 
  private:
   void BuildRows();
-  int RowCount() const { return std::min(static_cast<int>(model.rankings.size()), MaxRankingArticlesNum); }
   std::shared_ptr<HomeArticlesRankingItemPresenter> RowOf(int articleId) const;
   void OnClickedArticle(int articleId) const { BrowsedArticleEvent.Raise(articleId); }
 

@@ -8,7 +8,8 @@ namespace korvel::home {
 // The ranking of the feed, and the pages and categories of the ranking dialog.
 class TopicNewsAreaModel : public HomeChildModel {
  public:
-  using Articles = std::vector<std::shared_ptr<Rankings>>;
+  // An entry's place is its rank; an empty one is no row.
+  using Articles = PlacedList<std::shared_ptr<Rankings>>;
   using Categories = std::vector<RankingArticlesRequestData::Categories>;
 
   // The id of the ranking over all categories.

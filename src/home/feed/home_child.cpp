@@ -37,6 +37,14 @@ bool MarkBrowsed(const std::vector<std::shared_ptr<HomesArticle>>& articles, int
   return true;
 }
 
+bool MarkBrowsed(const PlacedList<std::shared_ptr<HomesArticle>>& articles, int articleId) {
+  const auto found = std::ranges::find_if(
+      articles, [articleId](const auto& entry) { return entry && (*entry)->article_id == articleId; });
+  if (found == articles.end()) return false;
+  (**found)->is_browsed = true;
+  return true;
+}
+
 Task<bool> OpenFeedArticle(int articleId, const QString& area, bool isRecommend, Action closeAction) {
   return articles::FetchAndOpenArticle(
       {.ArticleId = articleId, .IsRecommend = isRecommend, .ClickArea = Main().GetScreenName(area)},

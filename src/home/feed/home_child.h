@@ -143,6 +143,7 @@ class HomeChildPresenter : public SingleCellPresenter {
 
 // Marks the first article with that id as read; false when there is none.
 bool MarkBrowsed(const std::vector<std::shared_ptr<HomesArticle>>& articles, int articleId);
+bool MarkBrowsed(const PlacedList<std::shared_ptr<HomesArticle>>& articles, int articleId);
 // Fetches and opens an article. `area` is the word that names the tapped block in the usage log.
 Task<bool> OpenFeedArticle(int articleId, const QString& area, bool isRecommend = false, Action closeAction = {});
 

@@ -68,8 +68,7 @@ Task<> HomeArticlesRankingDialogPresenter::ShowCategory(int categoryId) {
   model_.Create(result.articles, result.page, result.max, result.categories);
   model_.SetupCurrentCategory(categoryId);
   view->ClearRankingItems();
-  AddItems(result.articles, 0);
-  view->noneItemText->setVisible(result.articles.empty());
+  view->noneItemText->setVisible(AddItems(result.articles, 0) == 0);
   view->SetCategoryName(model_.CurrentCategoryName());
 }
 
@@ -89,13 +88,14 @@ Task<> HomeArticlesRankingDialogPresenter::OnClickedOkButton() {
   view->popupView->SetActive(false);
 }
 
-void HomeArticlesRankingDialogPresenter::AddItems(const TopicNewsAreaModel::Articles& articles, int firstRank) {
-  int rank = firstRank;
-  AddRows(view->itemList, view->itemTemplate, articles, [&](const auto& row, const auto& article) {
+size_t HomeArticlesRankingDialogPresenter::AddItems(const TopicNewsAreaModel::Articles& articles, int firstRank) {
+  const auto bind = [&](const Ref<HomeArticlesRankingItemView>& row, const auto& entry) {
+    const auto& [place, article] = entry;
     const auto item = std::make_shared<HomeArticlesRankingItemPresenter>();
-    item->SetupArticlePresenter(row, *article, rank++);
+    item->SetupArticlePresenter(row, *article, firstRank + place);
     item->OnClickedArticleEvent.Subscribe(this, addendum->OnClickedArticle);
-  });
+  };
+  return AddRows(view->itemList, view->itemTemplate, EntriesInPlace(articles), bind).size();
 }
 
 Task<> OpenHomeArticlesRankingDialog(HomeArticlesRankingDialogAddendum addendum) {

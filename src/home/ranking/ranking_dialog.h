@@ -92,7 +92,8 @@ class HomeArticlesRankingDialogPresenter
   Task<> ShowCategory(int categoryId);
   Task<> PullScrollAction();
   Task<> OnClickedOkButton();
-  void AddItems(const TopicNewsAreaModel::Articles& articles, int firstRank);
+  // Rows for the entries that are there, each with the rank of its place. Answers how many were added.
+  size_t AddItems(const TopicNewsAreaModel::Articles& articles, int firstRank);
 
   HomeArticlesRankingModel model_;
   // Only orders the requests: the page numbers are the model's, which follow the server.

@@ -198,12 +198,12 @@ void HomePresenter::InitView(const std::shared_ptr<HomesArticlesRequestData>& fe
   InitArticlesByDate();
 }
 
-void HomePresenter::InitArticlesRanking(const Articles& rankings) {
+void HomePresenter::InitArticlesRanking(const PlacedList<std::shared_ptr<Rankings>>& rankings) {
   const auto ranking = view->SetupArticlesRanking();
   ranking->OnClickedMoreViewButton([] { home::OpenHomeArticlesRankingDialog(); });
-  for (int rank = 0; const auto& article : rankings | std::views::take(MaxRankingArticlesNum)) {
+  for (const auto& [rank, article] : EntriesInPlace(rankings, MaxRankingArticlesNum)) {
     const auto row = std::make_shared<home::HomeArticlesRankingItemPresenter>();
-    row->SetupArticlePresenter(ranking->InstantiateRankingItem(), *article, rank++);
+    row->SetupArticlePresenter(ranking->InstantiateRankingItem(), *article, rank);
     rankingArticlesPresenterList_.push_back(row);
   }
 }

@@ -35,7 +35,7 @@ class HomePresenter : public TypedPresenter<home::TabbedHomePresenter, HomeView,
   Task<> UpdateCategory(int categoryId) override;
   void StartContent(int categoryId, home::HomeModel page);
   void InitView(const std::shared_ptr<HomesArticlesRequestData>& feed);
-  void InitArticlesRanking(const Articles& rankings);
+  void InitArticlesRanking(const PlacedList<std::shared_ptr<Rankings>>& rankings);
   // Appends the days of `requestData_`.
   Task<> InitArticlesByDate();
 

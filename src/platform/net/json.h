@@ -5,9 +5,12 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 #include "platform/async/event.h"
@@ -28,11 +31,29 @@
 // A field is a bool, int, qint64, float, double, QString, enumeration (its number) or record, or a list, `shared_ptr`
 // or `optional` of one. Reading never fails: a key that is missing, null or of the wrong type leaves the field at its
 // default, and an unknown key is skipped. No `shared_ptr` is left null.
+//
+// A null entry of a list is no entry, so that no screen shows a blank row, card or page for it: it is left out, and
+// the entries after it move up, whatever the list holds. Only a `PlacedList` (a list of `optional`), whose places mean
+// something, keeps it in its place as an empty entry, for its reader to skip.
 #define JSON_FIELDS(Record, ...) BOOST_DESCRIBE_CLASS(Record, (), (__VA_ARGS__), (), ())
 // For a record that adds fields to those of another.
 #define JSON_FIELDS_AFTER(Base, Record, ...) BOOST_DESCRIBE_CLASS(Record, (Base), (__VA_ARGS__), (), ())
 
 namespace korvel::platform {
+
+// A list in which a null entry keeps its place, empty.
+template <class T>
+using PlacedList = std::vector<std::optional<T>>;
+
+// The entries of the first `count` places that are there, each with its place from 0.
+template <class T>
+std::vector<std::pair<int, T>> EntriesInPlace(const PlacedList<T>& list, size_t count = SIZE_MAX) {
+  std::vector<std::pair<int, T>> entries;
+  for (size_t place = 0; place < std::min(count, list.size()); ++place) {
+    if (list[place]) entries.emplace_back(static_cast<int>(place), *list[place]);
+  }
+  return entries;
+}
 
 // Raised with one line for each unknown key and wrong type that a checked `FromJson` meets.
 Event<QString>& JsonMismatched();
@@ -48,6 +69,12 @@ using JsonFields =
 
 template <class T>
 concept JsonRecord = boost::describe::has_describe_members<T>::value;
+
+// Only a list of `optional` entries keeps the place of a null one.
+template <class Entry>
+constexpr bool kKeepsPlaces = false;
+template <class Entry>
+constexpr bool kKeepsPlaces<std::optional<Entry>> = true;
 
 // One value of a document. It reports its mismatches when it has a path. `Read` says whether the value fitted.
 class JsonReader {
@@ -89,7 +116,9 @@ class JsonReader {
     if (!Expect(value_.isArray(), "an array")) return false;
     field.clear();
     for (qsizetype index = 0, count = value_.toArray().size(); index < count; ++index) {
-      Element(index).Read(field.emplace_back());
+      const JsonReader element = Element(index);
+      if (element.value_.isNull() && !kKeepsPlaces<std::ranges::range_value_t<List>>) continue;
+      element.Read(field.emplace_back());
     }
     return true;
   }

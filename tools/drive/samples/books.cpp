@@ -76,11 +76,10 @@ Task<> OpenDetail(int titleId) {
 Task<> OpenPurchase(int chapterNumber) {
   const auto detail = co_await Fetch<BookDetailRequestData>(BookApiPaths::TitleDetails, "title_id", kComic);
   if (std::ssize(detail->chapters) < chapterNumber) throw HandledError("the sample's chapter did not come");
-  co_await DialogManager::ChangeScreen<BookBuyDialogPresenter>(
-      {.viewerType = detail->title.type,
-       .readChapter = detail->chapters.at(chapterNumber - 1).value(),
-       .userData = browser::CurrentUser(),
-       .title = detail->title});
+  co_await DialogManager::ChangeScreen<BookBuyDialogPresenter>({.viewerType = detail->title.type,
+                                                                .readChapter = detail->chapters.at(chapterNumber - 1),
+                                                                .userData = browser::CurrentUser(),
+                                                                .title = detail->title});
 }
 
 Task<> OpenComic() {

@@ -30,10 +30,15 @@ Task<> OpenSpareBlocks() {
   const auto onArticle = [](const HomesArticle& article) { ShowMessage({}, ToText(article.article_id)); };
   const auto onBanner = [](const HomesBanner& banner) { ShowMessage({}, banner.text); };
 
+  std::vector<std::shared_ptr<HomesArticle>> mostRead;
+  for (const auto& entry : feed.articles.rankings) {
+    if (entry) mostRead.push_back(*entry);
+  }
+
   view->OnScrollReachedTailEvent.Clear();
   view->ClearAllContent();
-  view->Append<HomeArticleThumbnailListView>()->SetUpView(HomesCategory{"よく読まれている記事", feed.articles.rankings},
-                                                          onArticle, view->scrollViewContent);
+  view->Append<HomeArticleThumbnailListView>()->SetUpView(HomesCategory{"よく読まれている記事", mostRead}, onArticle,
+                                                          view->scrollViewContent);
   view->Append<HomeListSeparatorBannerView>()->SetUpView({.image = "separator", .text = "今週の特集"}, onBanner);
   view->Append<ArchiveArticleThumbnailListView>()->SetUpView(HomesCategory{"関連する記事", feed.articles.top},
                                                              onArticle);

@@ -163,10 +163,11 @@ Json Ranking(Call& call) {
   Json categories = Json::array();
   for (const int id : kRankingTags) categories.push_back({{"id", id}, {"word", Tag(id)["word"]}});
   const int page = std::max(call.Int("page"), 1);
-  return {{"articles", PageOf(ranked, page, kRankingPageSize)},
-          {"categories", categories},
-          {"page", page},
-          {"max", PageCount(ranked, kRankingPageSize)}};
+  Json shown = PageOf(ranked, page, kRankingPageSize);
+  // The second place of each page is missing (null).
+  if (Setting("missing_entries") && shown.size() > 1) shown[1] = nullptr;
+  return {
+      {"articles", shown}, {"categories", categories}, {"page", page}, {"max", PageCount(ranked, kRankingPageSize)}};
 }
 
 const Feature kSearchAndRanking([] {

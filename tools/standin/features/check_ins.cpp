@@ -198,11 +198,13 @@ Json LimitedAreaDetail(Call& call) {
   return {{"checkIns", spots}, {"groups", Json::array({LimitedGroup(isActive)})}, {"areas", areas}};
 }
 
+// Under `missing_entries` the first area's spot is missing (null), in its place.
 Json SpotsByTag(Call& call) {
   Json records = Json::array();
   for (const std::string& tag : call.Texts("geo_area_names")) {
     const Spot* spot = std::ranges::find(kSpots, tag, &Spot::name);
-    if (spot != std::end(kSpots)) records.push_back(SpotRecord(call, *spot));
+    if (spot == std::end(kSpots)) continue;
+    records.push_back(records.empty() && Setting("missing_entries") ? Json() : SpotRecord(call, *spot));
   }
   return {{"checkIns", records}};
 }

@@ -59,12 +59,24 @@ void AddDayExtras(const Call& call, const std::string& date, Json& page) {
   page["date_movies"].push_back({{"date", date}, {"movies", movies}});
 }
 
+// `server set missing_entries true` sends lists with missing (null) entries, as a feed may: in the carousel after its
+// first card and at its end, and in the place of the ranking's second.
+void LeaveEntriesMissing(Json& articles) {
+  if (!Setting("missing_entries")) return;
+  Json& top = articles["top"];
+  if (top.empty()) return;
+  top.insert(top.begin() + 1, nullptr);
+  top.push_back(nullptr);
+  articles["rankings"][1] = nullptr;
+}
+
 // The blocks above the days, which only the first page fills; a later page sends them empty.
 void AddFeatures(const Call& call, bool isFirst, Json& page) {
   const auto firstOnly = [isFirst](Json list) { return isFirst ? std::move(list) : Json::array(); };
   page["articles"].update({{"top", firstOnly(Articles(call, kRecommended))},
                            {"campaigns", firstOnly(Articles(call, kCampaigns))},
                            {"rankings", firstOnly(Articles(call, kMostRead))}});
+  LeaveEntriesMissing(page["articles"]);
   page["pickup_banners"] = firstOnly(Json::array({BannerRecord(kPickupBanner, 0, 70)}));
   page["movies"] = firstOnly(Generate(kNewMovies, [&](int id) { return HomeMovie(call, id); }));
   page["live_movies"] = firstOnly(LiveMovies(call));
@@ -104,6 +116,7 @@ const Feature kFeed([] {
   Page("/web/schedule", "発売カレンダー", ReleaseCalendar());
   Switch("bad_live_time", false);
   Switch("dayless_feed", false);
+  Switch("missing_entries", false);
   Api("/homes/getArticles2", Feed);
 });
 
