@@ -67,6 +67,25 @@ class Site : public QTcpServer {
   }
 };
 
+// Lets real time pass for the pages' own timers.
+void Pause(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Waits, in real time as the pages' own timers run, until `condition` holds; false when it does not within `ms`.
+bool AwaitRealTime(const std::function<bool()>& condition, int ms = 10'000) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!condition()) {
+    if (waited.elapsed() > ms) return false;
+    Pause(20);
+    StepFrames();
+  }
+  return true;
+}
+
 class WebTest : public SceneTest {
  protected:
   void Open(const WebView::Options& options = {}) {
@@ -101,6 +120,16 @@ class WebTest : public SceneTest {
   QStringList Tap(const QString& selector) {
     Press(selector);
     return Events();
+  }
+
+  // Taps a frame that fills `selector` until it tells `host` that the finger reached it as `pressed`: until the engine
+  // has drawn a frame, a tap reaches only the page around it.
+  bool TapFrame(const QString& selector, Site& host, const QString& pressed) {
+    for (int tries = 0; tries < 20; ++tries) {
+      Press(selector);
+      if (AwaitRealTime([&] { return host.requests.contains(pressed); }, 500)) return true;
+    }
+    return false;
   }
 
   // The number of the page's dialogs that are up.
@@ -172,24 +201,19 @@ bool AwaitRequest(const Site& site, const QString& path) {
   });
 }
 
-// Lets real time pass for the pages' own timers.
-void Pause(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 constexpr auto kBridgeLink = "appbridge:application@0";
 
-// A page of one element that fills it. Once it has been painted, and so can be tapped, it asks for /painted/NAME, where
-// NAME is its path and query; on a tap, `script` runs with `link`, and then the page asks for /done/NAME.
+// A page of one element that fills it. Once it has been painted it asks for /painted/NAME, where NAME is its path and
+// query, and once a finger has reached it, for /pressed/NAME; on a tap, `script` runs with `link` (and may wait), and
+// then the page asks for /done/NAME.
 QByteArray TapPage(QString element, const QString& script, const QString& link = kBridgeLink) {
   return QString(R"(<body style="margin: 0"><div style="height: 100vh; display: grid">%1</div><script>
       const link = '%3';
       const tell = what => fetch('/' + what + location.pathname + location.search);
       requestAnimationFrame(() => requestAnimationFrame(() => tell('painted')));
-      addEventListener('click', () => {
-        try { %2 } finally { setTimeout(() => tell('done'), 400); }
+      addEventListener('pointerdown', () => tell('pressed'), {once: true});
+      addEventListener('click', async () => {
+        try { await (async () => { %2 })() } finally { tell('done') }
       });</script>)")
       .arg(element.isEmpty() ? "tap here" : element.replace(kBridgeLink, link), script, link)
       .toUtf8();
@@ -209,7 +233,7 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
       {"open-window", "", "parent.focus(); window.open(link)"},
       {"form-top", "<form target=_top action='appbridge:application@0'><button>tap here</button></form>", ""},
       {"anchor-top", "<a target=_top href='appbridge:application@0'>tap here</a>", ""},
-      {"delayed", "", "setTimeout(() => { parent.focus(); top.location = link }, 150)"},
+      {"delayed", "", "await new Promise(later => setTimeout(later, 150)); parent.focus(); top.location = link"},
       {"self", "", "location.href = link"},
       {"nested", "<iframe src=/focus-then-top?nested style='border: 0; width: 100%; height: 100%'></iframe>", ""},
       {"javascript", "", "top.location = 'javascript:AppBridge.call(\"application@0\")'"},
@@ -264,21 +288,29 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
   for (const auto& [frame, done] : frames) ASSERT_TRUE(AwaitRequest(stranger, "/painted/" + frame));
 
   // What the view reports of a tap on a frame, until the frame has asked for `done`.
-  const auto play = [this](const QString& frame, Site& host, const QString& done) {
-    QStringList events = Tap('#' + frame);
+  // What the view reports of a tap on a frame, once the frame has played and the view has decided what it started.
+  const auto play = [this](const QString& frame, Site& host, const QString& done, bool startsSomething) {
+    const qsizetype decided = refused.size();
+    EXPECT_TRUE(TapFrame('#' + frame, host, QString(done).replace("/done/", "/pressed/")));
     EXPECT_TRUE(AwaitRequest(host, done));
+    if (startsSomething) EXPECT_TRUE(AwaitRealTime([&] { return refused.size() > decided; }));
     host.requests.remove(done);
-    return events << Events();
+    return Events();
   };
   for (const auto& [frame, done] : frames) {
     SCOPED_TRACE(frame.toStdString());
     const QString nested = QString(done).replace("/nested", "/focus-then-top?nested").replace("?away", "-away");
-    EXPECT_THAT(play(idOf(frame), stranger, frame.startsWith("nested") ? nested : done), ElementsAre());
+    // The engine asks about a page change to a web address, which a frame may not reach through `assign` or `open`.
+    const bool startsSomething =
+        frame.endsWith("?away") && !frame.startsWith("assign") && !frame.startsWith("top-open");
+    EXPECT_THAT(play(idOf(frame), stranger, frame.startsWith("nested") ? nested : done, startsSomething),
+                ElementsAre());
     EXPECT_EQ(view->Url(), site.Url("/"));
   }
   EXPECT_FALSE(stranger.requests.contains("/landing"));
-  EXPECT_THAT(play("own-site", site, "/done/own-site"), ElementsAre("message called by a frame of the same site from /",
-                                                                    "message followed in the top document from /"));
+  EXPECT_THAT(
+      play("own-site", site, "/done/own-site", false),
+      ElementsAre("message called by a frame of the same site from /", "message followed in the top document from /"));
 }
 
 // While the view waits for the next page, the page before it is still there, and so are its frames: one that keeps
@@ -295,13 +327,11 @@ TEST_F(WebTest, AForeignFrameCannotTakeThePlaceOfAPageOnItsWay) {
   view->LoadUrl(site.Url("/"));
   Events();
   ASSERT_TRUE(AwaitRequest(stranger, "/painted/polling"));
-  // Until the engine has drawn the frame, a tap reaches only the page around it.
-  Pause(500);
-  Tap("#polling");
+  ASSERT_TRUE(TapFrame("#polling", stranger, "/pressed/polling"));
   ASSERT_TRUE(AwaitRequest(stranger, "/done/polling"));
   view->LoadUrl(site.Url("/next"));
   ASSERT_TRUE(AwaitRequest(site, "/next"));
-  // Long enough for the frame to try many times.
+  // Long enough for the frame to try many times; a load on its way holds the frame clock still.
   Pause(300);
   site.Release("/next");
   EXPECT_THAT(Events(), ElementsAre("started /next", "message next from /next", "loaded /next"));
@@ -431,18 +461,6 @@ TEST_F(WebTest, FullScreenCoversTheWindowUntilTheBackKey) {
   Events();
   EXPECT_FALSE(view->IsFullScreen());
   EXPECT_EQ(Await(view->Evaluate("document.fullscreenElement === null")), true);
-}
-
-// Waits, in real time as the pages' own timers run, until `condition` holds; false when it does not within `ms`.
-bool AwaitRealTime(const std::function<bool()>& condition, int ms = 10'000) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!condition()) {
-    if (waited.elapsed() > ms) return false;
-    Pause(20);
-    StepFrames();
-  }
-  return true;
 }
 
 // What the request to `site` whose path begins with `prefix` carried after it, if it has come.

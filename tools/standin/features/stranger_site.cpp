@@ -82,7 +82,7 @@ for (const text of {}.split(',').filter(Boolean)) window.AppBridge?.call(text);
 const question = {};
 if (question) confirm(question);
 </script>)",
-                   ScriptText(call.Text("say")), ScriptText(call.Text("ask"))));
+                   ScriptText(call.Text("say")), ScriptText(call.Text("ask", ""))));
 }
 
 // As it loads, it asks the user as the app would, and tells its own site what it learned as /web/stranger/learned.
