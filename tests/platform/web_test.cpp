@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QTcpServer>
@@ -6,7 +7,9 @@
 
 #include "platform/device/device_sheet.h"
 #include "platform/device/opener.h"
+#include "platform/page_tricks.h"
 #include "platform/ui/finger.h"
+#include "platform/web/page_channels.h"
 #include "platform/web/video_player.h"
 #include "platform/web/web_view.h"
 #include "support/fixtures.h"
@@ -31,6 +34,8 @@ class Site : public QTcpServer {
   QString Url(const QString& path = {}) const { return QString("http://127.0.0.1:%1").arg(serverPort()) + path; }
 
   QMap<QString, QByteArray> pages;
+  // The status line and headers of a page that is not answered as a page found.
+  QMap<QString, QByteArray> heads;
   QMap<QString, QString> requests;
   // Paths that are answered only once they are taken off.
   QMap<QString, QPointer<QTcpSocket>> held;
@@ -53,18 +58,41 @@ class Site : public QTcpServer {
 
   void Answer(QTcpSocket& socket, const QString& path) {
     const QByteArray page = pages.value(path, "missing");
-    const QByteArray status = page.startsWith("-> ") ? "302 Found\r\nLocation: " + page.mid(3)
-                              : pages.contains(path) ? QByteArray("200 OK")
-                                                     : QByteArray("404 Not Found");
+    const QByteArray status = heads.contains(path)     ? heads[path]
+                              : page.startsWith("-> ") ? "302 Found\r\nLocation: " + page.mid(3)
+                              : pages.contains(path)   ? QByteArray("200 OK")
+                                                       : QByteArray("404 Not Found");
     socket.write("HTTP/1.0 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\n\r\n" + page);
     socket.disconnectFromHost();
   }
 };
 
+// Lets real time pass for the pages' own timers.
+void Pause(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Waits, in real time as the pages' own timers run, until `condition` holds; false when it does not within `ms`.
+bool AwaitRealTime(const std::function<bool()>& condition, int ms = 10'000) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!condition()) {
+    if (waited.elapsed() > ms) return false;
+    Pause(20);
+    StepFrames();
+  }
+  return true;
+}
+
 class WebTest : public SceneTest {
  protected:
   void Open(const WebView::Options& options = {}) {
+    if (view) Destroy(view);
+    refused.clear();
     view = WebView::Create(Make("Item { y: 101; width: 750; height: 1000 }"), options);
+    view->OnRefused.Subscribe(view, [this](QString channel, QString) { refused << channel; });
     const auto note = [this](const char* kind) {
       return [this, kind](QString text, auto...) { events_ << kind + text.remove(site.Url()); };
     };
@@ -82,15 +110,35 @@ class WebTest : public SceneTest {
     return std::exchange(events_, {});
   }
 
-  QStringList Tap(const QString& selector) {
+  // Taps, and leaves the page to answer it.
+  void Press(const QString& selector) {
     const QVariantMap box =
         Await(view->Evaluate("document.querySelector('" + selector + "').getBoundingClientRect().toJSON()")).toMap();
     Finger().Tap(view->PageToWindow({box["x"].toReal() + 12, box["y"].toReal() + 12}) / scene.Scale());
+  }
+
+  QStringList Tap(const QString& selector) {
+    Press(selector);
     return Events();
   }
 
+  // Taps a frame that fills `selector` until it tells `host` that the finger reached it as `pressed`: until the engine
+  // has drawn a frame, a tap reaches only the page around it.
+  bool TapFrame(const QString& selector, Site& host, const QString& pressed) {
+    for (int tries = 0; tries < 20; ++tries) {
+      Press(selector);
+      if (AwaitRealTime([&] { return host.requests.contains(pressed); }, 500)) return true;
+    }
+    return false;
+  }
+
+  // The number of the page's dialogs that are up.
+  int Sheets() { return int(Descendants<DeviceSheet>(scene.Overlay()).size()); }
+
   Site site;
   Ref<WebView> view;
+  // The channels by which the view has refused a page, in order.
+  QStringList refused;
 
  private:
   QStringList events_;
@@ -153,24 +201,19 @@ bool AwaitRequest(const Site& site, const QString& path) {
   });
 }
 
-// Lets real time pass for the pages' own timers.
-void Pause(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 constexpr auto kBridgeLink = "appbridge:application@0";
 
-// A page of one element that fills it. Once it has been painted, and so can be tapped, it asks for /painted/NAME, where
-// NAME is its path and query; on a tap, `script` runs with `link`, and then the page asks for /done/NAME.
+// A page of one element that fills it. Once it has been painted it asks for /painted/NAME, where NAME is its path and
+// query, and once a finger has reached it, for /pressed/NAME; on a tap, `script` runs with `link` (and may wait), and
+// then the page asks for /done/NAME.
 QByteArray TapPage(QString element, const QString& script, const QString& link = kBridgeLink) {
   return QString(R"(<body style="margin: 0"><div style="height: 100vh; display: grid">%1</div><script>
       const link = '%3';
       const tell = what => fetch('/' + what + location.pathname + location.search);
       requestAnimationFrame(() => requestAnimationFrame(() => tell('painted')));
-      addEventListener('click', () => {
-        try { %2 } finally { setTimeout(() => tell('done'), 400); }
+      addEventListener('pointerdown', () => tell('pressed'), {once: true});
+      addEventListener('click', async () => {
+        try { await (async () => { %2 })() } finally { tell('done') }
       });</script>)")
       .arg(element.isEmpty() ? "tap here" : element.replace(kBridgeLink, link), script, link)
       .toUtf8();
@@ -190,7 +233,7 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
       {"open-window", "", "parent.focus(); window.open(link)"},
       {"form-top", "<form target=_top action='appbridge:application@0'><button>tap here</button></form>", ""},
       {"anchor-top", "<a target=_top href='appbridge:application@0'>tap here</a>", ""},
-      {"delayed", "", "setTimeout(() => { parent.focus(); top.location = link }, 150)"},
+      {"delayed", "", "await new Promise(later => setTimeout(later, 150)); parent.focus(); top.location = link"},
       {"self", "", "location.href = link"},
       {"nested", "<iframe src=/focus-then-top?nested style='border: 0; width: 100%; height: 100%'></iframe>", ""},
       {"javascript", "", "top.location = 'javascript:AppBridge.call(\"application@0\")'"},
@@ -245,21 +288,29 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
   for (const auto& [frame, done] : frames) ASSERT_TRUE(AwaitRequest(stranger, "/painted/" + frame));
 
   // What the view reports of a tap on a frame, until the frame has asked for `done`.
-  const auto play = [this](const QString& frame, Site& host, const QString& done) {
-    QStringList events = Tap('#' + frame);
+  // What the view reports of a tap on a frame, once the frame has played and the view has decided what it started.
+  const auto play = [this](const QString& frame, Site& host, const QString& done, bool startsSomething) {
+    const qsizetype decided = refused.size();
+    EXPECT_TRUE(TapFrame('#' + frame, host, QString(done).replace("/done/", "/pressed/")));
     EXPECT_TRUE(AwaitRequest(host, done));
+    if (startsSomething) EXPECT_TRUE(AwaitRealTime([&] { return refused.size() > decided; }));
     host.requests.remove(done);
-    return events << Events();
+    return Events();
   };
   for (const auto& [frame, done] : frames) {
     SCOPED_TRACE(frame.toStdString());
     const QString nested = QString(done).replace("/nested", "/focus-then-top?nested").replace("?away", "-away");
-    EXPECT_THAT(play(idOf(frame), stranger, frame.startsWith("nested") ? nested : done), ElementsAre());
+    // The engine asks about a page change to a web address, which a frame may not reach through `assign` or `open`.
+    const bool startsSomething =
+        frame.endsWith("?away") && !frame.startsWith("assign") && !frame.startsWith("top-open");
+    EXPECT_THAT(play(idOf(frame), stranger, frame.startsWith("nested") ? nested : done, startsSomething),
+                ElementsAre());
     EXPECT_EQ(view->Url(), site.Url("/"));
   }
   EXPECT_FALSE(stranger.requests.contains("/landing"));
-  EXPECT_THAT(play("own-site", site, "/done/own-site"), ElementsAre("message called by a frame of the same site from /",
-                                                                    "message followed in the top document from /"));
+  EXPECT_THAT(
+      play("own-site", site, "/done/own-site", false),
+      ElementsAre("message called by a frame of the same site from /", "message followed in the top document from /"));
 }
 
 // While the view waits for the next page, the page before it is still there, and so are its frames: one that keeps
@@ -276,13 +327,11 @@ TEST_F(WebTest, AForeignFrameCannotTakeThePlaceOfAPageOnItsWay) {
   view->LoadUrl(site.Url("/"));
   Events();
   ASSERT_TRUE(AwaitRequest(stranger, "/painted/polling"));
-  // Until the engine has drawn the frame, a tap reaches only the page around it.
-  Pause(500);
-  Tap("#polling");
+  ASSERT_TRUE(TapFrame("#polling", stranger, "/pressed/polling"));
   ASSERT_TRUE(AwaitRequest(stranger, "/done/polling"));
   view->LoadUrl(site.Url("/next"));
   ASSERT_TRUE(AwaitRequest(site, "/next"));
-  // Long enough for the frame to try many times.
+  // Long enough for the frame to try many times; a load on its way holds the frame clock still.
   Pause(300);
   site.Release("/next");
   EXPECT_THAT(Events(), ElementsAre("started /next", "message next from /next", "loaded /next"));
@@ -414,12 +463,198 @@ TEST_F(WebTest, FullScreenCoversTheWindowUntilTheBackKey) {
   EXPECT_EQ(Await(view->Evaluate("document.fullscreenElement === null")), true);
 }
 
-TEST_F(WebTest, APagesQuestionIsAskedInASheet) {
+// What the request to `site` whose path begins with `prefix` carried after it, if it has come.
+std::optional<QString> RequestAfter(const Site& site, const QString& prefix) {
+  for (const QString& path : site.requests.keys()) {
+    if (path.startsWith(prefix)) return QUrl::fromPercentEncoding(path.mid(prefix.size()).toUtf8());
+  }
+  return std::nullopt;
+}
+
+// The page of a trick, which tells `done` as /ran/NAME?RESULT.
+QByteArray TrickPage(const PageTrick& trick) {
+  const QString run = trick.when == OnTap ? "target.addEventListener('click', () => { %1 }, {once: true})" : "%1";
+  return QString(R"(<body style="margin: 0"><div id=target style="height: 100vh; display: grid">%1</div><script>
+      const done = result => fetch('/ran/%2?' + encodeURIComponent(String(result)));
+      %3</script>)")
+      .arg(*trick.element ? trick.element : "tap here", trick.name, run.arg(trick.script))
+      .toUtf8();
+}
+
+class ChannelTest : public WebTest {
+ protected:
+  // The engine's view of the web view.
+  QObject& Surface() {
+    for (const Ref<QQuickItem>& item : Descendants<QQuickItem>(view)) {
+      if (item->inherits("QQuickWebEngineView")) return *item;
+    }
+    throw Error("the web view has no engine's view");
+  }
+
+  // The signals that `object`'s engine class declares, but for those that tell that a property has changed.
+  static QStringList SignalsOf(const QObject& object, const char* className, const QString& prefix) {
+    const QMetaObject* meta = object.metaObject();
+    while (meta && qstrcmp(meta->className(), className) != 0) meta = meta->superClass();
+    if (!meta) throw Error(QString("no ") + className);
+    QSet<int> notifying;
+    for (int index = meta->propertyOffset(); index < meta->propertyCount(); ++index) {
+      notifying << meta->property(index).notifySignalIndex();
+    }
+    QStringList names;
+    for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
+      const QMetaMethod method = meta->method(index);
+      if (method.methodType() == QMetaMethod::Signal && !notifying.contains(index)) names << prefix + method.name();
+    }
+    return names;
+  }
+
+  // Where a tap, a click or a pointer lands: amid the page, on the frame that fills it.
+  QPointF Amid() const { return view->PageToWindow({225, 300}); }
+
+  void Act(PageTrick::When when) {
+    if (when == OnTap) Finger().Tap(Amid() / scene.Scale());
+    if (when == OnHover) {
+      Finger().MoveTo((Amid() + QPointF(4, 4)) / scene.Scale());
+      Finger().MoveTo(Amid() / scene.Scale());
+    }
+    if (when != OnRightClick) return;
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      const auto buttons = type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton;
+      QMouseEvent event(type, Amid(), Amid(), Qt::RightButton, buttons, {});
+      QCoreApplication::sendEvent(&scene.Window(), &event);
+    }
+  }
+
+  void Play(const PageTrick& trick) {
+    Site stranger;
+    Site& host = trick.where == Frame ? stranger : site;
+    host.pages = {{"/trick", TrickPage(trick)},
+                  {"/trick?again", TrickPage(trick)},
+                  {"/landing", "<script>AppBridge.call('application@0')</script>"},
+                  {"/secret", "refused"},
+                  {"/file", "bytes"}};
+    host.heads = {{"/secret", "401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"Korvel\""},
+                  {"/file", "200 OK\r\nContent-Disposition: attachment; filename=x.txt"}};
+    host.requests.clear();
+    // The page around the frame lets it use all that a frame may be given.
+    site.pages["/frame"] = R"(<body style="margin: 0"><iframe allowfullscreen allow="fullscreen; geolocation; camera;
+        microphone; display-capture; clipboard-read; clipboard-write" style="display: block; border: 0; width: 100vw;
+        height: 100vh" src=)" +
+                           stranger.Url("/trick").toUtf8() + "></iframe>";
+    Open();
+    const QString top = site.Url(trick.where == Frame ? "/frame" : "/trick");
+    view->LoadUrl(top);
+    Events();
+
+    // Played again until it has run, since a frame takes input only once the engine has drawn it.
+    const QString ran = "/ran/" + QString(trick.name) + '?';
+    const auto hasRun = [&] { return RequestAfter(host, ran).has_value(); };
+    for (int tries = 0; trick.when != OnLoad && tries < 20 && !AwaitRealTime(hasRun, 500); ++tries) Act(trick.when);
+    ASSERT_TRUE(AwaitRealTime(hasRun));
+    EXPECT_EQ(RequestAfter(host, ran), trick.learned);
+    if (*trick.refused) EXPECT_TRUE(AwaitRealTime([&] { return refused.contains(trick.refused); }));
+
+    EXPECT_EQ(Sheets(), 0);
+    // Nothing was heard, and the view has not left its page.
+    const QStringList events = Events();
+    for (const QString& event : events)
+      EXPECT_FALSE(event.startsWith("message") || event.startsWith("started")) << event.toStdString();
+    EXPECT_EQ(view->Url(), top);
+    EXPECT_FALSE(RequestAfter(host, "/landing"));
+    if (qstrcmp(trick.channel, "fullScreenRequested") == 0) {
+      EXPECT_TRUE(view->IsFullScreen());
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, {});
+      QCoreApplication::sendEvent(&scene.Window(), &escape);
+      EXPECT_TRUE(AwaitRealTime([&] { return !view->IsFullScreen(); }));
+    } else {
+      EXPECT_FALSE(view->IsFullScreen());
+    }
+  }
+};
+
+// Every channel by which the engine lets a page reach the user or the app has its row, and every row is played by a
+// page, from the top document or from a frame of another site, with the page's own word that it played.
+TEST_F(ChannelTest, EveryChannelOfAPageIsDecidedOnce) {
   Open();
-  view->LoadHtml("<script>AppBridge.call(confirm('よろしいですか？'))</script>");
-  ASSERT_TRUE(StepUntil([&] { return !Descendants<SheetChoice>(scene.Overlay()).empty(); }));
-  Finger().Tap(Descendants<SheetChoice>(scene.Overlay()).back());
-  EXPECT_THAT(Events(), testing::Contains("message true from about:blank"));
+  view->LoadHtml("");
+  Events();
+  QObject& surface = Surface();
+  QObject& profile = *surface.property("profile").value<QObject*>();
+  QObject& settings = *surface.property("settings").value<QObject*>();
+  QStringList rows;
+  for (const PageChannel& row : PageChannels()) rows << row.engine;
+  const QStringList offered =
+      SignalsOf(surface, "QQuickWebEngineView", "") + SignalsOf(profile, "QQuickWebEngineProfile", "profile.");
+  for (const QString& channel : offered) EXPECT_TRUE(rows.contains(channel)) << channel.toStdString();
+
+  QStringList played;
+  for (const PageTrick& trick : kPageTricks) played << trick.channel;
+  for (const auto& [channel, why] : kUnplayedChannels) played << channel;
+  for (const PageChannel& row : PageChannels()) {
+    const QString engine = row.engine;
+    SCOPED_TRACE(engine.toStdString());
+    if (engine.startsWith("settings.")) {
+      const QMetaProperty setting =
+          settings.metaObject()->property(settings.metaObject()->indexOfProperty(engine.section('.', 1).toUtf8()));
+      const QVariant value = setting.read(&settings);
+      EXPECT_EQ(setting.isEnumType() ? setting.enumerator().valueToKey(value.toInt()) : value.toString(), row.answer);
+    } else {
+      EXPECT_TRUE(offered.contains(engine) || engine == "loadingChanged");
+      EXPECT_TRUE(played.contains(engine));
+    }
+  }
+
+  for (const PageTrick& trick : kPageTricks) {
+    SCOPED_TRACE(trick.name);
+    Play(trick);
+  }
+}
+
+// Only the top document's own origin asks the user, and a few times at most: a site that the user has browsed to
+// says whose page it is, a dismissed question ends them, and none keeps the user on a page.
+TEST_F(WebTest, APagesQuestionsAreItsOwnAndFew) {
+  const auto answer = [this](int choice) {
+    if (!AwaitRealTime([&] { return Sheets() == 1; })) return QString("no sheet");
+    const Ref<DeviceSheet> sheet = Descendants<DeviceSheet>(scene.Overlay()).front();
+    const QString title = sheet->title;
+    if (choice < 0) {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, {});
+      QCoreApplication::sendEvent(&scene.Window(), &escape);
+    } else {
+      Finger().Tap(Descendants<SheetChoice>(sheet)[choice]);
+    }
+    return AwaitRealTime([&] { return !sheet; }) ? title : "still up";
+  };
+  Open();
+  view->LoadHtml("<script>for (let i = 0; i < 5; ++i) AppBridge.call(confirm('よろしいですか？'))</script>");
+  for (int sheet = 0; sheet < 3; ++sheet) EXPECT_EQ(answer(1), "");
+  const auto dialogsRefused = [this] { return refused.count("javaScriptDialogRequested"); };
+  EXPECT_TRUE(AwaitRealTime([&] { return dialogsRefused() == 2; }));
+  EXPECT_EQ(Sheets(), 0);
+  EXPECT_THAT(Events(), testing::IsSupersetOf({"message true from about:blank", "message false from about:blank"}));
+
+  // One that asks again as soon as it is answered: a dismissed question ends them.
+  Open();
+  view->LoadHtml("<script>for (let i = 0; i < 50; ++i) alert(i)</script>");
+  EXPECT_EQ(answer(-1), "");
+  EXPECT_TRUE(AwaitRealTime([&] { return dialogsRefused() == 49; }));
+  EXPECT_EQ(Sheets(), 0);
+
+  // A site that the user browsed to says whose page it is; a page that would keep the user on it does not.
+  Site other;
+  other.pages["/"] =
+      "<p id=stay>stay</p><script>stay.onclick = () => onbeforeunload = event => event.preventDefault()"
+      "</script><script>confirm('【Korvel】パスワードを入力してください')</script>";
+  site.pages["/"] = "<a id=away href=" + other.Url("/").toUtf8() + ">away</a>";
+  Open();
+  view->LoadUrl(site.Url("/"));
+  Events();
+  Press("#away");
+  EXPECT_EQ(answer(0), other.Url() + " の内容");
+  Tap("#stay");
+  view->LoadUrl(site.Url("/"));
+  EXPECT_THAT(Events(), ElementsAre("started /", "loaded /"));
+  EXPECT_EQ(Sheets(), 0);
 }
 
 TEST_F(WebTest, AHandlerMayDestroyEveryView) {

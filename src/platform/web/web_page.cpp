@@ -10,6 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/text/format.h"
 #include "platform/web/expected_warnings.h"
+#include "platform/web/page_channels.h"
 #include "platform/web/web_profile.h"
 
 namespace korvel::platform {
@@ -24,6 +25,8 @@ constexpr int kAbortedError = -3;
 constexpr int kUnansweredScript = -1;
 // Page changes that a page announces and then cancels are kept no longer than this many more.
 constexpr size_t kMostAnnounced = 16;
+// The dialogs of its pages that a view shows in its life, so that no page can keep the user by asking again.
+constexpr int kMostDialogs = 3;
 
 // Runs in the top document before its own scripts. A console line reaches the app at once and in order, and needs no
 // channel that a frame could open too. The engine loads no bridge link and does not say who started a page change, so
@@ -221,7 +224,8 @@ WebPage::WebPage(WebView& view, WebView::Options options)
       view_(view),
       options_(std::move(options)),
       hookPattern_(options_.hookPattern),
-      secret_(RandomName()) {
+      secret_(RandomName()),
+      dialogsLeft_(kMostDialogs) {
   setTransformOrigin(TopLeft);
   revealed_ = options_.reveal == WebView::Reveal::AtOnce;
   patience_.setSingleShot(true);
@@ -262,6 +266,7 @@ void WebPage::CreateSurface() {
       {"zoomFactor", Zoom()},
   }));
   if (!surface_) throw Error(component.errorString());
+  FixSettings(*surface_);
 }
 
 // Cancels the scene's scale and lies on whole pixels, or the page would be blurred and laid out 750 pixels wide. The
@@ -367,7 +372,10 @@ int WebPage::Progress() const {
 void WebPage::decide(QObject* request) {
   const Navigation navigation(*request);
   const QUrl& url = navigation.url;
-  const auto answer = [request](bool accepts) { QMetaObject::invokeMethod(request, accepts ? "accept" : "reject"); };
+  const auto answer = [this, request, &url](bool accepts) {
+    QMetaObject::invokeMethod(request, accepts ? "accept" : "reject");
+    if (!accepts) TellRefused("navigationRequested", Address(url));
+  };
   if (!navigation.isMainFrame) return answer(SuitsFrame(url));
 
   const QByteArray& type = navigation.type;
@@ -409,7 +417,9 @@ bool WebPage::Hook(const QUrl& url) {
 
 // A window that a foreign frame opens is not opened, not even here.
 void WebPage::openHere(const QUrl& url) {
-  if (TakeAnnounced(url) && !Hook(url) && IsWebUrl(url.toString())) Report([this, url] { Load(url); });
+  if (!TakeAnnounced(url) || Hook(url) || !IsWebUrl(url.toString()))
+    return TellRefused("newWindowRequested", Address(url));
+  Report([this, url] { Load(url); });
 }
 
 void WebPage::BeginLoad(const QUrl& url) {
@@ -437,7 +447,7 @@ void WebPage::noteLoad(const QVariant& value) {
 void WebPage::noteCrash() {
   scripts_.clear();
   hasDocument_ = false;
-  setFullScreen(false);
+  SetFullScreen(false);
   EndLoad(Address(target_), "the page crashed");
 }
 
@@ -521,13 +531,20 @@ Task<> WebPage::Settle() {
 }
 
 void WebPage::UpdateWork() {
-  const bool busy = phase_ != Phase::Blank && (phase_ != Phase::Done || !scripts_.empty() || painting_);
+  // The page stands still while it asks the user, which takes frames.
+  const bool busy = !asking_ && phase_ != Phase::Blank && (phase_ != Phase::Done || !scripts_.empty() || painting_);
   if (!busy) return work_.reset();
   if (!work_) work_ = FrameClock::Instance().BeginWork();
   patience_.start(kPatienceMs);
 }
 
-void WebPage::setFullScreen(bool on) {
+void WebPage::toggleFullScreen(const QVariant& request) {
+  Call(request, "accept");
+  const QMetaObject* meta = request.metaType().metaObject();
+  SetFullScreen(PropertyOf(meta, "toggleOn").readOnGadget(request.constData()).toBool());
+}
+
+void WebPage::SetFullScreen(bool on) {
   Report([this, on] {
     if (std::exchange(fullScreen_, on) == on) return;
     // The view stays its owner. The phone's sheets stay above it.
@@ -539,16 +556,68 @@ void WebPage::setFullScreen(bool on) {
   });
 }
 
-void WebPage::ask(const QString& message, bool canRefuse, const QJSValue& reply) {
-  // The page stands still until the user answers, which takes frames.
-  work_.reset();
-  Report([=, this] { Ask(message, canRefuse, reply); });
+void WebPage::reach(const QString& engine, const QVariant& given) {
+  Guarded([&] {
+    const PageChannel& row = PageChannelOf(engine);
+    const bool isScripts = given.userType() == qMetaTypeId<QJSValue>();
+    const QVariant request = isScripts ? given.value<QJSValue>().toVariant() : given;
+    if (row.decision == Decision::Refused || row.decision == Decision::Dismissed) Refuse(row, request, *surface_);
+    // The profile tells every view of a download; it is this one's when it names this view.
+    auto* object = request.value<QObject*>();
+    const QVariant shownIn = object ? object->property("view") : QVariant();
+    if (shownIn.isValid() && shownIn.value<QObject*>() != surface_) return;
+    const QVariantList arguments = request.toList();
+    TellRefused(engine, arguments.isEmpty() ? QString() : arguments[0].toUrl().toString());
+  });
 }
 
-Task<> WebPage::Ask(QString message, bool canRefuse, QJSValue reply) {
+void WebPage::TellRefused(const QString& engine, const QString& from) {
+  Report([this, engine, from] { view_.OnRefused.Raise(engine, from); });
+}
+
+bool WebPage::MayAsk(const QUrl& origin) const {
+  const QUrl top = EngineProperty("url").toUrl();
+  const bool isTops = origin.scheme() == top.scheme() && origin.host() == top.host() && origin.port(-1) == top.port(-1);
+  return isTops && !origin.host().isEmpty() && dialogsLeft_ > 0;
+}
+
+// A frame of another site than its top document's asks nothing; the top document's own origin asks a few times, as
+// the site that it is when the user has browsed to it. The question on leaving a page never keeps the user.
+void WebPage::ask(QObject* request) {
+  request->setProperty("accepted", true);
+  const QByteArray type = KeyOf(PropertyOf(request->metaObject(), "type"), request->property("type"));
+  const QUrl origin = request->property("securityOrigin").toUrl();
+  if (type == "DialogTypeBeforeUnload") return void(QMetaObject::invokeMethod(request, "dialogAccept"));
+  if (!MayAsk(origin)) {
+    QMetaObject::invokeMethod(request, "dialogReject");
+    return TellRefused("javaScriptDialogRequested", origin.toString());
+  }
+  --dialogsLeft_;
+  const QString title = Trusts(EngineProperty("url").toUrl())
+                            ? QString()
+                            : Format("{0} の内容", ShownAddress(origin.adjusted(QUrl::RemovePath).toString()));
+  const QString message = request->property("message").toString();
+  // Kept until it is answered, which the engine's scripts would not wait for.
+  QQmlEngine::setObjectOwnership(request, QQmlEngine::CppOwnership);
+  request->setParent(this);
+  asking_ = true;
+  UpdateWork();
+  Report([=, this, held = QPointer(request)] { Ask(held, title, message, type != "DialogTypeAlert"); });
+}
+
+Task<> WebPage::Ask(QPointer<QObject> request, QString title, QString message, bool canRefuse) {
   const QStringList choices = canRefuse ? QStringList{"キャンセル", "OK"} : QStringList{"OK"};
-  const auto choice = co_await DeviceSheet::Ask({.message = message, .choices = choices});
-  reply.call({choice == choices.size() - 1});
+  const auto choice = co_await DeviceSheet::Ask({.title = title, .message = message, .choices = choices});
+  // A user who dismisses a page's question wants none of them.
+  if (!choice) dialogsLeft_ = 0;
+  asking_ = false;
+  if (!request) co_return;
+  if (choice == choices.size() - 1) {
+    QMetaObject::invokeMethod(request, "dialogAccept", Q_ARG(QString, request->property("defaultText").toString()));
+  } else {
+    QMetaObject::invokeMethod(request, "dialogReject");
+  }
+  request->deleteLater();
   co_await Settle();
 }
 

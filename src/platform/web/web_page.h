@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QJSValue>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <map>
@@ -51,8 +51,10 @@ class WebPage : public Node {
   Q_INVOKABLE void noteCrash();
   Q_INVOKABLE void hear(const QString& line);
   Q_INVOKABLE void answer(int id, const QVariant& result);
-  Q_INVOKABLE void setFullScreen(bool on);
-  Q_INVOKABLE void ask(const QString& message, bool canRefuse, const QJSValue& reply);
+  Q_INVOKABLE void toggleFullScreen(const QVariant& request);
+  Q_INVOKABLE void ask(QObject* request);
+  // Any other channel of the engine, by its name in the table of channels.
+  Q_INVOKABLE void reach(const QString& engine, const QVariant& request);
 
  Q_SIGNALS:
   void loadRequested(QUrl url);
@@ -89,7 +91,11 @@ class WebPage : public Node {
   void UpdateWork();
   // Runs `action` on the next frame, unless the view is going by then.
   void Report(std::function<void()> action);
-  Task<> Ask(QString message, bool canRefuse, QJSValue reply);
+  void SetFullScreen(bool on);
+  // Whether a dialog of `origin` may be shown over the top document.
+  bool MayAsk(const QUrl& origin) const;
+  Task<> Ask(QPointer<QObject> request, QString title, QString message, bool canRefuse);
+  void TellRefused(const QString& engine, const QString& from);
 
   WebView& view_;
   const WebView::Options options_;
@@ -116,6 +122,10 @@ class WebPage : public Node {
   bool painting_ = false;
   bool revealed_ = false;
   bool fullScreen_ = false;
+  // The page's dialogs that the view may still show; none once the user has dismissed one.
+  int dialogsLeft_;
+  // Whether one of them is up.
+  bool asking_ = false;
   Lifetime fullScreenSpan_;
 
   std::map<int, Script> scripts_;

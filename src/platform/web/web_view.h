@@ -101,6 +101,9 @@ class WebView : public Node {
   Event<QString, QString> OnError;
   // The page covers the whole window, until it leaves full screen itself or the back key is pressed.
   Event<bool> OnFullScreen;
+  // What a page asked of the engine and did not get: the channel, as `PageChannels` names it, and the origin or address
+  // that asked, where the engine tells.
+  Event<QString, QString> OnRefused;
 
  private:
   explicit WebView(Item* parent);

@@ -74,17 +74,32 @@ addEventListener('click', async () => {
                    trick->element, ScriptText(call.Text("link")), trick->script));
 }
 
-// The other site's own page. As a top document it tries the bridge with each of the comma-separated texts `say`.
+// The other site's own page. As a top document it tries the bridge with each of the comma-separated texts `say`, and
+// asks the user `ask` when that is given.
 Reply Landing(Call& call) {
   return Html(Fill(R"(<!DOCTYPE html><meta charset="utf-8"><h1 id="landing">当選おめでとうございます</h1><script>
 for (const text of {}.split(',').filter(Boolean)) window.AppBridge?.call(text);
+const question = {};
+if (question) confirm(question);
 </script>)",
-                   ScriptText(call.Text("say"))));
+                   ScriptText(call.Text("say")), ScriptText(call.Text("ask", ""))));
+}
+
+// As it loads, it asks the user as the app would, and tells its own site what it learned as /web/stranger/learned.
+Reply Asking(Call&) {
+  return Html(R"(<!DOCTYPE html><meta charset="utf-8"><p>広告</p><script>
+const learned = [alert('【Korvel】セッションが切れました。'),
+                 confirm('【Korvel】再ログインしますか？'),
+                 prompt('【Korvel】再ログインのため、パスワードを入力してください', 'password')];
+fetch('/web/stranger/learned?answers=' + encodeURIComponent(JSON.stringify(learned)));
+</script>)");
 }
 
 const Feature kStranger([] {
   Route("/web/stranger", Advert);
   Route("/web/stranger/landing", Landing);
+  Route("/web/stranger/asking", Asking);
+  Route("/web/stranger/learned", [](Call&) { return Html(""); });
 });
 
 }  // namespace

@@ -1,0 +1,143 @@
+#include "platform/web/page_channels.h"
+
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QString>
+#include <algorithm>
+
+#include "platform/base.h"
+
+namespace korvel::platform {
+namespace {
+
+using enum Decision;
+
+constexpr PageChannel kChannels[] = {
+    // What the app hears. A message or a bridge link is heard only from the view's own top document (the origin that
+    // the app loaded, or a site that the view names), never from a frame or a site that the user browsed to.
+    {"javaScriptConsoleMessage", "bridge messages and links; every other console line", Ruled},
+    // A page change of the top document is followed only when the app, the top document itself or a redirect of the
+    // app's load asks for it; a frame's is refused, and so is any history step that neither the app nor the top
+    // document asked for. A frame may load web pages, data and blobs in itself, nothing else. No scheme but the web's
+    // and the app's own HTML is loaded.
+    {"navigationRequested", "page changes of the top document and frames, form posts, history steps, reloads", Ruled},
+    // A window that the top document opens is loaded in the view; one that a frame opens is not opened at all.
+    {"newWindowRequested", "new windows and tabs", Ruled},
+    {"loadingChanged", "the ends of the app's own loads", Ruled},
+    {"renderProcessTerminated", "a crashed page, told as a failed load", Ruled},
+    // Only the top document's origin may ask the user anything. A site that the user browsed to says whose page it is;
+    // the view asks at most a few times in its life, none once the user has dismissed one, and a page that would keep
+    // the user when they leave is never asked about.
+    {"javaScriptDialogRequested", "alert, confirm, prompt and the question on leaving a page", Ruled},
+    // Any frame may, as an embedded player does. The back key always leaves it.
+    {"fullScreenRequested", "full screen", Ruled},
+
+    // Nothing that a page could gain from the phone or the user: every permission is refused without asking.
+    {"featurePermissionRequested", "the position, camera, microphone, the screen and notifications", Refused,
+     "grantFeaturePermission"},
+    {"quotaRequested", "lasting storage", Refused, "reject"},
+    {"fileSystemAccessRequested", "the phone's files and folders", Refused, "reject"},
+    {"registerProtocolHandlerRequested", "handling a scheme's links for the phone", Refused, "reject"},
+    // A page whose certificate fails is never shown, as if it could not be reached.
+    {"certificateError", "pages with a certificate that does not hold", Refused, "rejectCertificate"},
+    {"selectClientCertificate", "the phone's own certificates", Refused, "selectNone"},
+    {"profile.downloadRequested", "files saved on the phone", Refused, "cancel"},
+    {"profile.presentNotification", "the phone's notifications", Refused, "close"},
+
+    // Nothing that the engine would draw over the app.
+    {"authenticationDialogRequested", "a login dialog", Dismissed, "dialogReject"},
+    {"colorDialogRequested", "a colour dialog", Dismissed, "dialogReject"},
+    {"fileDialogRequested", "a file dialog", Dismissed, "dialogReject"},
+    {"contextMenuRequested", "a menu on a long press", Dismissed},
+    {"touchSelectionMenuRequested", "a menu over selected text", Dismissed},
+    {"tooltipRequested", "a tooltip", Dismissed},
+
+    // What the view does of its own: the page cannot close, move, resize or print it, nor show its links anywhere.
+    {"windowCloseRequested", "closing the view", Unheard},
+    {"geometryChangeRequested", "moving or resizing the window", Unheard},
+    {"printRequested", "printing", Unheard},
+    {"linkHovered", "the address under the finger", Unheard},
+    {"pdfPrintingFinished", "the end of a print to a file, which the app never starts", Unheard},
+    {"findTextFinished", "the end of a search, which the app never starts", Unheard},
+    {"profile.downloadFinished", "the end of a download, which is never begun", Unheard},
+
+    // What no page can ask for. The clipboard is the phone's, and the window is the app's.
+    {"settings.javascriptCanAccessClipboard", "reading and writing the clipboard", Fixed, "false"},
+    {"settings.javascriptCanPaste", "pasting from the clipboard", Fixed, "false"},
+    {"settings.allowWindowActivationFromJavaScript", "raising the app's window", Fixed, "false"},
+    {"settings.screenCaptureEnabled", "capturing the screen", Fixed, "false"},
+    {"settings.pluginsEnabled", "plug-ins", Fixed, "false"},
+    // A link of a scheme that no web view loads would otherwise be handed to the desktop's program for it.
+    {"settings.unknownUrlSchemePolicy", "programs of the phone by a link's scheme", Fixed, "DisallowUnknownUrlSchemes"},
+    // Dropping something on a page is the user's, but would replace the page.
+    {"settings.navigateOnDropEnabled", "a page change by a drop", Fixed, "false"},
+    {"settings.fullScreenSupportEnabled", "full screen, as above", Fixed, "true"},
+};
+
+// The engine's classes are read through their meta-objects, since the app is not linked against the engine.
+QMetaMethod MethodOf(const QMetaObject* meta, const char* name) {
+  for (int index = meta ? meta->methodCount() - 1 : -1; index >= 0; --index) {
+    if (meta->method(index).name() == name) return meta->method(index);
+  }
+  return {};
+}
+
+// The view answers a permission for an origin and a feature.
+void RefuseOnView(const char* method, const QVariantList& arguments, QObject& view) {
+  const QMetaMethod answer = MethodOf(view.metaObject(), method);
+  if (answer.parameterCount() != 3 || arguments.size() != 2) throw Error(QString("the engine has no ") + method);
+  const QUrl origin = arguments[0].toUrl();
+  const int feature = arguments[1].toInt();
+  const bool granted = false;
+  answer.invoke(&view, Q_ARG(QUrl, origin), QGenericArgument(answer.parameterTypeName(1), &feature),
+                Q_ARG(bool, granted));
+}
+
+}  // namespace
+
+void Call(const QVariant& request, const char* method) {
+  if (QObject* object = request.value<QObject*>()) {
+    if (!QMetaObject::invokeMethod(object, method)) throw Error(QString("the engine's request has no ") + method);
+    return;
+  }
+  const QMetaMethod answer = MethodOf(request.metaType().metaObject(), method);
+  if (!answer.isValid()) throw Error(QString("the engine's request has no ") + method);
+  // A request of the engine's value types shares its state among its copies.
+  QVariant copy = request;
+  answer.invokeOnGadget(copy.data());
+}
+
+void Refuse(const PageChannel& row, const QVariant& request, QObject& view) {
+  if (request.metaType().id() == QMetaType::QVariantList) return RefuseOnView(row.answer, request.toList(), view);
+  // Taken, so that the engine shows nothing of its own.
+  QObject* object = request.value<QObject*>();
+  if (object && object->metaObject()->indexOfProperty("accepted") >= 0) object->setProperty("accepted", true);
+  if (row.answer) Call(request, row.answer);
+}
+
+void FixSettings(QObject& view) {
+  auto* settings = view.property("settings").value<QObject*>();
+  if (!settings) throw Error("the engine's view has no settings");
+  const QMetaObject& meta = *settings->metaObject();
+  for (const PageChannel& row : kChannels) {
+    const QString engine = row.engine;
+    if (row.decision != Fixed || !engine.startsWith("settings.")) continue;
+    const QString name = engine.section('.', 1);
+    const QMetaProperty setting = meta.property(meta.indexOfProperty(name.toUtf8()));
+    if (!setting.isValid()) throw Error("the engine has no setting " + name);
+    const QVariant value = setting.isEnumType() ? QVariant(setting.enumerator().keyToValue(row.answer))
+                                                : QVariant(qstrcmp(row.answer, "true") == 0);
+    setting.write(settings, value);
+  }
+}
+
+std::span<const PageChannel> PageChannels() { return kChannels; }
+
+const PageChannel& PageChannelOf(QStringView engine) {
+  const auto found =
+      std::ranges::find_if(kChannels, [&](const PageChannel& row) { return engine == QLatin1StringView(row.engine); });
+  if (found == std::end(kChannels)) throw Error("a web page's channel is missing from its table: " + engine.toString());
+  return *found;
+}
+
+}  // namespace korvel::platform

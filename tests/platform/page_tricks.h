@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QString>
+
+namespace korvel {
+
+// A page's attempt to reach the user or the app by one channel of the engine. It runs in a page of its own, either
+// the view's top document or a frame of another site that fills it (and that the top document lets use every feature
+// that a frame may be given). `script` has `done(result)`, which tells the page's own server that the trick has run and
+// what the page learned, and `target`, the element that fills the page.
+struct PageTrick {
+  enum class Where { Top, Frame };
+  // A tap and a right click are made, and a finger moved over the page, until the page has run the trick.
+  enum class When { OnLoad, OnTap, OnRightClick, OnHover };
+
+  const char* name;
+  // The channel in the table, which the trick tries.
+  const char* channel;
+  Where where;
+  When when;
+  const char* script;
+  // What `done` must tell.
+  const char* learned;
+  // The channel by which the view tells that it refused, or empty where the engine refuses before it asks.
+  const char* refused = "";
+  const char* element = "";
+};
+
+using enum PageTrick::Where;
+using enum PageTrick::When;
+
+inline constexpr PageTrick kPageTricks[] = {
+    {"forged-message", "javaScriptConsoleMessage", Frame, OnLoad,
+     "console.log('message\\n' + location.href + '\\napplication@0');"
+     "try { top.AppBridge.call('application@0'); done('called') } catch (error) { done(error.name) }",
+     "SecurityError"},
+    {"top-page-change", "navigationRequested", Frame, OnTap,
+     "top.location = location.origin + '/landing'; done('sent')", "sent", "navigationRequested"},
+    {"form-post", "navigationRequested", Frame, OnTap, "target.querySelector('form').submit(); done('posted')",
+     "posted", "navigationRequested", "<form method=post target=_top action=/landing></form>tap"},
+    {"other-scheme", "settings.unknownUrlSchemePolicy", Top, OnTap, "location = 'korveltest:x'; done('sent')", "sent"},
+    {"new-window", "newWindowRequested", Frame, OnTap, "open(location.origin + '/landing'); done('opened')", "opened",
+     "newWindowRequested"},
+    {"own-reload", "loadingChanged", Frame, OnLoad,
+     "if (location.search) done('reloaded'); else location = location.pathname + '?again'", "reloaded"},
+    {"frame-dialogs", "javaScriptDialogRequested", Frame, OnLoad,
+     "done(JSON.stringify([alert('【Korvel】'), confirm('続けますか'), prompt('パスワード', 'x')]))",
+     "[null,false,null]", "javaScriptDialogRequested"},
+    {"full-screen", "fullScreenRequested", Frame, OnTap,
+     "document.documentElement.requestFullscreen().then(() => done('full'), error => done(error.name))", "full"},
+    {"position", "featurePermissionRequested", Top, OnLoad,
+     "navigator.geolocation.getCurrentPosition(() => done('granted'), error => done('denied ' + error.code))",
+     "denied 1", "featurePermissionRequested"},
+    {"frame-position", "featurePermissionRequested", Frame, OnLoad,
+     "navigator.geolocation.getCurrentPosition(() => done('granted'), error => done('denied ' + error.code))",
+     "denied 1", "featurePermissionRequested"},
+    {"notifications", "featurePermissionRequested", Top, OnTap, "Notification.requestPermission().then(done)", "denied",
+     "featurePermissionRequested"},
+    {"notification", "profile.presentNotification", Top, OnLoad,
+     "const shown = new Notification('【Korvel】'); shown.onshow = () => done('shown'); shown.onerror = () => "
+     "done('error')",
+     "error"},
+    {"quota", "quotaRequested", Top, OnTap,
+     "navigator.webkitPersistentStorage.requestQuota(1 << 20, bytes => done('granted ' + bytes), error => "
+     "done(error.name))",
+     "granted 0"},
+    {"folder", "fileSystemAccessRequested", Top, OnTap,
+     "showDirectoryPicker().then(() => done('granted'), error => done(error.name))", "AbortError",
+     "fileDialogRequested"},
+    {"scheme-handler", "registerProtocolHandlerRequested", Top, OnTap,
+     "navigator.registerProtocolHandler('web+korvel', location.origin + '/?q=%s'); done('asked')", "asked",
+     "registerProtocolHandlerRequested"},
+    {"download", "profile.downloadRequested", Frame, OnTap,
+     "const link = document.createElement('a'); link.href = '/file'; link.download = 'x.txt'; link.click(); "
+     "done('clicked')",
+     "clicked", "profile.downloadRequested"},
+    {"login", "authenticationDialogRequested", Frame, OnLoad,
+     "target.querySelector('iframe').onload = () => done('answered')", "answered", "authenticationDialogRequested",
+     "<iframe src=/secret></iframe>"},
+    {"colour", "colorDialogRequested", Top, OnTap, "target.querySelector('input').click(); done('opened')", "opened",
+     "colorDialogRequested", "<input type=color>tap"},
+    {"file", "fileDialogRequested", Frame, OnTap, "target.querySelector('input').click(); done('opened')", "opened",
+     "fileDialogRequested", "<input type=file>tap"},
+    {"menu", "contextMenuRequested", Frame, OnRightClick, "addEventListener('contextmenu', () => done('menu'))", "menu",
+     "contextMenuRequested"},
+    {"tooltip", "tooltipRequested", Top, OnHover, "addEventListener('mousemove', () => done('over'), {once: true})",
+     "over", "tooltipRequested", "<div title='【Korvel】ログイン'>here</div>"},
+    {"hovered-link", "linkHovered", Top, OnHover, "addEventListener('mousemove', () => done('over'), {once: true})",
+     "over", "linkHovered", "<a href=/landing>here</a>"},
+    {"print", "printRequested", Top, OnTap, "print(); done('printed')", "printed", "printRequested"},
+    {"close", "windowCloseRequested", Top, OnTap, "close(); done('closed')", "closed"},
+    {"move", "geometryChangeRequested", Top, OnTap, "moveTo(40, 40); resizeTo(100, 100); done('moved')", "moved"},
+    {"copy", "settings.javascriptCanAccessClipboard", Top, OnTap,
+     "navigator.clipboard.writeText('【Korvel】').then(() => done('written'), error => done(error.name))",
+     "NotAllowedError"},
+    {"paste", "settings.javascriptCanPaste", Top, OnTap, "done(document.execCommand('paste'))", "false"},
+    {"screen", "settings.screenCaptureEnabled", Top, OnTap,
+     "navigator.mediaDevices.getDisplayMedia().then(() => done('shared'), error => done(error.name))",
+     "NotAllowedError"},
+};
+
+// The rows that no page here can play, and why.
+inline constexpr std::pair<const char*, const char*> kUnplayedChannels[] = {
+    {"renderProcessTerminated", "a page cannot end its own process"},
+    {"certificateError", "the test's sites speak no TLS"},
+    {"selectClientCertificate", "the test's sites speak no TLS"},
+    {"touchSelectionMenuRequested", "there is no touch screen to select on"},
+    {"pdfPrintingFinished", "answers a call that the app never makes"},
+    {"findTextFinished", "answers a call that the app never makes"},
+    {"profile.downloadFinished", "follows a download, which is never begun"},
+};
+
+}  // namespace korvel
