@@ -14,7 +14,6 @@
 #include "platform/device/configuration.h"
 #include "platform/device/device.h"
 #include "platform/device/folder_lock.h"
-#include "platform/device/own_files.h"
 #include "platform/text/date_time.h"
 #include "platform/ui/stored_image.h"
 #include "platform/web/web_engine.h"
@@ -30,7 +29,7 @@ QSize ParseSize(const QString& text) {
 }
 
 // The folder that the user named, or the system's place for the app, is taken as it is, also as a link or on another
-// mount; a new one is made for its user alone, as the lock requires.
+// mount; a new one is made for its user alone, as the lock requires. The lock makes it the root of the app's files.
 QString MakeDataDir(const QString& given) {
   const QString path =
       QDir::cleanPath(given.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : given);
@@ -38,7 +37,6 @@ QString MakeDataDir(const QString& given) {
   const bool made = folder.isDir() || (QDir().mkpath(folder.absolutePath()) &&
                                        (::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || errno == EEXIST));
   if (!made) throw Error("--data-dir: cannot make the folder " + path);
-  AddOwnRoot(path);
   return path;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/content/content_system.h"
 #include "platform/content/crypto.h"
+#include "platform/device/folder_lock.h"
 #include "platform/device/kept_file.h"
 #include "platform/device/settings_file.h"
 #include "support/fake_server.h"
@@ -162,18 +163,38 @@ std::vector<Row> Rows() {
       {"remove stale temporaries",
        [](Place& p) {
          Write(p.Data("settings.json.new-Ab12Cd"), R"({"GuidKey": "left"})");
-         Write(p.Data("settings.json.Ab12Cd"), R"({"GuidKey": "left"})");
+         Write(p.Data("settings.json.AbQrCd"), R"({"GuidKey": "left"})");
          Write(p.Data("content/catalog.json.new-Zz99Yy"), "{}");
+         // Copies that the user made, named as a person names them.
+         for (const char* copy : {"settings.json.backup", "settings.json.Backup", "settings.json.BEFORE",
+                                  "settings.json.myCopy", "settings.json.old123", "content/catalog.json.backup"}) {
+           Write(p.Data(copy), R"({"GuidKey": "mine"})");
+         }
        },
-       {"settings.json.new-Lk00Lk", "content/" + kTheirDigest + ".Lk11Lk"},
+       {"settings.json.new-Lk00Lk", "content/" + kTheirDigest + ".LkMmLk"},
        [](Place& p) {
          SettingsFile(p.Data("settings.json"), kTypes);
          p.server.Publish("t", "sound");
          p.Content();
          EXPECT_EQ(QDir(p.data).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-                   QStringList{"content"});
+                   QStringList({"content", "settings.json.Backup", "settings.json.backup", "settings.json.BEFORE",
+                                "settings.json.myCopy", "settings.json.old123"}));
          EXPECT_EQ(QDir(p.Data("content")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-                   QStringList{"catalog.json"});
+                   QStringList({"catalog.json", "catalog.json.backup"}));
+       }},
+      {"take the data folder",
+       nothing,
+       {},
+       [](Place& p) {
+         const FolderLock lock(p.data);
+         // A folder of the user's put at the data folder's path once it was taken.
+         QFile::remove(p.data);
+         QFile::link(p.outside + "/folder", p.data);
+         KeepFile(p.Data("settings.json"), "mine");
+         EXPECT_EQ(ReadOwnFile(p.Data("settings.json")).bytes, "mine");
+         EXPECT_EQ(ReadOwnFile(p.Data("catalog.json")).reading, Reading::Failed);
+         EXPECT_FALSE(RemoveOwnEntry(p.Data(kTheirDigest)));
+         EXPECT_TRUE(IsPlainFile(p.top.filePath("real/settings.json")));
        }},
       {"make an own folder",
        nothing,
@@ -236,8 +257,7 @@ std::vector<Row> Rows() {
 // of each entry that it uses: nothing outside is opened, read, changed or made, and the app goes on with what it
 // owns. The real program makes and takes the data folder, and keeps the template caches (tests/app/).
 TEST(OwnFiles, NoOperationFollowsALinkOutOfTheAppsFolders) {
-  const QStringList walkedByTheProgram{"make the data folder", "take the data folder",
-                                       "keep the template cache of this build"};
+  const QStringList walkedByTheProgram{"make the data folder", "keep the template cache of this build"};
   QStringList walked = walkedByTheProgram;
   for (const Row& row : Rows()) {
     walked << row.operation;

@@ -101,6 +101,11 @@ QByteArray WrittenLong() {
   return bytes.insert(2, "    \"Aaa\": \"" + QByteArray(5000, 'a') + "\",\n");
 }
 
+// `bytes` with those from `from` up to `to` zeroed.
+QByteArray Zeroed(QByteArray bytes, qsizetype from, qsizetype to) {
+  return bytes.replace(from, to - from, QByteArray(to - from, '\0'));
+}
+
 QByteArray Deep(int depth) { return QByteArray("{\"a\":").repeated(depth) + "1" + QByteArray("}").repeated(depth); }
 
 // Each damage, what opening finds, and the values that it keeps: the account, a number, and a text that holds the
@@ -150,6 +155,14 @@ TEST_F(FileTest, DamagedSettingsKeepWhatCanStillBeReadAndSetTheWholeAside) {
       {"a NUL in the place of the opening brace", bytes(Written().replace(0, 1, QByteArray(1, '\0'))), Repaired, text,
        "g-1234", 3},
       {"a zeroed first block", bytes(WrittenLong().replace(0, 4096, QByteArray(4096, '\0'))), Repaired, text, "g-1234",
+       3},
+      {"UTF-16 with its first character zeroed", bytes(Utf16(intact).mid(2).replace(0, 2, QByteArray(2, '\0'))),
+       Repaired, text, "g-1234", 3},
+      // Zeroed bytes beside the account, in the middle of the file.
+      {"zeroed bytes up to the account", bytes(Zeroed(Written(), 1, Written().indexOf("\"GuidKey"))), Repaired, text,
+       "g-1234", 0},
+      {"zeroed bytes right after the account",
+       bytes(Zeroed(Written(), Written().indexOf("\"g-1234\"") + 8, Written().indexOf("xt\""))), Repaired, "", "g-1234",
        3},
   };
   for (const Damage& damage : damages) {
@@ -315,7 +328,7 @@ TEST_F(SettingsDeathTest, AKillBetweenWritingAndRenamingLeavesNothingBehind) {
       settings.SetText("GuidKey", QString(100'000, 'x'));
     };
     EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGKILL), "");
-    WriteFile(path + ".Ab12C" + QString::number(kill), R"({"GuidKey": "new"})");
+    WriteFile(path + ".AbQrC" + QChar('a' + kill), R"({"GuidKey": "new"})");
     EXPECT_EQ(SettingsFile(path).GetText("GuidKey"), "old");
     EXPECT_EQ(entries(), QStringList{"file"});
   }

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/device/own_files.h"
+
 namespace korvel::platform {
 namespace {
 
@@ -78,6 +80,7 @@ FolderLock::FolderLock(const QString& folder) {
         ::close(std::exchange(handle_, -1));
         throw;
       }
+      AddOwnRoot(folder, handle_);
       return;
     }
     ::close(handle_);

@@ -4,44 +4,19 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace korvel::platform {
 namespace {
-
-std::mutex rootsGuard;
-QStringList& Roots() {
-  // Never destroyed, so that a write during the exit still finds them.
-  static auto* roots = new QStringList;
-  return *roots;
-}
-
-QString Absolute(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
-
-// The root that `path` lies in, and the steps below it.
-std::pair<QString, QStringList> Split(const QString& path) {
-  const QString absolute = Absolute(path);
-  const std::scoped_lock locked(rootsGuard);
-  QString root = absolute;
-  qsizetype longest = -1;
-  for (const QString& candidate : Roots()) {
-    const bool within =
-        absolute == candidate || absolute.startsWith(candidate.endsWith('/') ? candidate : candidate + '/');
-    if (within && candidate.size() > longest) {
-      root = candidate;
-      longest = candidate.size();
-    }
-  }
-  return {root, absolute.mid(root.size()).split('/', Qt::SkipEmptyParts)};
-}
-
-QByteArray Name(const QString& name) { return QFile::encodeName(name); }
 
 // A folder that this user may search but not read is still reached, through a handle that only leads on.
 int OpenFolderAt(int at, const char* name, int flags) {
@@ -49,6 +24,64 @@ int OpenFolderAt(int at, const char* name, int flags) {
   if (handle >= 0 || errno != EACCES) return handle;
   return ::openat(at, name, O_PATH | O_DIRECTORY | O_CLOEXEC | flags);
 }
+
+// A root, and the folder that it was when it was taken, held open for the run once it has been reached.
+struct Root {
+  QString path;
+  int folder = -1;
+};
+
+std::mutex rootsGuard;
+std::vector<Root>& Roots() {
+  // Never destroyed, so that a write during the exit still finds them.
+  static auto* roots = new std::vector<Root>;
+  return *roots;
+}
+
+QString Absolute(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+bool Within(const QString& path, const QString& root) {
+  return path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
+}
+
+// The root that `path` lies in, and the steps below it.
+std::pair<QString, QStringList> Split(const QString& path) {
+  const QString absolute = Absolute(path);
+  const std::scoped_lock locked(rootsGuard);
+  QString root = absolute;
+  qsizetype longest = -1;
+  for (const Root& candidate : Roots()) {
+    if (Within(absolute, candidate.path) && candidate.path.size() > longest) {
+      root = candidate.path;
+      longest = candidate.path.size();
+    }
+  }
+  return {root, absolute.mid(root.size()).split('/', Qt::SkipEmptyParts)};
+}
+
+// A new handle of the folder that the root was when it was first reached, so that a link or a folder put in its place
+// later leads nowhere else; a path below no root is followed wherever it leads, as it stands now. -1, with `errno`
+// set, when it cannot be reached.
+int OpenRoot(const QString& root, bool make) {
+  int folder = -1;
+  int reason = 0;
+  {
+    const std::scoped_lock locked(rootsGuard);
+    const auto taken = std::ranges::find(Roots(), root, &Root::path);
+    if (taken != Roots().end() && taken->folder >= 0) {
+      folder = OpenFolderAt(taken->folder, ".", 0);
+    } else {
+      if (make) QDir().mkpath(root);
+      folder = OpenFolderAt(AT_FDCWD, QFile::encodeName(root).constData(), 0);
+      if (folder >= 0 && taken != Roots().end()) taken->folder = OpenFolderAt(folder, ".", 0);
+    }
+    reason = errno;
+  }
+  errno = reason;
+  return folder;
+}
+
+QByteArray Name(const QString& name) { return QFile::encodeName(name); }
 
 EntryKind KindAt(int folder, const char* name) {
   struct stat entry{};
@@ -76,14 +109,28 @@ QString TemporaryName(const QString& name) {
   return temporary;
 }
 
-// The temporaries of this kind of write, and those that earlier versions left, which were named `<name>.XXXXXX`.
-const QRegularExpression kTemporary(QRegularExpression::anchoredPattern(R"((.+)\.(?:new-)?[A-Za-z0-9]{6})"));
+// The temporaries of this kind of write, and those that earlier versions left, which were named `<name>.XXXXXX` with
+// six random letters.
+const QRegularExpression kTemporary(QRegularExpression::anchoredPattern(R"((.+)\.(new-[A-Za-z0-9]{6}|[A-Za-z]{6}))"));
+
+// Whether the letters after `<name>.` are those of a temporary. A name that a person gives a copy ("backup", "Before",
+// "OLDONE", "myCopy") has no small letter or at most one capital, and is never taken for one; six random letters have
+// two capitals and a small one in seven cases out of eight, and the rest stay.
+bool IsTemporarySuffix(const QString& suffix) {
+  if (suffix.startsWith("new-")) return true;
+  const auto capitals = std::ranges::count_if(suffix, [](QChar letter) { return letter.isUpper(); });
+  return capitals >= 2 && capitals < suffix.size();
+}
 
 }  // namespace
 
-void AddOwnRoot(const QString& folder) {
+void AddOwnRoot(const QString& folder, int taken) {
+  const QString path = Absolute(folder);
   const std::scoped_lock locked(rootsGuard);
-  if (const QString root = Absolute(folder); !Roots().contains(root)) Roots() << root;
+  auto root = std::ranges::find(Roots(), path, &Root::path);
+  if (root == Roots().end()) root = Roots().insert(Roots().end(), Root{path});
+  if (root->folder >= 0) ::close(root->folder);
+  root->folder = taken >= 0 ? OpenFolderAt(taken, ".", 0) : -1;
 }
 
 std::optional<OwnFolder> OwnFolder::Find(const QString& path) { return Reach(path, false, nullptr); }
@@ -96,13 +143,11 @@ std::optional<OwnFolder> OwnFolder::Reach(const QString& path, bool make, QStrin
     if (why) *why = std::move(reason);
     return std::nullopt;
   };
-  if (make && !QDir().mkpath(root)) return fail("its folder cannot be made");
-  // The root is followed wherever it leads.
   std::optional<OwnFolder> folder;
-  if (const int handle = OpenFolderAt(AT_FDCWD, Name(root).constData(), 0); handle >= 0) {
+  if (const int handle = OpenRoot(root, make); handle >= 0) {
     folder.emplace(OwnFolder(handle));
   } else {
-    return fail(Why("its folder cannot be opened"));
+    return fail(Why(make ? "its folder cannot be made" : "its folder cannot be opened"));
   }
   for (const QString& step : steps) {
     const QByteArray name = Name(step);
@@ -220,12 +265,21 @@ bool OwnFolder::Remove(const QString& name) const {
   return ::unlinkat(handle_, entry.constData(), 0) == 0;
 }
 
+bool OwnFolder::Rename(const QString& name, const QString& newName) const {
+  const QByteArray from = Name(name);
+  const QByteArray to = Name(newName);
+  if (::renameat2(handle_, from.constData(), handle_, to.constData(), RENAME_NOREPLACE) == 0) return true;
+  // A file system that cannot promise it: the name was seen free just before.
+  return errno == EINVAL && KindAt(handle_, to.constData()) == EntryKind::None &&
+         ::renameat(handle_, from.constData(), handle_, to.constData()) == 0;
+}
+
 void OwnFolder::RemoveTemporaries(const QString& kept) const {
   const QRegularExpression keptName(QRegularExpression::anchoredPattern(kept));
   for (const QString& name : Names()) {
     const auto match = kTemporary.match(name);
     const EntryKind kind = Kind(name);
-    if (match.hasMatch() && keptName.match(match.captured(1)).hasMatch() &&
+    if (match.hasMatch() && keptName.match(match.captured(1)).hasMatch() && IsTemporarySuffix(match.captured(2)) &&
         (kind == EntryKind::File || kind == EntryKind::Link)) {
       Remove(name);
     }
@@ -250,6 +304,12 @@ bool RemoveOwnEntry(const QString& path) {
   const QFileInfo file(path);
   const auto folder = OwnFolder::Find(file.path());
   return folder && folder->Remove(file.fileName());
+}
+
+bool RenameOwnEntry(const QString& path, const QString& aside) {
+  const QFileInfo file(path);
+  const auto folder = OwnFolder::Find(file.path());
+  return folder && folder->Rename(file.fileName(), QFileInfo(aside).fileName());
 }
 
 }  // namespace korvel::platform

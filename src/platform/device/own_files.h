@@ -22,8 +22,8 @@ constexpr OwnFileOperation kOwnFileOperations[] = {
      "is made for its owner alone"},
     {"take the data folder",
      "refused, in one line, when another user owns it or may write in it, or when this user may not read it, so that "
-     "it "
-     "cannot be locked (folder_lock.h)"},
+     "it cannot be locked (folder_lock.h); the folder that was locked is the one used for the run, whatever is put at "
+     "its path later"},
     {"read a kept file",
      "settings.json and device.json: a link, a folder or anything but a plain file is damage; it is not read, and the "
      "entry itself is set aside"},
@@ -33,10 +33,12 @@ constexpr OwnFileOperation kOwnFileOperations[] = {
     {"copy a damaged file aside",
      "the bytes that were read, never through a link, are written as a new `.damaged` entry; an entry of that name, a "
      "link too, is never replaced"},
-    {"move a damaged entry aside", "the entry itself is renamed, so that a link stays a link, untouched"},
+    {"move a damaged entry aside",
+     "the entry itself is renamed to a name that no entry has, so that a link stays a link, untouched"},
     {"remove stale temporaries",
      "at the opening of a kept file and of the content store, the new entries that a kill left between writing and "
-     "renaming go; each is removed as an entry"},
+     "renaming go; each is removed as an entry; a name that a person gives a copy, as `settings.json.backup`, is "
+     "never taken for one"},
     {"make an own folder",
      "content/, the video folder, the template caches: a link in its place is removed and a folder made; a file in its "
      "place refuses the write"},
@@ -54,9 +56,11 @@ constexpr OwnFileOperation kOwnFileOperations[] = {
      "the build's folder is made a real folder, and a link in it goes before the engine writes there"},
 };
 
-// The folder that the user or the system named for the app's own files; each root is kept for the run. A path below no
-// root is taken as its own root.
-void AddOwnRoot(const QString& folder);
+// The folder that the user or the system named for the app's own files. Each root is taken once, as the folder that
+// `taken` is a handle of (the one that was checked and locked), or else as the folder that it is when it is first
+// reached, and held open for the run: a link or a folder swapped in at its path later leads nothing elsewhere. A path
+// below no root is taken as its own root, each time.
+void AddOwnRoot(const QString& folder, int taken = -1);
 
 enum class EntryKind { None, File, Folder, Link, Other };
 
@@ -88,6 +92,8 @@ class OwnFolder {
   QString Replace(const QString& name, const QByteArray& bytes, bool ownerOnly) const;
   // The entry itself; a real folder with all in it, following no link.
   bool Remove(const QString& name) const;
+  // The entry itself, a link as a link, under a new name that no entry has.
+  bool Rename(const QString& name, const QString& newName) const;
   // The entries that a kill left of a new entry for a name that the pattern `kept` matches whole.
   void RemoveTemporaries(const QString& kept) const;
 
@@ -102,6 +108,8 @@ class OwnFolder {
 FileBytes ReadOwnFile(const QString& path);
 bool IsOwnFile(const QString& path);
 bool RemoveOwnEntry(const QString& path);
+// In its folder, to the name of `aside`.
+bool RenameOwnEntry(const QString& path, const QString& aside);
 EntryKind OwnEntryKind(const QString& path);
 
 }  // namespace korvel::platform

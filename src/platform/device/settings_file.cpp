@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <cstdio>
 #include <map>
 
 #include "platform/device/kept_file.h"
@@ -28,10 +27,14 @@ QJsonObject With(const QJsonObject& values, const QString& key, const QJsonValue
 // The file is written in UTF-8; one that another program saved again in UTF-16 is read all the same.
 QByteArray AsUtf8(const QByteArray& bytes) {
   if (bytes.startsWith("\xEF\xBB\xBF")) return bytes.mid(3);
-  // Without a mark, by two characters in a row, so that one lost or zeroed byte at the start is not taken for it.
-  const auto pairs = [&bytes](bool zeroFirst) {
-    if (bytes.size() < 4) return false;
-    for (const int at : {0, 2}) {
+  // Without a mark, by two characters in a row where the text begins past any zeroed bytes: a lost or zeroed byte at
+  // the start, or zeroed characters, do not hide it.
+  qsizetype begins = 0;
+  while (begins < bytes.size() && bytes[begins] == 0) ++begins;
+  begins &= ~qsizetype(1);
+  const auto pairs = [&bytes, begins](bool zeroFirst) {
+    if (bytes.size() < begins + 4) return false;
+    for (const qsizetype at : {begins, begins + 2}) {
       if ((bytes[at] == 0) != zeroFirst || (bytes[at + 1] == 0) == zeroFirst) return false;
     }
     return true;
@@ -48,8 +51,8 @@ QByteArray AsUtf8(const QByteArray& bytes) {
 // that it touches. Of two members with one key the first wins, so that junk after the end overrides nothing. A raw line
 // break never stands inside a text, and the file is written one member to a line: so a line break ends a text that
 // damage left open, and a line indented as the first member was begins a member anew, whatever brackets damage left.
-// Outside the object, as where its opening brace was lost or zeroed, any line that begins with a key begins a member,
-// and zeroed bytes end a line.
+// Outside the object, as where its opening brace was lost or zeroed, any line that begins with a key begins a member.
+// The app writes no raw zero byte, so zeroed bytes end a line wherever they stand.
 QJsonObject Salvage(const QByteArray& json) {
   std::map<QString, QJsonValue> kept;
   const auto keep = [&](qsizetype from, qsizetype to) {
@@ -77,7 +80,7 @@ QJsonObject Salvage(const QByteArray& json) {
   if (beginsMember(0)) depth = 1;
   for (qsizetype at = 0; at < json.size(); ++at) {
     const char c = json[at];
-    if (c == '\n' || (c == '\0' && depth == 0)) {
+    if (c == '\n' || c == '\0') {
       inText = escaped = false;
       lineStart = at + 1;
       if (depth == 1) {
@@ -190,9 +193,7 @@ SettingsFile::SettingsFile(QString path, const Types& types) : path_(std::move(p
 // copied aside before what could be read of it replaces it.
 void SettingsFile::Repair(const QString& damage, const QByteArray* whole) {
   const QString aside = AsideName(path_);
-  const bool setAside =
-      whole ? CopyAside(aside, *whole)
-            : std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(aside).constData()) == 0;
+  const bool setAside = whole ? CopyAside(aside, *whole) : RenameOwnEntry(path_, aside);
   if (!setAside && whole) {
     // The storage refused the copy: what could be read serves, and the file waits for room.
     condition_ = Condition::Salvaged;
