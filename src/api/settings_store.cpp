@@ -150,6 +150,10 @@ SettingsStore::Trouble SettingsStore::TakeTrouble() {
 
 void SettingsStore::DeleteAll() { File().DeleteAll(); }
 
+void SettingsStore::KeepUnsaved() {
+  if (opened) opened->KeepUnsaved();
+}
+
 QString SettingsStore::Guid() { return File().GetText(kGuidKey); }
 void SettingsStore::SetAccount(const QString& guid) { File().SetText(kGuidKey, guid); }
 bool SettingsStore::HasAccountData() { return !Guid().isEmpty(); }

@@ -32,6 +32,8 @@ class SettingsStore {
   // `AccountLost` only once, so that the user is told once.
   static Trouble TakeTrouble();
   static void DeleteAll();
+  // Writes what a full storage refused, once it has room (a change writes it too).
+  static void KeepUnsaved();
 
   // The guid is the account's only credential: never log it.
   static QString Guid();

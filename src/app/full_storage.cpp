@@ -1,7 +1,9 @@
 #include "api/assets_load_manager.h"
+#include "api/settings_store.h"
 #include "app/main_scene_presenter.h"
 #include "app/main_scene_view.h"
 #include "platform/async/waits.h"
+#include "platform/device/device.h"
 
 // What a user on a full phone is told, and how far the app goes, for each state that a start or a session can meet
 // there. A phone is full when its disk has no byte left or no inode free: either way no file can be made or replaced,
@@ -19,6 +21,9 @@
 //   could be read. Goes on: as the account that could be read, or as a new user; the file stays as it is until a
 //   change with room to spare sets it aside (`SettingsFile::Condition::Salvaged`).
 // - A refusal in the middle of a session. Told: the message, where the user is. Goes on: where the user is.
+// - A full disk that frees during the run. Told: nothing more. Goes on: what the storage refused to keep (the settings,
+//   the account among them, and the phone's own file) is written with the next change, when the app is paused, and at
+//   its end, so that a new user's account outlasts the run once there is room.
 // - More than memory may hold. Told: the message, by the load that needed it. Goes on: without what it needed;
 //   without the text table, the start ends there.
 // - A download that truly failed. Told: the download error, as on any phone. Goes on: to the title.
@@ -38,6 +43,11 @@ Task<> MainScenePresenter::TellStorageRefuses() {
     } catch (const Cancelled&) {
     }
   }
+}
+
+void MainScenePresenter::KeepWhatWaitsForRoom() {
+  SettingsStore::KeepUnsaved();
+  Device::Instance().KeepUnsaved();
 }
 
 }  // namespace korvel::app

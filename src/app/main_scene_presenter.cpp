@@ -68,6 +68,7 @@ std::shared_ptr<MainScenePresenter> MainScenePresenter::Create(const Ref<Item>& 
 }
 
 void MainScenePresenter::Shutdown() {
+  KeepWhatWaitsForRoom();
   Forget();
   chain_.End();
   cancelToken_.End();
@@ -187,7 +188,9 @@ void MainScenePresenter::OnPause(bool pause) {
   View()->SetScreenSize(IsDisplayFooterScreen(screenName));
   footerPresenter_->CancelAnimationAndCloseMenuAtExtensionFooter();
   OnActiveApp.Raise(linkText);
-  if (pause) SendKpiLogs();
+  if (!pause) return;
+  SendKpiLogs();
+  KeepWhatWaitsForRoom();
 }
 
 Task<> MainScenePresenter::OnFocus(bool hasFocus) {

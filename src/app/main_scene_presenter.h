@@ -182,6 +182,8 @@ class MainScenePresenter : public Pinned, public SceneSingleton<MainScenePresent
   Task<> ReadAdvertisingId();
   // Each time that the storage begins to refuse; what each state is told is in full_storage.cpp.
   Task<> TellStorageRefuses();
+  // When the app is paused and at its end, the last moments that a phone is sure to give it.
+  static void KeepWhatWaitsForRoom();
   Task<> LowerOpeningFlag();
 
   void InitializedLoading();

@@ -39,6 +39,13 @@ const std::map<QString, Damage>& Damages() {
   static const std::map<QString, Damage> damages{
       {"intact", Bytes},
       {"truncated", [](const QString& path, const QByteArray& intact) { return Bytes(path, intact.left(300)); }},
+      // Within the member that follows the account, however much stands before it.
+      {"cut-past-account",
+       [](const QString& path, const QByteArray& intact) {
+         const auto line = intact.indexOf('\n', intact.indexOf("\"GuidKey\""));
+         if (line < 0 || line + 8 >= intact.size()) throw Error("the settings hold no account with a member after it");
+         return Bytes(path, intact.left(line + 8));
+       }},
       {"random",
        [](const QString& path, const QByteArray&) {
          QRandomGenerator random(25);

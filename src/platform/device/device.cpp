@@ -188,6 +188,8 @@ bool Device::IsIsolated() const { return state_->options.isolated; }
 
 QString Device::DataDirectory() const { return state_->options.dataDirectory; }
 
+void Device::KeepUnsaved() { state_->kept.KeepUnsaved(); }
+
 const QStringList& Device::Record() const { return state_->record; }
 
 bool Device::Saw(const QString& text) const { return !state_->record.filter(text).isEmpty(); }

@@ -31,6 +31,8 @@ class Device {
   bool IsIsolated() const;
   // Where the app may keep files of its own.
   QString DataDirectory() const;
+  // Writes what the phone keeps (its id, the tray) when a full storage refused it, once it has room.
+  void KeepUnsaved();
 
   // Throws an `Error` that names the key when it or its value is bad. Keys marked * last across restarts; those
   // marked + last until the app has read them, so they can be what starts it.

@@ -241,6 +241,10 @@ void SettingsFile::DeleteAll() {
   Save();
 }
 
+void SettingsFile::KeepUnsaved() {
+  if (!saved_) Save();
+}
+
 void SettingsFile::Set(const QString& key, const QJsonValue& value) {
   if (saved_ && values_.value(key) == value) return;
   values_ = With(values_, key, value);

@@ -50,6 +50,8 @@ class SettingsFile {
   void Set(const QString& key, const QJsonValue& value);
   void Delete(const QString& key) { Set(key, QJsonValue::Undefined); }
   void DeleteAll();
+  // Writes the values again when the storage refused their last change, as the next change would.
+  void KeepUnsaved();
 
  private:
   // Copies `whole`, the bytes that were read, aside; without them, moves the file aside.
