@@ -77,7 +77,9 @@ bool Overlap(const QString& first, const QString& second) {
 
 // A refusal with HTTP 200 may be worded in the failure's record or in the call's own: a value is reported when it fits
 // neither, in the failure's words. The two readings word the same fault apart ("is an unknown key" for the one that
-// lacks the member, "is not a text" for the other), so they are compared by the member that they name.
+// lacks the member, "is not a text" for the other), so they are compared by the member that they name; and the call's
+// own reading names every member that its record lacks, also one that holds nothing, such as `{}`, which it would
+// otherwise pass over and so take for its own.
 QStringList FittingNeither(const QStringList& asFailure, const QStringList& asAnswer) {
   QStringList lines;
   for (const QString& line : asFailure) {
@@ -101,7 +103,9 @@ void CheckAnswer(const HttpResponse& response, Mismatches asRecord, bool isBare,
     if (response.status == kCommonErrorCode || IsRefusal(json))
       Report(MismatchesOf<CommonErrorRequestData>(json, source));
   } else if (IsRefusal(json)) {
-    Report(FittingNeither(MismatchesOf<CommonErrorRequestData>(json, source), asRecord(json, source)));
+    const QStringList asFailure = MismatchesOf<CommonErrorRequestData>(json, source);
+    const EveryUnknownKeyNamed naming;
+    Report(FittingNeither(asFailure, asRecord(json, source)));
   } else if (isBare) {
     Report(asRecord(json, source));
   }

@@ -52,6 +52,13 @@ std::optional<Step> StepOf(const QObject& view) {
   return std::nullopt;
 }
 
+// The steps that the routing still leads this user to after `step`. A returning user, asked for newer terms or for a
+// consent, goes home after it, however far a first run would go on.
+std::ptrdiff_t StepsAhead(Step step) {
+  if (!AppModel().ShownAccount().is_tutorial) return 0;
+  return std::ranges::count_if(kRoutedSteps, [&](Step other) { return other > step; });
+}
+
 Task<> RouteFromTitle() {
   ShownSteps().clear();
   return SettingsStore::IsTutorialOrvixAgreement() ? CheckConsent() : OpenTerms();
@@ -112,7 +119,7 @@ std::optional<IndicatorSettings> RoadStep(const StartStepView& view) {
   std::vector<Step>& shown = ShownSteps();
   if (std::ranges::find(shown, *step) == shown.end()) shown.push_back(*step);
   const auto before = std::ranges::count_if(shown, [&](Step other) { return other < *step; });
-  const auto ahead = std::ranges::count_if(kRoutedSteps, [&](Step other) { return other > *step; });
+  const auto ahead = StepsAhead(*step);
   return IndicatorSettings{.current = static_cast<int>(before) + 1, .max = static_cast<int>(before + 1 + ahead)};
 }
 

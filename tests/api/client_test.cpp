@@ -195,6 +195,17 @@ TEST_F(ClientTest, EveryAnswerIsCheckedAndARefusalMayCarryTheCallsOwnPayload) {
             pushState + ".result.message is not a text");
   EXPECT_EQ(ask(article, {R"({"result_status": 115, "result": {"message": 115}})", 500}),
             QString(kArticle) + ".result.message is not a text");
+  // So is a value of any other kind, at either status; a null message is a missing one, and an unknown member that
+  // holds nothing is no fault of either record.
+  for (const char* value : {"true", "{}", R"({"text": "禁止語です"})", "[]", R"(["禁止語です"])"}) {
+    for (const int status : {200, 500}) {
+      const QString body = QString(R"({"result_status": 115, "result": {"message": %1}})").arg(value);
+      EXPECT_EQ(ask(article, {body.toUtf8(), status}), QString(kArticle) + ".result.message is not a text")
+          << value << " " << status;
+    }
+  }
+  EXPECT_EQ(ask(article, {R"({"result_status": 115, "result": {"message": null}})"}), "");
+  EXPECT_EQ(ask(article, {R"({"result_status": 115, "flags": {}, "result": {"message": "禁止語です"}})"}), "");
   EXPECT_EQ(ask(common, {R"({"result_status": 113, "result": {"message": "公開終了"}})", 500}), "");
   EXPECT_EQ(ask(common, {R"({"result_status": 113, "result": "公開終了"})", 500}),
             QString(kArticle) + ".result is not an object");

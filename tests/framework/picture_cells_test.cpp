@@ -47,6 +47,10 @@ const Sight kSights[] = {
      nullptr,
      "is ToolCheckinPreviewView[2].rawImageEventPicture markAside true\n"
      "is ToolCheckinPreviewView[1].rawImageEventPicture markAside false"},
+    // Each used ticket carries its stamp at the picture's middle.
+    {"EventsTopUserTicketItemView", "ticket picture", "EventsUsedTicketDialogView",
+     "EventsTopUserTicketItemView[1].ticketImage", nullptr,
+     "is EventsTopUserTicketItemView[1].ticketImage markAside true"},
 };
 
 QString StepsFor(const PictureCell& row, const Sight& sight) {

@@ -91,28 +91,46 @@ TEST_F(DesignTest, TheScrollCueStandsClearOfTextAndButtons) {
   EXPECT_NEAR(fitting.ok.top() - fitting.shown.bottom(), Theme::gap * scene.Root()->scale(), 0.01);
 }
 
-// The stand-in's mark keeps clear of whatever a picture holds at its middle, by itself; a tap area over the whole
-// picture, a corner badge or a hidden label do not move it.
-TEST_F(DesignTest, TheStandInsMarkKeepsClearOfTheMiddle) {
+// The stand-in keeps clear of whatever stands at a picture's middle, by itself: what the picture holds, or what its
+// card lays over it. A tap area over the whole picture, a corner badge, a hidden label or something beneath the picture
+// do not move it. Its mark goes to a corner; the icon of a small picture, which has no corner to go to, is left out.
+TEST_F(DesignTest, TheStandInKeepsClearOfTheMiddle) {
   const std::pair<const char*, bool> cases[] = {
-      {"", false},
-      {"Icon { anchors.centerIn: parent; name: \"play_circle_filled\" }", true},
-      {"HeadingText { anchors.centerIn: parent; text: \"まもなく終了します\" }", true},
-      {"HeadingText { anchors.centerIn: parent; text: \"まもなく終了します\"; visible: false }", false},
-      {"Badge { x: 8; y: 8; text: \"NEW\" }", false},
-      {"Item { anchors.fill: parent }", false},
+      {"Thumbnail { width: 400 }", false},
+      {"Thumbnail { width: 400; Icon { anchors.centerIn: parent; name: 'play_circle_filled' } }", true},
+      {"Thumbnail { width: 400; HeadingText { anchors.centerIn: parent; text: 'まもなく終了します' } }", true},
+      {"Thumbnail { width: 400; HeadingText { anchors.centerIn: parent; text: '終了'; visible: false } }", false},
+      {"Thumbnail { width: 400; Badge { x: 8; y: 8; text: 'NEW' } }", false},
+      {"Thumbnail { width: 400; Item { anchors.fill: parent } }", false},
+      {"Thumbnail { id: picture; width: 400 } Label { anchors.centerIn: picture; text: '使用済み' }", true},
+      {"Thumbnail { id: picture; width: 400 } Item { anchors.fill: picture; anchors.margins: -8 }", false},
+      {"Label { anchors.centerIn: picture; text: '下' } Thumbnail { id: picture; width: 400 }", false},
+      {"Thumbnail { id: picture; width: 400 } Label { x: 410; text: '横' }", false},
+      {"Thumbnail { width: 148; height: 148; icon: 'confirmation_number' }", false},
+      {"Thumbnail { id: picture; width: 148; height: 148; icon: 'confirmation_number' }"
+       "Rectangle { anchors.centerIn: picture; width: 120; height: 48; rotation: -12 }",
+       true},
   };
-  for (const auto& [content, aside] : cases) {
-    const Ref<Item> thumbnail = Make(QByteArray("Thumbnail { width: 400; ") + content + " }");
+  for (const auto& [card, aside] : cases) {
+    const Ref<Item> holder = Make(QByteArray("Item { width: 420; height: 240; ") + card + " }");
     StepMs(50);
-    const auto items = Descendants<Item>(thumbnail);
-    const auto mark =
-        std::ranges::find_if(items, [](const Ref<Item>& item) { return item->objectName() == "standInMark"; });
-    ASSERT_NE(mark, items.end()) << content;
-    const QRectF place = (*mark)->mapRectToItem(thumbnail.Get(), (*mark)->boundingRect());
-    EXPECT_EQ(thumbnail->property("markAside").toBool(), aside) << content;
-    EXPECT_EQ(place.contains(QPointF(200, 112.5)), !aside) << content;
-    thumbnail->setVisible(false);
+    const auto items = Descendants<Item>(holder);
+    const auto named = [&](const char* name) {
+      return std::ranges::find_if(items, [&](const Ref<Item>& item) { return item->objectName() == name; });
+    };
+    const auto mark = named("standInMark");
+    const auto icon = named("standInIcon");
+    ASSERT_TRUE(mark != items.end() && icon != items.end()) << card;
+    QQuickItem* picture = (*mark)->parentItem()->parentItem();
+    EXPECT_EQ(picture->property("markAside").toBool(), aside) << card;
+    const QPointF middle(picture->width() / 2, picture->height() / 2);
+    if (picture->property("showsMark").toBool()) {
+      const QRectF place = (*mark)->mapRectToItem(picture, (*mark)->boundingRect());
+      EXPECT_EQ(place.contains(middle), !aside) << card;
+    } else {
+      EXPECT_EQ((*icon)->isVisible(), !aside) << card;
+    }
+    holder->setVisible(false);
   }
 }
 

@@ -129,7 +129,7 @@ ArchiveDetailView {
 
                             width: parent.width
                             radius: Theme.radius
-                    
+
                             Icon { anchors.centerIn: parent; name: "play_circle_filled"; size: 110; opacity: 0.9 }
                         }
                         Avatar { id: channel; y: movieTexts.y; size: 72 }

@@ -34,6 +34,8 @@ inline constexpr PictureCell kPictureCells[] = {
     {"MyPageRankHistoryView", "rank of a period", WithoutPicture::StandIn},
     // A campaign card whose picture cannot be had keeps the stand-in's mark clear of its message.
     {"ToolCheckinPreviewView", "campaign picture", WithoutPicture::StandIn},
+    // A used ticket's stamp, which its row lays over the picture, is kept clear of as well.
+    {"EventsTopUserTicketItemView", "ticket picture", WithoutPicture::StandIn},
 };
 
 }  // namespace korvel::framework

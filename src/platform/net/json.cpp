@@ -23,6 +23,7 @@ namespace detail {
 namespace {
 
 thread_local MismatchCapture* capture = nullptr;
+thread_local bool namesEveryUnknownKey = false;
 
 void ReportMismatch(const QString& line) {
   if (capture) {
@@ -42,6 +43,13 @@ bool HoldsNothing(const QJsonValue& value) { return value.isNull() || value == Q
 
 MismatchCapture::MismatchCapture() : outer_(std::exchange(capture, this)) {}
 MismatchCapture::~MismatchCapture() { capture = outer_; }
+
+}  // namespace detail
+
+EveryUnknownKeyNamed::EveryUnknownKeyNamed() : outer_(std::exchange(detail::namesEveryUnknownKey, true)) {}
+EveryUnknownKeyNamed::~EveryUnknownKeyNamed() { detail::namesEveryUnknownKey = outer_; }
+
+namespace detail {
 
 bool JsonReader::Read(bool& field) const {
   field = value_.toBool(field);
@@ -92,7 +100,8 @@ void JsonReader::ExpectObjectOf(std::initializer_list<const char*> keys) const {
   if (path_.isEmpty() || !Expect(value_.isObject(), "an object")) return;
   for (const QString& key : value_.toObject().keys()) {
     const bool known = std::ranges::any_of(keys, [&](const char* name) { return key == QLatin1String(name); });
-    if (!known && !HoldsNothing(value_[key])) ReportMismatch(path_ + u'.' + key + " is an unknown key");
+    if (!known && (namesEveryUnknownKey || !HoldsNothing(value_[key])))
+      ReportMismatch(path_ + u'.' + key + " is an unknown key");
   }
 }
 

@@ -221,6 +221,19 @@ class MismatchCapture {
 };
 }  // namespace detail
 
+// While it lives, checked readings on this thread name every unknown key, also one that holds nothing, which they
+// otherwise pass over: for telling which members a record lacks, not for what it reports as wrong.
+class EveryUnknownKeyNamed {
+ public:
+  EveryUnknownKeyNamed();
+  ~EveryUnknownKeyNamed();
+  EveryUnknownKeyNamed(const EveryUnknownKeyNamed&) = delete;
+  EveryUnknownKeyNamed& operator=(const EveryUnknownKeyNamed&) = delete;
+
+ private:
+  bool outer_;
+};
+
 // What a checked reading as `T` would report, without reporting it.
 template <class T>
 QStringList MismatchesOf(const QJsonValue& value, const QString& source) {

@@ -10,21 +10,43 @@ Rectangle {
     // The default shows the mark at any size; any other icon stands in for a small or round picture.
     property alias icon: glyph.name
     readonly property bool showsMark: glyph.name === "image" || (width >= 240 && radius * 2 < height)
-    // Something that the picture holds stands at its middle, such as a play disc or a label over it: the mark keeps to
-    // a corner, clear of it. What takes the whole picture, such as its tap area, stands nowhere in particular.
+    // Something stands at the picture's middle, such as a play disc or a label that the picture holds, or a stamp that
+    // its card lays over it: the stand-in keeps clear of it, its mark in a corner and its icon, which has no corner to
+    // go to, left out. What takes the whole picture, such as its tap area, stands nowhere in particular, and what lies
+    // beneath the picture is hidden by it.
     readonly property bool markAside: {
-        if (!parent)
+        const picture = parent
+        if (!picture)
             return false
-        const middle = Qt.point(parent.width / 2, parent.height / 2)
-        const items = parent.children
-        for (let index = 0; index < items.length; ++index) {
-            const item = items[index]
+        // Whether `item`, in a frame where the picture lies at `left`, `top`, stands at its middle.
+        const standsAtMiddle = (item, left, top) => {
             if (item === standIn || !item.visible || item.opacity === 0)
+                return false
+            if (item.x <= left && item.y <= top && item.x + item.width >= left + picture.width
+                    && item.y + item.height >= top + picture.height)
+                return false
+            const middleX = left + picture.width / 2
+            const middleY = top + picture.height / 2
+            return middleX >= item.x && middleX <= item.x + item.width && middleY >= item.y
+                    && middleY <= item.y + item.height
+        }
+        const held = picture.children
+        for (let index = 0; index < held.length; ++index) {
+            if (held[index].z >= 0 && standsAtMiddle(held[index], 0, 0))
+                return true
+        }
+        const card = picture.parent
+        if (!card)
+            return false
+        const laid = card.children
+        let isAbove = false
+        for (let index = 0; index < laid.length; ++index) {
+            const item = laid[index]
+            if (item === picture) {
+                isAbove = true
                 continue
-            if (item.width >= parent.width && item.height >= parent.height)
-                continue
-            if (middle.x >= item.x && middle.x <= item.x + item.width && middle.y >= item.y
-                    && middle.y <= item.y + item.height)
+            }
+            if ((item.z > picture.z || (isAbove && item.z === picture.z)) && standsAtMiddle(item, picture.x, picture.y))
                 return true
         }
         return false
@@ -56,8 +78,9 @@ Rectangle {
     }
     Icon {
         id: glyph
+        objectName: "standInIcon"
         anchors.centerIn: parent
-        visible: !standIn.showsMark
+        visible: !standIn.showsMark && !standIn.markAside
         name: "image"
         size: Math.min(96, standIn.width * 0.6, standIn.height * (standIn.radius * 2 < standIn.height ? 0.4 : 0.6))
         color: Theme.alpha(Theme.accentText, 0.7)
