@@ -19,15 +19,17 @@ constexpr PageChannel kChannels[] = {
     // A page change of the top document is followed only when the app, the top document itself or a redirect of the
     // app's load asks for it; a frame's is refused, and so is any history step that neither the app nor the top
     // document asked for. A frame may load web pages, data and blobs in itself, nothing else. No scheme but the web's
-    // and the app's own HTML is loaded.
+    // and the app's own HTML is loaded. The user's back and forward pass over the entries of the history that no top
+    // document began at (those that a page or a frame pushes, and "#" jumps), so that no page can keep the user in its
+    // view by adding them without end.
     {"navigationRequested", "page changes of the top document and frames, form posts, history steps, reloads", Ruled},
     // A window that the top document opens is loaded in the view; one that a frame opens is not opened at all.
     {"newWindowRequested", "new windows and tabs", Ruled},
     {"loadingChanged", "the ends of the app's own loads", Ruled},
     {"renderProcessTerminated", "a crashed page, told as a failed load", Ruled},
     // Only the top document's origin may ask the user anything. A site that the user browsed to says whose page it is;
-    // the view asks at most a few times in its life, none once the user has dismissed one, and a page that would keep
-    // the user when they leave is never asked about.
+    // the view asks at most a few times in its life, none once the user has dismissed one or while another sheet is up,
+    // and a page that would keep the user when they leave is never asked about. A question goes with its view.
     {"javaScriptDialogRequested", "alert, confirm, prompt and the question on leaving a page", Ruled},
     // Any frame may, as an embedded player does. The back key always leaves it.
     {"fullScreenRequested", "full screen", Ruled},
