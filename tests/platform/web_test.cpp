@@ -586,6 +586,13 @@ TEST_F(ChannelTest, EveryChannelOfAPageIsDecidedOnce) {
   const QStringList offered =
       SignalsOf(surface, "QQuickWebEngineView", "") + SignalsOf(profile, "QQuickWebEngineProfile", "profile.");
   for (const QString& channel : offered) EXPECT_TRUE(rows.contains(channel)) << channel.toStdString();
+  // So has every setting, or it is listed as one that opens nothing.
+  const QMetaObject& settingsClass = *settings.metaObject();
+  for (int index = settingsClass.propertyOffset(); index < settingsClass.propertyCount(); ++index) {
+    const QString name = settingsClass.property(index).name();
+    const bool isInert = std::ranges::any_of(InertSettings(), [&](const auto& inert) { return name == inert.first; });
+    EXPECT_NE(rows.contains("settings." + name), isInert) << name.toStdString();
+  }
 
   QStringList played;
   for (const PageTrick& trick : kPageTricks) played << trick.channel;

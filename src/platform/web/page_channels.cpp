@@ -76,6 +76,33 @@ constexpr PageChannel kChannels[] = {
     {"settings.fullScreenSupportEnabled", "full screen, as above", Fixed, "true"},
 };
 
+constexpr std::pair<const char*, const char*> kInertSettings[] = {
+    {"javascriptCanOpenWindows", "a window is decided where it is asked for, as above"},
+    {"localContentCanAccessRemoteUrls", "no view loads local files, and the app's own HTML is no local content"},
+    {"localContentCanAccessFileUrls", "no view loads local files, and the app's own HTML is no local content"},
+    {"allowGeolocationOnInsecureOrigins", "the position is refused to every origin"},
+    {"allowRunningInsecureContent", "what a page loads into itself"},
+    {"hyperlinkAuditingEnabled", "what a page tells sites of its own links"},
+    {"webRTCPublicInterfacesOnly", "what a page tells sites of the network"},
+    {"pdfViewerEnabled", "shows a document in the page; its saving and printing are refused as above"},
+    {"playbackRequiresUserGesture", "when a page's media may play"},
+    {"errorPageEnabled", "what the view shows of a page that fails, in its own place"},
+    {"focusOnNavigationEnabled", "where the keys go within the view"},
+    {"linksIncludedInFocusChain", "where the keys go within the view"},
+    {"spatialNavigationEnabled", "where the keys go within the view"},
+    {"autoLoadImages", "what a page loads"},
+    {"autoLoadIconsForPage", "what a page loads"},
+    {"touchIconsEnabled", "what a page loads"},
+    {"dnsPrefetchEnabled", "what a page loads"},
+    {"javascriptEnabled", "what a page runs"},
+    {"localStorageEnabled", "what a page keeps of its own"},
+    {"defaultTextEncoding", "how a page is read"},
+    {"webGLEnabled", "how a page is drawn"},
+    {"accelerated2dCanvasEnabled", "how a page is drawn"},
+    {"printElementBackgrounds", "how a page would be printed"},
+    {"showScrollBars", "how a page is drawn; the view hides them"},
+};
+
 // The engine's classes are read through their meta-objects, since the app is not linked against the engine.
 QMetaMethod MethodOf(const QMetaObject* meta, const char* name) {
   for (int index = meta ? meta->methodCount() - 1 : -1; index >= 0; --index) {
@@ -134,6 +161,8 @@ void FixSettings(QObject& view) {
 }
 
 std::span<const PageChannel> PageChannels() { return kChannels; }
+
+std::span<const std::pair<const char*, const char*>> InertSettings() { return kInertSettings; }
 
 const PageChannel& PageChannelOf(QStringView engine) {
   const auto found =
