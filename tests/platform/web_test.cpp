@@ -586,6 +586,13 @@ TEST_F(ChannelTest, EveryChannelOfAPageIsDecidedOnce) {
   const QStringList offered =
       SignalsOf(surface, "QQuickWebEngineView", "") + SignalsOf(profile, "QQuickWebEngineProfile", "profile.");
   for (const QString& channel : offered) EXPECT_TRUE(rows.contains(channel)) << channel.toStdString();
+  // So has every setting, or it is listed as one that opens nothing.
+  const QMetaObject& settingsClass = *settings.metaObject();
+  for (int index = settingsClass.propertyOffset(); index < settingsClass.propertyCount(); ++index) {
+    const QString name = settingsClass.property(index).name();
+    const bool isInert = std::ranges::any_of(InertSettings(), [&](const auto& inert) { return name == inert.first; });
+    EXPECT_NE(rows.contains("settings." + name), isInert) << name.toStdString();
+  }
 
   QStringList played;
   for (const PageTrick& trick : kPageTricks) played << trick.channel;
@@ -655,6 +662,101 @@ TEST_F(WebTest, APagesQuestionsAreItsOwnAndFew) {
   view->LoadUrl(site.Url("/"));
   EXPECT_THAT(Events(), ElementsAre("started /", "loaded /"));
   EXPECT_EQ(Sheets(), 0);
+
+  // While the phone asks something of its own, a page asks nothing over it.
+  Open();
+  view->LoadHtml("");
+  Events();
+  const Task<std::optional<int>> own = DeviceSheet::Ask({.message = "【Korvel】", .choices = {"OK"}});
+  StepFrames();
+  view->EvaluateJS("setTimeout(() => AppBridge.call('answered ' + confirm('【Korvel】続けますか')))");
+  EXPECT_TRUE(AwaitRealTime([&] { return dialogsRefused() == 1; }));
+  EXPECT_THAT(Events(), ElementsAre("message answered false from about:blank"));
+  EXPECT_EQ(Sheets(), 1);
+  EXPECT_EQ(answer(0), "");
+  EXPECT_EQ(own.Result(), 0);
+
+  // A question goes with the view that asked it.
+  view->EvaluateJS("setTimeout(() => alert('【Korvel】'))");
+  ASSERT_TRUE(AwaitRealTime([&] { return Sheets() == 1; }));
+  Destroy(view);
+  StepFrames();
+  EXPECT_EQ(Sheets(), 0);
+}
+
+// A page or a frame of another site that adds entries to the view's history on every tap, pushed states and "#"
+// jumps that load nothing, cannot keep the user in the view: back passes over them to the page before, or leaves the
+// view once they have pushed that page out of the history, which keeps 50 entries.
+TEST_F(WebTest, NoPageHoldsTheUserByItsHistory) {
+  struct Case {
+    const char* name;
+    PageTrick::Where where;
+    const char* step;
+    // The presses of back that reach the page before: a state that the page pushed steps back to where it began.
+    int backs = 1;
+    int taps = 3;
+  };
+  const Case cases[] = {
+      {"pushed", Frame, "history.pushState(null, '', location.pathname + '?' + n)"},
+      {"jumps", Frame, "location.hash = 'at' + n"},
+      {"pushed", Top, "history.pushState(null, '', location.pathname + '?' + n)", 2},
+      {"jumps", Top, "location.hash = 'at' + n"},
+      {"both", Top, "n % 2 ? history.pushState(null, '', '/other?' + n) : location.hash = 'at' + n", 2},
+      {"pushed out", Frame, "history.pushState(null, '', location.pathname + '?' + n)", 0, 5},
+      {"pushed out", Top, "history.pushState(null, '', location.pathname + '?' + n)", 0, 5},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name + std::string(each.where == Top ? " by the page" : " by a frame"));
+    Site stranger;
+    Site& host = each.where == Top ? site : stranger;
+    // On each tap it adds 12 entries, and tells how many the view's history holds.
+    host.pages["/trick"] = QString(R"(<body style="margin: 0"><div style="height: 100vh">tap</div><script>
+        addEventListener('pointerdown', async () => {
+          for (let n = 1; n <= 12; ++n) {
+            %1;
+            await new Promise(later => setTimeout(later, 5));
+          }
+          fetch('/added?' + history.length);
+        });</script>)")
+                               .arg(each.step)
+                               .toUtf8();
+    site.pages["/before"] = "";
+    site.pages["/frame"] = R"(<body style="margin: 0"><iframe style="display: block; border: 0; width: 100vw;
+        height: 100vh" src=)" +
+                           stranger.Url("/trick").toUtf8() + "></iframe>";
+    Open();
+    view->LoadUrl(site.Url("/before"));
+    Events();
+    const QString page = site.Url(each.where == Top ? "/trick" : "/frame");
+    view->LoadUrl(page);
+    Events();
+    for (int taps = 0; taps < each.taps; ++taps) {
+      host.requests.clear();
+      for (int tries = 0; tries < 20 && !AwaitRealTime([&] { return RequestAfter(host, "/added?").has_value(); }, 500);
+           ++tries)
+        Finger().Tap(view->PageToWindow({225, 300}) / scene.Scale());
+      ASSERT_TRUE(RequestAfter(host, "/added?"));
+    }
+    EXPECT_EQ(RequestAfter(host, "/added?")->toInt(), std::min(2 + 12 * each.taps, 50));
+    if (each.backs == 0) {
+      EXPECT_FALSE(view->CanGoBack());
+      continue;
+    }
+
+    int backs = 0;
+    for (; backs < 3 && view->CanGoBack(); ++backs) {
+      view->GoBack();
+      Events();
+    }
+    EXPECT_EQ(view->Url(), site.Url("/before"));
+    EXPECT_EQ(backs, each.backs);
+    // Forward is the page again, and back leaves it again.
+    ASSERT_TRUE(view->CanGoForward());
+    view->GoForward();
+    Events();
+    EXPECT_TRUE(view->Url().startsWith(page)) << view->Url().toStdString();
+    EXPECT_FALSE(view->CanGoForward());
+  }
 }
 
 TEST_F(WebTest, AHandlerMayDestroyEveryView) {

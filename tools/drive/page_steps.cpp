@@ -1,6 +1,7 @@
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 
 #include "drive/session.h"
 #include "drive/target.h"
@@ -14,11 +15,31 @@ namespace {
 // A page's own scripts run in real time.
 constexpr int kPagePatienceMs = 8'000;
 constexpr int kPageGlanceMs = 25;
+// How long a tap is given to reach a frame before the frame is tapped again.
+constexpr int kPressGlanceMs = 400;
+
+// The channels by which the web views that a step has found have refused their pages, oldest first, until a step
+// takes them.
+QStringList& Refusals() {
+  static QStringList refusals;
+  return refusals;
+}
+
+// Hears what `view` refuses from now on, unless it is heard already.
+void HearRefusals(const Ref<WebView>& view) {
+  static std::vector<QPointer<WebView>> heard;
+  std::erase(heard, nullptr);
+  if (std::ranges::find(heard, QPointer<WebView>(&*view)) != heard.end()) return;
+  heard.emplace_back(&*view);
+  view->OnRefused.Subscribe(view, [](const QString& channel, const QString&) { Refusals() << channel; });
+}
 
 Ref<WebView> TopPage(Session& session) {
   const Target target("WebView");
   session.WaitFor([&] { return target.FindOnScreen().empty() ? "no web view is shown" : ""; });
-  return target.FindOnScreen().back().As<WebView>();
+  const Ref<WebView> view = target.FindOnScreen().back().As<WebView>();
+  HearRefusals(view);
+  return view;
 }
 
 // Runs `body` with `found`: the rendered elements that match the selector and show the text.
@@ -104,6 +125,30 @@ void Type(Session& session, const Words& words) {
   LetPageReact(session, page);
 }
 
+// A frame takes a tap only once the engine has drawn it, and before that the tap reaches the page around it; so it is
+// tapped until the page shows that it was reached.
+void Press(Session& session, const Words& words) {
+  const Ref<WebView> page = TopPage(session);
+  const QDeadlineTimer deadline(kPagePatienceMs);
+  const auto reached = [&] { return Query(session, words.Text(1), "", "return found.length > 0").toBool(); };
+  while (!reached()) {
+    if (deadline.hasExpired()) throw Error("the page does not show " + words.Raw(1));
+    TapElement(session, words.Text(0), "");
+    LetPageReact(session, page);
+    for (const QDeadlineTimer glance(kPressGlanceMs); !glance.hasExpired() && !reached();)
+      session.frames.Idle(kPageGlanceMs);
+  }
+}
+
+// Waits until a web view has refused a page by the channel, as the table of channels names it, and takes that.
+void Refused(Session& session, const Words& words) {
+  TopPage(session);
+  WaitForPage(session, [&]() -> QString {
+    if (Refusals().removeOne(words.Text(0))) return {};
+    return Refusals().isEmpty() ? "no web view has refused anything" : "the web views refused " + Refusals().join(", ");
+  });
+}
+
 void Run(Session& session, const Words& words) {
   const Ref<WebView> page = TopPage(session);
   const QVariant value = session.frames.Await(page->Evaluate(words.Rest(0)));
@@ -115,6 +160,8 @@ const Steps kSteps{
     {"page tap CSS [TEXT ...]", StepKind::Acts, Tap},
     {"page type CSS TEXT ...", StepKind::Acts, Type},
     {"page run SCRIPT ...", StepKind::Acts, Run},
+    {"page press CSS UNTIL", StepKind::Acts, Press},
+    {"page refused CHANNEL", StepKind::Looks, Refused},
     {"page see CSS [TEXT ...]", StepKind::Looks,
      [](Session& session, const Words& words) { WaitForPresence(session, words, true); }},
     {"page gone CSS [TEXT ...]", StepKind::Looks,

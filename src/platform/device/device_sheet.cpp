@@ -34,6 +34,7 @@ Task<std::optional<int>> DeviceSheet::Ask(const Question& question) {
   }
   sheet.PointerClickEvent.Subscribe(sheet.unanswered_, [&sheet](PointerEvent) { sheet.Answer(std::nullopt); });
   BackKey::Intercept(sheet.unanswered_, [&sheet] { sheet.Answer(std::nullopt); });
+  if (question.until) sheet.askerGone_ = question.until->OnEnd([&sheet] { sheet.Answer(std::nullopt); });
   // Typing must not go on in a field beneath it.
   sheet.forceActiveFocus();
   LayoutNow(&sheet);
@@ -41,6 +42,8 @@ Task<std::optional<int>> DeviceSheet::Ask(const Question& question) {
 }
 
 void DeviceSheet::Answer(std::optional<int> choice) {
+  if (!Owner(unanswered_).Alive()) return;
+  askerGone_.reset();
   unanswered_.End();
   Destroy(this);
   answer_.SetResult(choice);

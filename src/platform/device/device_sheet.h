@@ -62,6 +62,8 @@ class DeviceSheet : public InputBlocker {
     bool atBottom = false;
     // Fills the space above the choices.
     std::function<void(Ref<Item>)> addDials;
+    // The sheet goes, as if dismissed, when this ends: a question of something that has gone is no longer asked.
+    std::optional<Owner> until;
   };
 
   using InputBlocker::InputBlocker;
@@ -74,6 +76,7 @@ class DeviceSheet : public InputBlocker {
 
   TaskSource<std::optional<int>> answer_;
   Lifetime unanswered_;
+  Owner::Registration askerGone_;
 };
 
 }  // namespace korvel::platform

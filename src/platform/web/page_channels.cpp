@@ -19,15 +19,17 @@ constexpr PageChannel kChannels[] = {
     // A page change of the top document is followed only when the app, the top document itself or a redirect of the
     // app's load asks for it; a frame's is refused, and so is any history step that neither the app nor the top
     // document asked for. A frame may load web pages, data and blobs in itself, nothing else. No scheme but the web's
-    // and the app's own HTML is loaded.
+    // and the app's own HTML is loaded. The user's back and forward pass over the entries of the history that no top
+    // document began at (those that a page or a frame pushes, and "#" jumps), so that no page can keep the user in its
+    // view by adding them without end.
     {"navigationRequested", "page changes of the top document and frames, form posts, history steps, reloads", Ruled},
     // A window that the top document opens is loaded in the view; one that a frame opens is not opened at all.
     {"newWindowRequested", "new windows and tabs", Ruled},
     {"loadingChanged", "the ends of the app's own loads", Ruled},
     {"renderProcessTerminated", "a crashed page, told as a failed load", Ruled},
     // Only the top document's origin may ask the user anything. A site that the user browsed to says whose page it is;
-    // the view asks at most a few times in its life, none once the user has dismissed one, and a page that would keep
-    // the user when they leave is never asked about.
+    // the view asks at most a few times in its life, none once the user has dismissed one or while another sheet is up,
+    // and a page that would keep the user when they leave is never asked about. A question goes with its view.
     {"javaScriptDialogRequested", "alert, confirm, prompt and the question on leaving a page", Ruled},
     // Any frame may, as an embedded player does. The back key always leaves it.
     {"fullScreenRequested", "full screen", Ruled},
@@ -72,6 +74,33 @@ constexpr PageChannel kChannels[] = {
     // Dropping something on a page is the user's, but would replace the page.
     {"settings.navigateOnDropEnabled", "a page change by a drop", Fixed, "false"},
     {"settings.fullScreenSupportEnabled", "full screen, as above", Fixed, "true"},
+};
+
+constexpr std::pair<const char*, const char*> kInertSettings[] = {
+    {"javascriptCanOpenWindows", "a window is decided where it is asked for, as above"},
+    {"localContentCanAccessRemoteUrls", "no view loads local files, and the app's own HTML is no local content"},
+    {"localContentCanAccessFileUrls", "no view loads local files, and the app's own HTML is no local content"},
+    {"allowGeolocationOnInsecureOrigins", "the position is refused to every origin"},
+    {"allowRunningInsecureContent", "what a page loads into itself"},
+    {"hyperlinkAuditingEnabled", "what a page tells sites of its own links"},
+    {"webRTCPublicInterfacesOnly", "what a page tells sites of the network"},
+    {"pdfViewerEnabled", "shows a document in the page; its saving and printing are refused as above"},
+    {"playbackRequiresUserGesture", "when a page's media may play"},
+    {"errorPageEnabled", "what the view shows of a page that fails, in its own place"},
+    {"focusOnNavigationEnabled", "where the keys go within the view"},
+    {"linksIncludedInFocusChain", "where the keys go within the view"},
+    {"spatialNavigationEnabled", "where the keys go within the view"},
+    {"autoLoadImages", "what a page loads"},
+    {"autoLoadIconsForPage", "what a page loads"},
+    {"touchIconsEnabled", "what a page loads"},
+    {"dnsPrefetchEnabled", "what a page loads"},
+    {"javascriptEnabled", "what a page runs"},
+    {"localStorageEnabled", "what a page keeps of its own"},
+    {"defaultTextEncoding", "how a page is read"},
+    {"webGLEnabled", "how a page is drawn"},
+    {"accelerated2dCanvasEnabled", "how a page is drawn"},
+    {"printElementBackgrounds", "how a page would be printed"},
+    {"showScrollBars", "how a page is drawn; the view hides them"},
 };
 
 // The engine's classes are read through their meta-objects, since the app is not linked against the engine.
@@ -132,6 +161,8 @@ void FixSettings(QObject& view) {
 }
 
 std::span<const PageChannel> PageChannels() { return kChannels; }
+
+std::span<const std::pair<const char*, const char*>> InertSettings() { return kInertSettings; }
 
 const PageChannel& PageChannelOf(QStringView engine) {
   const auto found =

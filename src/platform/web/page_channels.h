@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <QVariant>
 #include <span>
+#include <utility>
 
 namespace korvel::platform {
 
@@ -35,6 +36,9 @@ struct PageChannel {
 };
 
 std::span<const PageChannel> PageChannels();
+// The engine's other settings, which open no way to the user or the app and stay as the engine has them, each with
+// the reason.
+std::span<const std::pair<const char*, const char*>> InertSettings();
 // The row of `engine`; throws for a channel that the table does not list.
 const PageChannel& PageChannelOf(QStringView engine);
 

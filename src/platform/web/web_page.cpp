@@ -1,5 +1,6 @@
 #include "platform/web/web_page.h"
 
+#include <QAbstractItemModel>
 #include <QMetaProperty>
 #include <QQuickWindow>
 #include <QUuid>
@@ -353,13 +354,44 @@ void WebPage::Command(const char* method) {
   Settle();
 }
 
-bool WebPage::CanStep(int delta) const {
+bool WebPage::ReachesStep(int delta) const {
   return delta != 0 && EngineProperty(delta < 0 ? "canGoBack" : "canGoForward").toBool();
 }
 
-void WebPage::Step(int delta) {
-  stepAsked_ = stepAsked_ || CanStep(delta);
-  Command(delta < 0 ? "goBack" : "goForward");
+// Any page and any of its frames can add entries to the view's history without end, pushed states and "#" jumps that
+// load nothing, so that each press of back would step one of them. The user's step passes over them to the nearest
+// entry at which a top document began, other than the present address: a page keeps the user for a few steps at most.
+int WebPage::StepOffset(int direction) const {
+  const auto* history = EngineProperty("history").value<QObject*>();
+  const auto* entries =
+      history ? history->property(direction < 0 ? "backItems" : "forwardItems").value<QAbstractItemModel*>() : nullptr;
+  if (!entries) return 0;
+  const QHash<int, QByteArray> roles = entries->roleNames();
+  const int urlRole = roles.key("url", -1);
+  const int offsetRole = roles.key("offset", -1);
+  const QUrl present = WithoutFragment(EngineProperty("url").toUrl());
+  int nearest = 0;
+  for (int row = 0; row < entries->rowCount(); ++row) {
+    const QModelIndex entry = entries->index(row, 0);
+    const QUrl url = WithoutFragment(entry.data(urlRole).toUrl());
+    const int offset = entry.data(offsetRole).toInt();
+    if (offset * direction <= 0 || url == present || !documents_.contains(url)) continue;
+    if (nearest == 0 || std::abs(offset) < std::abs(nearest)) nearest = offset;
+  }
+  return nearest;
+}
+
+// The engine tells no step where every entry that way was added without the user's touch.
+bool WebPage::CanStep(int direction) const { return ReachesStep(direction) && StepOffset(direction) != 0; }
+
+void WebPage::Step(int direction) {
+  const int offset = CanStep(direction) ? StepOffset(direction) : 0;
+  if (offset == 0) return;
+  stepAsked_ = true;
+  // The engine's own step also passes over the pages that were added without the user's touch.
+  if (offset == direction) return Command(direction < 0 ? "goBack" : "goForward");
+  QMetaObject::invokeMethod(surface_, "goBackOrForward", Q_ARG(int, offset));
+  Settle();
 }
 
 QString WebPage::Url() const { return Address(EngineProperty("url").toUrl()); }
@@ -469,7 +501,8 @@ void WebPage::hear(const QString& line) {
     announced_.clear();
     stepAsked_ = false;
   }
-  if (kind == "stepping") stepAsked_ = stepAsked_ || CanStep(line.section('\n', 2).toInt());
+  if (kind == "committed") documents_.insert(WithoutFragment(QUrl(line.section('\n', 1, 1))));
+  if (kind == "stepping") stepAsked_ = stepAsked_ || ReachesStep(line.section('\n', 2).toInt());
   if (kind == "leaving") {
     if (announced_.size() == kMostAnnounced) announced_.erase(announced_.begin());
     announced_.push_back(WithoutFragment(QUrl(line.section('\n', 2))));
@@ -578,7 +611,10 @@ void WebPage::TellRefused(const QString& engine, const QString& from) {
 bool WebPage::MayAsk(const QUrl& origin) const {
   const QUrl top = EngineProperty("url").toUrl();
   const bool isTops = origin.scheme() == top.scheme() && origin.host() == top.host() && origin.port(-1) == top.port(-1);
-  return isTops && !origin.host().isEmpty() && dialogsLeft_ > 0;
+  // A sheet that is up is the user's to answer first, and one of a page over it would seem to be part of it.
+  const bool sheetIsUp = std::ranges::any_of(Descendants<DeviceSheet>(Scene::Instance().Overlay()),
+                                             [](const Ref<DeviceSheet>& sheet) { return !IsDying(&*sheet); });
+  return isTops && !origin.host().isEmpty() && dialogsLeft_ > 0 && !sheetIsUp;
 }
 
 // A frame of another site than its top document's asks nothing; the top document's own origin asks a few times, as
@@ -607,7 +643,8 @@ void WebPage::ask(QObject* request) {
 
 Task<> WebPage::Ask(QPointer<QObject> request, QString title, QString message, bool canRefuse) {
   const QStringList choices = canRefuse ? QStringList{"キャンセル", "OK"} : QStringList{"OK"};
-  const auto choice = co_await DeviceSheet::Ask({.title = title, .message = message, .choices = choices});
+  const auto choice =
+      co_await DeviceSheet::Ask({.title = title, .message = message, .choices = choices, .until = Owner(this)});
   // A user who dismisses a page's question wants none of them.
   if (!choice) dialogsLeft_ = 0;
   asking_ = false;

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <map>
 
@@ -32,8 +33,9 @@ class WebPage : public Node {
   void LoadHtml(const QString& html);
   // Calls a method of the engine's view, and waits for the page to follow.
   void Command(const char* method);
-  // Steps back (-1) or forward (1) in the view's history.
-  void Step(int delta);
+  // Whether the view's history has a page back (-1) or forward (1) for the user, and steps to it.
+  bool CanStep(int direction) const;
+  void Step(int direction);
   Task<QVariant> Evaluate(const QString& script);
   Task<> Settle();
 
@@ -81,7 +83,9 @@ class WebPage : public Node {
   // Whether the top document has announced a change to `url`; the announcement is then used up.
   bool TakeAnnounced(const QUrl& url);
   // Whether the view's history reaches `delta` steps away, as far as the engine tells, which is one step either way.
-  bool CanStep(int delta) const;
+  bool ReachesStep(int delta) const;
+  // How many entries of the view's history away the user's step back (-1) or forward (1) goes; 0 for none.
+  int StepOffset(int direction) const;
   bool Hook(const QUrl& url);
   void BeginLoad(const QUrl& url);
   void EndLoad(const QString& address, const QString& error);
@@ -113,6 +117,9 @@ class WebPage : public Node {
   // Whether the app or the top document has asked for a history step that the engine has not yet asked about. Any
   // other step is a foreign frame's.
   bool stepAsked_ = false;
+  // The addresses, without their fragments, at which the view's top documents began. The entries of the history that
+  // none of them began at are a document's own (a "#" jump, a state that it pushed) or a frame's.
+  QSet<QUrl> documents_;
   QString headerOrigin_;
   bool targetIsApps_ = false;
   std::map<QString, QByteArray> htmlByHost_;

@@ -57,9 +57,9 @@ QPointF WebView::PageToWindow(QPointF point) const { return page_->mapToScene(po
 
 QSizeF WebView::PageSize() const { return page_->size() / WebPage::Zoom(); }
 
-bool WebView::CanGoBack() const { return page_->EngineProperty("canGoBack").toBool(); }
+bool WebView::CanGoBack() const { return page_->CanStep(-1); }
 
-bool WebView::CanGoForward() const { return page_->EngineProperty("canGoForward").toBool(); }
+bool WebView::CanGoForward() const { return page_->CanStep(1); }
 
 void WebView::GoBack() { page_->Step(-1); }
 

@@ -2,8 +2,9 @@
 
 // Another site's advertisement, for a frame inside the app's pages. Asked as
 // /web/stranger?trick=NAME&link=appbridge:..., it plays the trick on a tap, as a hostile site would, to make the page
-// around it follow the link. It tells the top document "ready NAME" once it has loaded and "done NAME" once it has
-// played, as a message event; NAME is "name" when that is given. A link may be a page of the site itself.
+// around it follow the link. It tells the top document "ready NAME" once it has loaded, "pressed NAME" once a finger
+// has reached it and "done NAME" once it has played, as a message event; NAME is "name" when that is given. A link may
+// be a page of the site itself.
 namespace korvel::standin {
 namespace {
 
@@ -63,22 +64,24 @@ for (const element of document.querySelectorAll('[target]')) {
 }
 document.querySelector('iframe')?.setAttribute('src', frame);
 if (!document.querySelector('iframe')) addEventListener('load', () => tell('ready'));
+addEventListener('pointerdown', () => tell('pressed'), {once: true});
 addEventListener('click', async () => {
   try {
     {}
   } finally {
-    setTimeout(() => tell('done'), 200);
+    tell('done');
   }
 });
 </script>)",
                    trick->element, ScriptText(call.Text("link")), trick->script));
 }
 
-// The other site's own page. As a top document it tries the bridge with each of the comma-separated texts `say`, and
-// asks the user `ask` when that is given.
+// The other site's own page. As a top document it tries the bridge with each of the comma-separated texts `say`, then
+// marks its heading as having said them, and asks the user `ask` when that is given.
 Reply Landing(Call& call) {
   return Html(Fill(R"(<!DOCTYPE html><meta charset="utf-8"><h1 id="landing">当選おめでとうございます</h1><script>
 for (const text of {}.split(',').filter(Boolean)) window.AppBridge?.call(text);
+landing.dataset.said = 'yes';
 const question = {};
 if (question) confirm(question);
 </script>)",
