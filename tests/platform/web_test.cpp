@@ -599,7 +599,7 @@ class ChannelTest : public WebTest {
 
 // Every channel by which the engine lets a page reach the user or the app has its row, and every row is played by a
 // page, from the top document or from a frame of another site, with the page's own word that it played, in each web
-// view of the app.
+// view of the app (below).
 TEST_F(ChannelTest, EveryChannelOfAPageIsDecidedOnce) {
   Open();
   view->LoadHtml("");
@@ -636,22 +636,31 @@ TEST_F(ChannelTest, EveryChannelOfAPageIsDecidedOnce) {
       EXPECT_TRUE(played.contains(engine));
     }
   }
+}
 
-  // In every web view of the app, as its screen configures it; the group's browser hears the other site's pages. Each
-  // view meets sites of new origins, since the engine remembers what an origin was refused and would not ask again.
-  for (size_t index = 0; index < AppWebViews({}).size(); ++index) {
-    for (Site* server : {&site, &stranger}) {
-      server->close();
-      server->listen(QHostAddress::LocalHost);
-    }
-    const AppWebView app = AppWebViews(stranger.Url())[index];
-    SCOPED_TRACE(app.name);
-    for (const PageTrick& trick : kPageTricks) {
-      SCOPED_TRACE(trick.name);
-      Play(trick, app);
-    }
+// Every row is played in each web view of the app, as its screen configures it, each view in a test of its own; the
+// group's browser hears the other site's pages. The view meets sites of new origins, since the engine remembers what
+// an origin was refused and would not ask again.
+class ChannelInViewTest : public ChannelTest, public testing::WithParamInterface<size_t> {};
+
+TEST_P(ChannelInViewTest, EveryRowIsDecidedInTheView) {
+  for (Site* server : {&site, &stranger}) {
+    server->close();
+    server->listen(QHostAddress::LocalHost);
+  }
+  const AppWebView app = AppWebViews(stranger.Url())[GetParam()];
+  for (const PageTrick& trick : kPageTricks) {
+    SCOPED_TRACE(trick.name);
+    Play(trick, app);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryView, ChannelInViewTest, testing::Range<size_t>(0, AppWebViews({}).size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                           std::string name = AppWebViews({})[info.param].name;
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
 
 // Only the top document's own origin asks the user, and a few times at most: a site that the user has browsed to
 // says whose page it is, a dismissed question ends them, and none keeps the user on a page.
