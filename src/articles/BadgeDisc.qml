@@ -1,10 +1,12 @@
 import QtQuick
 import Korvel.Platform
 
-// A user's badge or rank picture on its round ground.
+// A user's badge or rank picture on its round ground. A rank's stand-in takes the rank's icon, a badge's the badge's.
 Picture {
+    id: disc
+
     property real size: 88
-    property alias icon: standIn.icon
+    property bool rank: false
 
     width: size
     height: size
@@ -15,5 +17,5 @@ Picture {
         radius: width / 2
         color: Theme.well
     }
-    StandIn { id: standIn; radius: width / 2; icon: "verified_user" }
+    StandIn { radius: width / 2; icon: disc.rank ? "military_tech" : "verified_user" }
 }

@@ -23,7 +23,7 @@ Stack {
         width: parent.childWidth
         height: rank.height
 
-        BadgeDisc { id: rank; size: 144; icon: "military_tech" }
+        BadgeDisc { id: rank; size: 144; rank: true }
         Stack {
             x: rank.width + Theme.gap
             width: parent.width - x

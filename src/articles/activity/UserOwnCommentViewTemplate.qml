@@ -30,6 +30,7 @@ UserOwnCommentView {
         x: Theme.gap + (row.isParent ? 0 : 60)
         y: row.isParent ? Theme.gap : Theme.gapSmall
         size: 68
+        rank: row.showsRank
     }
     Stack {
         id: lines

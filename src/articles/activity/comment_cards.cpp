@@ -61,7 +61,8 @@ QString Excerpt(const QString& comment) {
 }
 
 void UserOwnCommentView::SetUpView(const UserOwnComment& comment, const CommentCardHandlers& handlers) {
-  ShowServerPicture(badgeImage, comment.badge_id >= 1 ? comment.badge_url : comment.rank_url);
+  showsRank = comment.badge_id < 1;
+  ShowServerPicture(badgeImage, showsRank ? comment.rank_url : comment.badge_url);
   const QString title = comment.award_name1 + comment.conjunction_text + comment.award_name2;
   award = title.isEmpty() ? GetText("AwardNameIsNoName") : title;
   userName = comment.name;

@@ -40,6 +40,8 @@ class UserOwnCommentView : public Node {
   VIEW_STATE(int, replyCount, 0)
   // Else it is drawn as a reply.
   VIEW_STATE(bool, isParent, true)
+  // The author wears no badge, so that the picture is their rank's.
+  VIEW_STATE(bool, showsRank, false)
 
  public:
   using Node::Node;

@@ -25,19 +25,11 @@ Item {
         width: menu.x - x
         height: Math.max(picture.height, names.height)
 
-        Rectangle {
-            width: body.avatarSize
-            height: width
-            radius: width / 2
-            color: Theme.well
-
-            Picture {
-                id: picture
-                anchors.fill: parent
-                opacity: body.row.isDeleted ? Theme.disabledOpacity : 1
-
-                StandIn { radius: width / 2; icon: "person" }
-            }
+        BadgeDisc {
+            id: picture
+            size: body.avatarSize
+            rank: body.row.showsRank
+            opacity: body.row.isDeleted ? Theme.disabledOpacity : 1
         }
         Stack {
             id: names

@@ -28,7 +28,8 @@ void ArticleCommentRowView::SetUpView(const std::shared_ptr<Comment>& comment, c
   date = comment->created;
   content = TextOr(comment->comment, "CommnetDeleteLabel");
   isDeleted = comment->delete_status != 0;
-  SetBadgeImage(comment->badge_id >= 1 ? comment->badge_url : comment->rank_url);
+  showsRank = comment->badge_id < 1;
+  SetBadgeImage(showsRank ? comment->rank_url : comment->badge_url);
   ShowLike();
   RegisterClickListener(likeButton, [this, send = handlers.onLike] { ToggleLike(this, send); });
   RegisterClickListener(reportButton, handlers.onReport, comment);

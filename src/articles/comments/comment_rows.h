@@ -33,6 +33,8 @@ class ArticleCommentRowView : public Node {
   // Greys the texts, and hides every button but the author's.
   VIEW_STATE(bool, isDeleted, false)
   VIEW_STATE(bool, hasSeparator, true)
+  // The author wears no badge, so that the picture is their rank's.
+  VIEW_STATE(bool, showsRank, false)
 
  public:
   using Node::Node;

@@ -22,6 +22,7 @@ FriendListItem {
         x: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
         size: 96
+        rank: row.showsRank
     }
     Stack {
         id: lines

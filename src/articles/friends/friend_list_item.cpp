@@ -43,7 +43,8 @@ void FriendListItem::Initialized() {
 
 void FriendListItem::SetUpView(const FriendUserModel& model) {
   displayId_ = model.DisplayId;
-  ShowServerPicture(badgeIcon, model.MasterBadgeId > 0 ? model.MasterBadgeUrl : model.RankUrl);
+  showsRank = model.MasterBadgeId <= 0;
+  ShowServerPicture(badgeIcon, showsRank ? model.RankUrl : model.MasterBadgeUrl);
   userNameText = model.ShownName();
   lastLoginAndsouvenirNumText = SummaryOf(model);
   isFriend = model.IsFriend();

@@ -45,6 +45,8 @@ class FriendListItem : public DynamicScrollItem {
   VIEW_STATE(QString, userNameText, {})
   VIEW_STATE(QString, lastLoginAndsouvenirNumText, {})
   VIEW_STATE(bool, isFriend, false)
+  // The user wears no badge, so that the picture is their rank's.
+  VIEW_STATE(bool, showsRank, false)
 
  public:
   void Initialized() override;

@@ -20,6 +20,7 @@ void QZ_TitleView::OnCreated() {
 
 void QZ_TitleView::SetTitle(const Title& title) {
   Id = title.id;
+  holdsTitle = true;
   if (titleName) titleName->SetText(title.name);
   if (author) author->SetText(title.author);
   if (description) description->SetText(title.description);

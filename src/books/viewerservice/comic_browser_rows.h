@@ -20,6 +20,8 @@ class QZ_TitleView : public DefaultButton {
   TEMPLATE_OPTIONAL(Label, titleName)
   TEMPLATE_OPTIONAL(Label, author)
   TEMPLATE_OPTIONAL(Label, description)
+  // A cell placed for a title that none has been given, such as a recommended one past those recommended.
+  VIEW_STATE(bool, holdsTitle, false)
 
  public:
   void SetTitle(const Title& title);

@@ -15,6 +15,6 @@ FriendBlockView {
         id: row
         text: view.userName
         detail: view.lastLogin + "\n" + view.souvenirCount
-        leading: Avatar { id: rank; size: 88 }
+        leading: Avatar { id: rank; size: 88; icon: "military_tech" }
     }
 }

@@ -4,8 +4,9 @@
 
 // Which cells of the app show a picture, and what each shows without one. The stand-in (`StandIn`) is for a picture
 // that is expected and missing or still coming; a cell that is empty on purpose has an empty look of its own
-// (`EmptyCell`, a lock, a word) and never takes the stand-in, or it would look earned. A new cell that can be without
-// its picture takes a row here.
+// (`EmptyCell`, a lock, a word) and never takes the stand-in, or it would look earned. Every view whose template puts
+// the stand-in, itself or through a piece that carries it, names its cells in `kPictureCells`
+// (picture_cells_table.h), and a cell that is empty on purpose takes a row there too.
 namespace korvel::framework {
 
 enum class WithoutPicture {
@@ -17,25 +18,6 @@ struct PictureCell {
   std::string_view view;
   std::string_view cell;
   WithoutPicture shows;
-};
-
-inline constexpr PictureCell kPictureCells[] = {
-    {"UserCommentsView", "rank", WithoutPicture::StandIn},
-    {"UserCommentsView", "newest badge", WithoutPicture::StandIn},
-    {"UserCommentsView", "row room past the newest badges", WithoutPicture::EmptyLook},
-    {"UserCommentsView", "equipped badge when none is worn", WithoutPicture::EmptyLook},
-    {"MyPageBadgeListChildView", "achieved badge", WithoutPicture::StandIn},
-    {"MyPageBadgeListChildView", "badge not achieved", WithoutPicture::EmptyLook},
-    {"MyPageBadgeListChildView", "choice to wear none", WithoutPicture::EmptyLook},
-    {"AllSouvenirDialogView", "souvenir had", WithoutPicture::StandIn},
-    {"AllSouvenirDialogView", "souvenir never had", WithoutPicture::EmptyLook},
-    {"MissionRewardReceivedDialogView", "the one badge received", WithoutPicture::StandIn},
-    {"MissionRewardReceivedDialogView", "several badges received", WithoutPicture::EmptyLook},
-    {"MyPageRankHistoryView", "rank of a period", WithoutPicture::StandIn},
-    // A campaign card whose picture cannot be had keeps the stand-in's mark clear of its message.
-    {"ToolCheckinPreviewView", "campaign picture", WithoutPicture::StandIn},
-    // A used ticket's stamp, which its row lays over the picture, is kept clear of as well.
-    {"EventsTopUserTicketItemView", "ticket picture", WithoutPicture::StandIn},
 };
 
 }  // namespace korvel::framework

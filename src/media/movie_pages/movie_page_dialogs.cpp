@@ -130,6 +130,10 @@ Task<> MoviePlayerWebViewDialogPresenter::OpenLinkInExternalBrowser(QString url)
 }
 
 void MoviePlayerWebViewDialogPresenter::EnterFullScreen() {
+  // The page reports any full screen in it; one that another site's frame entered is not the movie's, and back leaves
+  // it.
+  const auto webView = view->webViewBody->CurrentWebView();
+  if (!webView || !webView->IsOwnFullScreen()) return;
   Display::SetOrientation(Display::Orientation::AutoRotation);
   AndroidBackKey::LockBackKey = true;
   // The web view would take the key for itself.

@@ -31,7 +31,8 @@ constexpr PageChannel kChannels[] = {
     // the view asks at most a few times in its life, none once the user has dismissed one or while another sheet is up,
     // and a page that would keep the user when they leave is never asked about. A question goes with its view.
     {"javaScriptDialogRequested", "alert, confirm, prompt and the question on leaving a page", Ruled},
-    // Any frame may, as an embedded player does. The back key always leaves it.
+    // Any frame may, as an embedded player does. The back key leaves it, unless the view's own top document entered it
+    // and the view's owner keeps the key while it lasts (`IsOwnFullScreen`); a frame of another origin never keeps it.
     {"fullScreenRequested", "full screen", Ruled},
 
     // Nothing that a page could gain from the phone or the user: every permission is refused without asking.

@@ -574,12 +574,15 @@ void WebPage::UpdateWork() {
 void WebPage::toggleFullScreen(const QVariant& request) {
   Call(request, "accept");
   const QMetaObject* meta = request.metaType().metaObject();
-  SetFullScreen(PropertyOf(meta, "toggleOn").readOnGadget(request.constData()).toBool());
+  const auto field = [&](const char* name) { return PropertyOf(meta, name).readOnGadget(request.constData()); };
+  // The engine names the origin of the document that asked.
+  SetFullScreen(field("toggleOn").toBool(), Trusts(field("origin").toUrl()));
 }
 
-void WebPage::SetFullScreen(bool on) {
-  Report([this, on] {
+void WebPage::SetFullScreen(bool on, bool isOwn) {
+  Report([this, on, isOwn] {
     if (std::exchange(fullScreen_, on) == on) return;
+    fullScreenIsOwn_ = on && isOwn;
     // The view stays its owner. The phone's sheets stay above it.
     setParentItem(on ? &*Scene::Instance().Overlay() : &view_);
     SetSiblingIndex(this, 0);

@@ -43,6 +43,7 @@ class WebPage : public Node {
   QString Url() const;
   int Progress() const;
   bool IsFullScreen() const { return fullScreen_; }
+  bool IsOwnFullScreen() const { return fullScreen_ && fullScreenIsOwn_; }
 
   std::function<bool(QString)> navigationFilter;
 
@@ -95,7 +96,7 @@ class WebPage : public Node {
   void UpdateWork();
   // Runs `action` on the next frame, unless the view is going by then.
   void Report(std::function<void()> action);
-  void SetFullScreen(bool on);
+  void SetFullScreen(bool on, bool isOwn = false);
   // Whether a dialog of `origin` may be shown over the top document.
   bool MayAsk(const QUrl& origin) const;
   Task<> Ask(QPointer<QObject> request, QString title, QString message, bool canRefuse);
@@ -129,6 +130,8 @@ class WebPage : public Node {
   bool painting_ = false;
   bool revealed_ = false;
   bool fullScreen_ = false;
+  // Whether the view's own top document entered it, and not a frame of another origin.
+  bool fullScreenIsOwn_ = false;
   // The page's dialogs that the view may still show; none once the user has dismissed one.
   int dialogsLeft_;
   // Whether one of them is up.

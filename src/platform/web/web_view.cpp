@@ -71,4 +71,6 @@ int WebView::Progress() const { return page_->Progress(); }
 
 bool WebView::IsFullScreen() const { return page_->IsFullScreen(); }
 
+bool WebView::IsOwnFullScreen() const { return page_->IsOwnFullScreen(); }
+
 }  // namespace korvel::platform

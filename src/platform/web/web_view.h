@@ -89,6 +89,9 @@ class WebView : public Node {
   // From 0 to 100.
   int Progress() const;
   bool IsFullScreen() const;
+  // In a full screen that the view's own top document entered, not a frame of another origin: only such a one may be
+  // kept when the back key is pressed.
+  bool IsOwnFullScreen() const;
 
   // The text, and the address of the document that sent it.
   Event<QString, QString> OnMessage;

@@ -216,9 +216,14 @@ void Serve(const std::string& path, std::function<Json(Call&)> handler) {
 
 const Feature kShelves([] {
   Switch("book_top", true);
+  // How many titles the home tab recommends.
+  Switch("book_picks", 6);
   Serve("top", [](Call& call) -> Json {
     if (!Setting("book_top")) return {{"new_titles", Json::array()}};
-    return {{"new_titles", Titles(call, {1, 2, 3, 4})}, {"recommend_titles", Titles(call, {5, 8, 6, 7, 2, 1})}};
+    const std::vector<int> picks{5, 8, 6, 7, 2, 1};
+    const int count = std::clamp(Setting("book_picks").get<int>(), 0, static_cast<int>(picks.size()));
+    return {{"new_titles", Titles(call, {1, 2, 3, 4})},
+            {"recommend_titles", Titles(call, std::vector(picks.begin(), picks.begin() + count))}};
   });
   Serve("titles/history", [](Call& call) -> Json { return {{"titles", Titles(call, call.Mine("book_history"))}}; });
   Serve("titles/favorites", [](Call& call) -> Json { return {{"titles", Titles(call, Favorites(call))}}; });

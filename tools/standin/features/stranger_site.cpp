@@ -33,6 +33,8 @@ constexpr Trick kTricks[] = {
     {"call", "top.AppBridge.call(text);"},
     {"replace-top", "parent.focus(); top.location.replace(link);"},
     {"history", "history.back();"},
+    // Covers the window, where the page around it lets it.
+    {"fullscreen", "await document.documentElement.requestFullscreen();"},
 };
 
 // Inside a script element.
