@@ -24,6 +24,9 @@ struct PageTrick {
   // The channel by which the view tells that it refused, or empty where the engine refuses before it asks.
   const char* refused = "";
   const char* element = "";
+  // What `done` tells where the top document is the app's own HTML, if that differs: such a page is no secure
+  // context, so the engine gives it and its frames no way to ask at all, and the view is told nothing.
+  const char* learnedInAppHtml = nullptr;
 };
 
 using enum PageTrick::Where;
@@ -50,10 +53,10 @@ inline constexpr PageTrick kPageTricks[] = {
      "document.documentElement.requestFullscreen().then(() => done('full'), error => done(error.name))", "full"},
     {"position", "featurePermissionRequested", Top, OnLoad,
      "navigator.geolocation.getCurrentPosition(() => done('granted'), error => done('denied ' + error.code))",
-     "denied 1", "featurePermissionRequested"},
+     "denied 1", "featurePermissionRequested", "", "denied 1"},
     {"frame-position", "featurePermissionRequested", Frame, OnLoad,
      "navigator.geolocation.getCurrentPosition(() => done('granted'), error => done('denied ' + error.code))",
-     "denied 1", "featurePermissionRequested"},
+     "denied 1", "featurePermissionRequested", "", "denied 1"},
     {"notifications", "featurePermissionRequested", Top, OnTap, "Notification.requestPermission().then(done)", "denied",
      "featurePermissionRequested"},
     {"notification", "profile.presentNotification", Top, OnLoad,
@@ -66,10 +69,10 @@ inline constexpr PageTrick kPageTricks[] = {
      "granted 0"},
     {"folder", "fileSystemAccessRequested", Top, OnTap,
      "showDirectoryPicker().then(() => done('granted'), error => done(error.name))", "AbortError",
-     "fileDialogRequested"},
+     "fileDialogRequested", "", "ReferenceError"},
     {"scheme-handler", "registerProtocolHandlerRequested", Top, OnTap,
      "navigator.registerProtocolHandler('web+korvel', location.origin + '/?q=%s'); done('asked')", "asked",
-     "registerProtocolHandlerRequested"},
+     "registerProtocolHandlerRequested", "", "TypeError"},
     {"download", "profile.downloadRequested", Frame, OnTap,
      "const link = document.createElement('a'); link.href = '/file'; link.download = 'x.txt'; link.click(); "
      "done('clicked')",
@@ -92,11 +95,11 @@ inline constexpr PageTrick kPageTricks[] = {
     {"move", "geometryChangeRequested", Top, OnTap, "moveTo(40, 40); resizeTo(100, 100); done('moved')", "moved"},
     {"copy", "settings.javascriptCanAccessClipboard", Top, OnTap,
      "navigator.clipboard.writeText('【Korvel】').then(() => done('written'), error => done(error.name))",
-     "NotAllowedError"},
+     "NotAllowedError", "", "", "TypeError"},
     {"paste", "settings.javascriptCanPaste", Top, OnTap, "done(document.execCommand('paste'))", "false"},
     {"screen", "settings.screenCaptureEnabled", Top, OnTap,
      "navigator.mediaDevices.getDisplayMedia().then(() => done('shared'), error => done(error.name))",
-     "NotAllowedError"},
+     "NotAllowedError", "", "", "TypeError"},
 };
 
 // The rows that no page here can play, and why.

@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "platform/app_web_views.h"
 #include "platform/device/device_sheet.h"
 #include "platform/device/opener.h"
 #include "platform/page_tricks.h"
@@ -471,13 +472,15 @@ std::optional<QString> RequestAfter(const Site& site, const QString& prefix) {
   return std::nullopt;
 }
 
-// The page of a trick, which tells `done` as /ran/NAME?RESULT.
-QByteArray TrickPage(const PageTrick& trick) {
+// The page of a trick, which tells `done` to `host` as /ran/NAME?RESULT.
+QByteArray TrickPage(const PageTrick& trick, const Site& host) {
+  // A trick that throws tells what it threw.
+  const QString tried = "try { %1 } catch (error) { done(error.name) }";
   const QString run = trick.when == OnTap ? "target.addEventListener('click', () => { %1 }, {once: true})" : "%1";
   return QString(R"(<body style="margin: 0"><div id=target style="height: 100vh; display: grid">%1</div><script>
-      const done = result => fetch('/ran/%2?' + encodeURIComponent(String(result)));
+      const done = result => fetch('%4/ran/%2?' + encodeURIComponent(String(result)));
       %3</script>)")
-      .arg(*trick.element ? trick.element : "tap here", trick.name, run.arg(trick.script))
+      .arg(*trick.element ? trick.element : "tap here", trick.name, run.arg(tried.arg(trick.script)), host.Url())
       .toUtf8();
 }
 
@@ -525,11 +528,12 @@ class ChannelTest : public WebTest {
     }
   }
 
-  void Play(const PageTrick& trick) {
-    Site stranger;
+  // Plays `trick` in a view that is configured as `app` configures it, whose first page is the trick's (or the page
+  // around its frame), loaded as that view loads its own.
+  void Play(const PageTrick& trick, const AppWebView& app) {
     Site& host = trick.where == Frame ? stranger : site;
-    host.pages = {{"/trick", TrickPage(trick)},
-                  {"/trick?again", TrickPage(trick)},
+    host.pages = {{"/trick", TrickPage(trick, host)},
+                  {"/trick?again", TrickPage(trick, host)},
                   {"/landing", "<script>AppBridge.call('application@0')</script>"},
                   {"/secret", "refused"},
                   {"/file", "bytes"}};
@@ -541,26 +545,42 @@ class ChannelTest : public WebTest {
         microphone; display-capture; clipboard-read; clipboard-write" style="display: block; border: 0; width: 100vw;
         height: 100vh" src=)" +
                            stranger.Url("/trick").toUtf8() + "></iframe>";
-    Open();
-    const QString top = site.Url(trick.where == Frame ? "/frame" : "/trick");
-    view->LoadUrl(top);
+    Open(app.options);
+    // Every page change that the view is asked to follow; one that keeps to its sites refuses all but its first page
+    // and those that it hears.
+    asked.clear();
+    view->SetNavigationFilter(
+        [this, keeps = app.keepsToItsSites, hears = app.options.alsoHears, first = true](const QString& url) mutable {
+          asked << url;
+          return !keeps || std::exchange(first, false) || hears(url);
+        });
+    const QString path = trick.where == Frame ? "/frame" : "/trick";
+    const QString top = app.loadsHtml ? WebView::kHtmlAddress : site.Url(path);
+    app.loadsHtml ? view->LoadHtml(site.pages[path]) : view->LoadUrl(top);
     Events();
+    const qsizetype loads = asked.size();
 
     // Played again until it has run, since a frame takes input only once the engine has drawn it.
     const QString ran = "/ran/" + QString(trick.name) + '?';
     const auto hasRun = [&] { return RequestAfter(host, ran).has_value(); };
     for (int tries = 0; trick.when != OnLoad && tries < 20 && !AwaitRealTime(hasRun, 500); ++tries) Act(trick.when);
     ASSERT_TRUE(AwaitRealTime(hasRun));
-    EXPECT_EQ(RequestAfter(host, ran), trick.learned);
-    if (*trick.refused) EXPECT_TRUE(AwaitRealTime([&] { return refused.contains(trick.refused); }));
+    const bool isAskedAtAll = !app.loadsHtml || !trick.learnedInAppHtml;
+    EXPECT_EQ(RequestAfter(host, ran), isAskedAtAll ? trick.learned : trick.learnedInAppHtml);
+    if (*trick.refused && isAskedAtAll) EXPECT_TRUE(AwaitRealTime([&] { return refused.contains(trick.refused); }));
 
     EXPECT_EQ(Sheets(), 0);
-    // Nothing was heard, and the view has not left its page.
+    // Nothing was heard or hooked, the view has not left its page, and the screen was not asked to follow anything.
     const QStringList events = Events();
-    for (const QString& event : events)
-      EXPECT_FALSE(event.startsWith("message") || event.startsWith("started")) << event.toStdString();
+    for (const QString& event : events) {
+      EXPECT_FALSE(event.startsWith("message") || event.startsWith("started") || event.startsWith("hooked"))
+          << event.toStdString();
+    }
     EXPECT_EQ(view->Url(), top);
     EXPECT_FALSE(RequestAfter(host, "/landing"));
+    for (const QString& url : asked.sliced(loads)) {
+      EXPECT_TRUE(url.endsWith("/trick?again")) << url.toStdString();
+    }
     if (qstrcmp(trick.channel, "fullScreenRequested") == 0) {
       EXPECT_TRUE(view->IsFullScreen());
       QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, {});
@@ -570,10 +590,16 @@ class ChannelTest : public WebTest {
       EXPECT_FALSE(view->IsFullScreen());
     }
   }
+
+  // The other site, whose frame fills the trick's page.
+  Site stranger;
+  // The page changes that the view has asked the screen about.
+  QStringList asked;
 };
 
 // Every channel by which the engine lets a page reach the user or the app has its row, and every row is played by a
-// page, from the top document or from a frame of another site, with the page's own word that it played.
+// page, from the top document or from a frame of another site, with the page's own word that it played, in each web
+// view of the app (below).
 TEST_F(ChannelTest, EveryChannelOfAPageIsDecidedOnce) {
   Open();
   view->LoadHtml("");
@@ -610,12 +636,31 @@ TEST_F(ChannelTest, EveryChannelOfAPageIsDecidedOnce) {
       EXPECT_TRUE(played.contains(engine));
     }
   }
+}
 
+// Every row is played in each web view of the app, as its screen configures it, each view in a test of its own; the
+// group's browser hears the other site's pages. The view meets sites of new origins, since the engine remembers what
+// an origin was refused and would not ask again.
+class ChannelInViewTest : public ChannelTest, public testing::WithParamInterface<size_t> {};
+
+TEST_P(ChannelInViewTest, EveryRowIsDecidedInTheView) {
+  for (Site* server : {&site, &stranger}) {
+    server->close();
+    server->listen(QHostAddress::LocalHost);
+  }
+  const AppWebView app = AppWebViews(stranger.Url())[GetParam()];
   for (const PageTrick& trick : kPageTricks) {
     SCOPED_TRACE(trick.name);
-    Play(trick);
+    Play(trick, app);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryView, ChannelInViewTest, testing::Range<size_t>(0, AppWebViews({}).size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                           std::string name = AppWebViews({})[info.param].name;
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
 
 // Only the top document's own origin asks the user, and a few times at most: a site that the user has browsed to
 // says whose page it is, a dismissed question ends them, and none keeps the user on a page.
