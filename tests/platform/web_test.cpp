@@ -830,6 +830,8 @@ const HistoryTrick kHistoryTricks[] = {
     {"leaves for another page", "",
      "onload = () => setTimeout(() => location.search || location.assign(location.pathname + '?away'))"},
     {"steps forward again", "setTimeout(() => history.forward(), 100)"},
+    // The engine shows the step as taken until it is refused.
+    {"steps back in a frame", "", "", "setTimeout(() => history.back(), 100)"},
 };
 
 class HistoryInViewTest : public WebTest, public testing::WithParamInterface<size_t> {

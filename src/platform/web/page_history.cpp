@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 #include <set>
+#include <utility>
 
 namespace korvel::platform {
 namespace {
@@ -20,8 +21,11 @@ bool PageHistory::Matches(const QUrl& url) const {
 
 void PageHistory::Follow(const List& now) {
   const std::vector<Reading> readings = Readings(now);
-  Reading reading = Merge(readings);
+  const std::optional<Reading> known = Known(readings, now.present);
+  Reading reading = known ? *known : Merge(readings);
   if (reading.usesExpected) expected_.reset();
+  // Only a step that the app did not take may be one that the engine refuses and takes back.
+  if (reading.isStep && std::exchange(expectedStep_, 0) != now.present - present_) stepFrom_ = present_;
   entries_ = std::move(reading.entries);
   present_ = reading.present;
 }
@@ -64,7 +68,7 @@ std::vector<PageHistory::Reading> PageHistory::Readings(const List& now) {
       }
       readings.push_back(std::move(kept));
     }
-    if (othersSame && !samePresent) readings.push_back({entries_, now.present});
+    if (othersSame && !samePresent) readings.push_back({entries_, now.present, false, true});
   }
   const int kept = present_ + 1;
   const int mostDropped = size == kMostEntries ? kept : 0;
@@ -96,9 +100,17 @@ std::vector<PageHistory::Reading> PageHistory::Readings(const List& now) {
   return readings;
 }
 
+std::optional<PageHistory::Reading> PageHistory::Known(const std::vector<Reading>& readings, int present) const {
+  const auto step = std::ranges::find_if(readings, &Reading::isStep);
+  if (step == readings.end()) return std::nullopt;
+  const bool isKnown = (expectedStep_ != 0 && present - present_ == expectedStep_) || stepFrom_ == present;
+  return isKnown || readings.size() == 1 ? std::optional(*step) : std::nullopt;
+}
+
 PageHistory::Reading PageHistory::Merge(const std::vector<Reading>& readings) {
   Reading merged = readings.front();
   if (readings.size() == 1) return merged;
+  merged.isStep = false;
   std::set<int> presentRuns;
   for (const Reading& reading : readings) {
     merged.usesExpected = merged.usesExpected || reading.usesExpected;

@@ -23,6 +23,13 @@ class PageHistory {
   void Expect(const QUrl& url, bool byUser);
   // No top document is on its way any longer.
   void Forget() { expected_.reset(); }
+  // The app steps `offset` entries away.
+  void ExpectStep(int offset) { expectedStep_ = offset; }
+  // A top document has begun.
+  void Committed() {
+    expectedStep_ = 0;
+    stepFrom_.reset();
+  }
   // Takes in the engine's list, after any change to it. The engine tells each change of the top document's entries;
   // those that frames add may come several at once.
   void Follow(const List& now);
@@ -48,16 +55,22 @@ class PageHistory {
     Entries entries;
     int present;
     bool usesExpected = false;
+    bool isStep = false;
   };
 
   std::vector<Reading> Readings(const List& now);
   bool Matches(const QUrl& url) const;
   // Where readings differ, only what they agree on is kept: an entry is the user's only if it is in every reading.
   Reading Merge(const std::vector<Reading>& readings);
+  // The reading to take where others fit too: the app's own step, or a return from a step that the app did not take
+  // and no document followed (the engine shows a step that is on its way as taken, and goes back where it is refused).
+  std::optional<Reading> Known(const std::vector<Reading>& readings, int present) const;
 
   Entries entries_;
   int present_ = -1;
   std::optional<Expected> expected_;
+  int expectedStep_ = 0;
+  std::optional<int> stepFrom_;
   int runs_ = 0;
 };
 

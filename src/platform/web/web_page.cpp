@@ -398,6 +398,7 @@ void WebPage::Step(int direction) {
   const int offset = CanStep(direction) ? history_.StepOffset(direction) : 0;
   if (offset == 0) return;
   stepAsked_ = true;
+  history_.ExpectStep(offset);
   // The engine's own step would pass over other entries than these.
   QMetaObject::invokeMethod(surface_, "goBackOrForward", Q_ARG(int, offset));
   Settle();
@@ -517,6 +518,7 @@ void WebPage::hear(const QString& line) {
   if (kind == "committed") {
     announced_.clear();
     stepAsked_ = false;
+    history_.Committed();
   }
   if (kind == "stepping") stepAsked_ = stepAsked_ || ReachesStep(line.section('\n', 2).toInt());
   if (kind == "leaving" || kind == "following") {
