@@ -77,8 +77,8 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
     const step = history[name];
     history[name] = function (...rest) {
       const delta = fixed ?? (Math.trunc(Number(rest[0])) || 0);
-      if (delta && tapped()) send('stepping', String(delta));
-      else announce(location.href);
+      if (!delta) announce(location.href);
+      else if (tapped()) send('stepping', String(delta));
       return apply(step, this, rest);
     };
   }
