@@ -24,8 +24,10 @@ void PageHistory::Follow(const List& now) {
   const std::optional<Reading> known = Known(readings, now.present);
   Reading reading = known ? *known : Merge(readings);
   if (reading.usesExpected) expected_.reset();
-  // Only a step that the app did not take may be one that the engine refuses and takes back.
+  // Only a step that the app did not take may be one that the engine refuses and takes back; once entries are added,
+  // the place it came from is another entry.
   if (reading.isStep && std::exchange(expectedStep_, 0) != now.present - present_) stepFrom_ = present_;
+  if (reading.isAdded) stepFrom_.reset();
   entries_ = std::move(reading.entries);
   present_ = reading.present;
 }
@@ -76,6 +78,7 @@ std::vector<PageHistory::Reading> PageHistory::Readings(const List& now) {
     const int added = size - (kept - dropped);
     if (now.present != size - 1 || added < 1 || !sameFrom(kept - dropped, dropped)) continue;
     Reading appended{Entries(entries_.begin() + dropped, entries_.begin() + kept), now.present};
+    appended.isAdded = true;
     const int run = entries_[present_].run;
     for (int at = kept - dropped; at < size; ++at) appended.entries.push_back({now.urls[at], run, false});
     Entry& last = appended.entries.back();
@@ -114,6 +117,7 @@ PageHistory::Reading PageHistory::Merge(const std::vector<Reading>& readings) {
   std::set<int> presentRuns;
   for (const Reading& reading : readings) {
     merged.usesExpected = merged.usesExpected || reading.usesExpected;
+    merged.isAdded = merged.isAdded || reading.isAdded;
     presentRuns.insert(reading.entries[reading.present].run);
     for (size_t at = 0; at < merged.entries.size(); ++at) {
       Entry& entry = merged.entries[at];

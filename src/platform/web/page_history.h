@@ -56,6 +56,7 @@ class PageHistory {
     int present;
     bool usesExpected = false;
     bool isStep = false;
+    bool isAdded = false;
   };
 
   std::vector<Reading> Readings(const List& now);
