@@ -152,6 +152,7 @@ TEST_F(FileTest, DamagedSettingsKeepWhatCanStillBeReadAndSetTheWholeAside) {
       // The opening of the file damaged: the members further on still stand whole.
       {"a changed opening brace", bytes(Written().replace(0, 1, "x")), Repaired, text, "g-1234", 3},
       {"a lost opening brace", bytes(Written().mid(1)), Repaired, text, "g-1234", 3},
+      {"a lost opening brace on one line", bytes(intact.mid(1)), Repaired, text, "g-1234", 3},
       {"a NUL in the place of the opening brace", bytes(Written().replace(0, 1, QByteArray(1, '\0'))), Repaired, text,
        "g-1234", 3},
       {"a zeroed first block", bytes(WrittenLong().replace(0, 4096, QByteArray(4096, '\0'))), Repaired, text, "g-1234",
