@@ -106,6 +106,22 @@ TEST_F(VideoLoader, ADownloadStaysInItsFolderAndGoesWithTheLoader) {
   EXPECT_FALSE(QFile::exists(path));
 }
 
+// What a kill left of an earlier download, between writing and renaming, goes with the next one; a name that the loader
+// does not give a video stays.
+TEST_F(VideoLoader, ADownloadRemovesWhatAKillLeftOfAnEarlierOne) {
+  const QDir movies(data.filePath("CustomVideoLibrary/Movies"));
+  const std::pair<QString, bool> entries[] = {
+      {"old.mp4.new-Ab12Cd", false}, {"clip.webm.new-zz0099", false},  {"clip.webm.MyCopy", true},
+      {"old.mp4.new-Ab12C", true},   {".hidden.mp4.new-Ab12Cd", true}, {"old.mp4.new-Ab12Cd.part", true},
+  };
+  movies.mkpath(".");
+  for (const auto& [entry, _] : entries) QFile(movies.filePath(entry)).open(QIODevice::WriteOnly);
+  Load(YTVideoLoadOption::Download, {.extension = ".webm", .file_name = "clip.webm"});
+  EXPECT_EQ(loader->GetLoadStatus(), Successful);
+  for (const auto& [entry, stays] : entries)
+    EXPECT_EQ(QFile::exists(movies.filePath(entry)), stays) << entry.toStdString();
+}
+
 TEST_F(VideoLoader, DeletesNoFileThatTheResolverNames) {
   QFile other(data.filePath("settings"));
   ASSERT_TRUE(other.open(QIODevice::WriteOnly));

@@ -80,7 +80,12 @@ Task<bool> YTVideoLoader::DownLoadMovieFromYoutubeAsync(Owner turn, ResolvedVide
 }
 
 bool YTVideoLoader::Save(const QString& fileName, const QByteArray& bytes) {
-  const QString path = QDir(QDir(Device::Instance().DataDirectory()).absolutePath() + savePath).filePath(fileName);
+  const QDir folder(QDir(Device::Instance().DataDirectory()).absolutePath() + savePath);
+  // What a kill left of an earlier download goes first. Every loader writes on this thread, so none is under way.
+  if (const auto own = OwnFolder::Find(folder.path())) {
+    own->RemoveTemporaries([](const QString& name) { return SafeFileName(name) == name; });
+  }
+  const QString path = folder.filePath(fileName);
   try {
     KeepFile(path, bytes);
   } catch (const StorageRefused& refusal) {

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -102,24 +101,27 @@ auto Retried(Call call) {
 
 QString Why(const char* what) { return QString("%1: %2").arg(what, strerror(errno)); }
 
+// The new entry that `Replace` writes for `name` is `<name>.new-` and six of these, at random; nothing else is named so
+// by the app, and `KeptNameOf` reads the form back from these same constants.
+constexpr char kTemporaryMark[] = ".new-";
+constexpr QLatin1StringView kTemporaryLetters("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+constexpr int kTemporaryLength = 6;
+
 QString TemporaryName(const QString& name) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  QString temporary = name + ".new-";
-  for (int letter = 0; letter < 6; ++letter) temporary += kLetters[QRandomGenerator::global()->bounded(62)];
+  QString temporary = name + kTemporaryMark;
+  for (int letter = 0; letter < kTemporaryLength; ++letter) {
+    temporary += kTemporaryLetters[QRandomGenerator::global()->bounded(int(kTemporaryLetters.size()))];
+  }
   return temporary;
 }
 
-// The temporaries of this kind of write, and those that earlier versions left, which were named `<name>.XXXXXX` with
-// six random letters.
-const QRegularExpression kTemporary(QRegularExpression::anchoredPattern(R"((.+)\.(new-[A-Za-z0-9]{6}|[A-Za-z]{6}))"));
-
-// Whether the letters after `<name>.` are those of a temporary. A name that a person gives a copy ("backup", "Before",
-// "OLDONE", "myCopy") has no small letter or at most one capital, and is never taken for one; six random letters have
-// two capitals and a small one in seven cases out of eight, and the rest stay.
-bool IsTemporarySuffix(const QString& suffix) {
-  if (suffix.startsWith("new-")) return true;
-  const auto capitals = std::ranges::count_if(suffix, [](QChar letter) { return letter.isUpper(); });
-  return capitals >= 2 && capitals < suffix.size();
+// The name that `entry` would be a new entry of, as `TemporaryName` makes one; empty for any other entry.
+QString KeptNameOf(const QString& entry) {
+  const qsizetype kept = entry.size() - kTemporaryLength - qsizetype(std::size(kTemporaryMark) - 1);
+  if (kept <= 0 || !QStringView(entry).sliced(kept).startsWith(QLatin1StringView(kTemporaryMark))) return {};
+  const QStringView letters = QStringView(entry).last(kTemporaryLength);
+  const bool made = std::ranges::all_of(letters, [](QChar letter) { return kTemporaryLetters.contains(letter); });
+  return made ? entry.left(kept) : QString();
 }
 
 }  // namespace
@@ -274,15 +276,11 @@ bool OwnFolder::Rename(const QString& name, const QString& newName) const {
          ::renameat(handle_, from.constData(), handle_, to.constData()) == 0;
 }
 
-void OwnFolder::RemoveTemporaries(const QString& kept) const {
-  const QRegularExpression keptName(QRegularExpression::anchoredPattern(kept));
+void OwnFolder::RemoveTemporaries(const std::function<bool(const QString&)>& isKept) const {
   for (const QString& name : Names()) {
-    const auto match = kTemporary.match(name);
+    const QString kept = KeptNameOf(name);
     const EntryKind kind = Kind(name);
-    if (match.hasMatch() && keptName.match(match.captured(1)).hasMatch() && IsTemporarySuffix(match.captured(2)) &&
-        (kind == EntryKind::File || kind == EntryKind::Link)) {
-      Remove(name);
-    }
+    if (!kept.isEmpty() && isKept(kept) && (kind == EntryKind::File || kind == EntryKind::Link)) Remove(name);
   }
 }
 

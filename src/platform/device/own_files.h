@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -36,9 +37,10 @@ constexpr OwnFileOperation kOwnFileOperations[] = {
     {"move a damaged entry aside",
      "the entry itself is renamed to a name that no entry has, so that a link stays a link, untouched"},
     {"remove stale temporaries",
-     "at the opening of a kept file and of the content store, the new entries that a kill left between writing and "
-     "renaming go; each is removed as an entry; a name that a person gives a copy, as `settings.json.backup`, is "
-     "never taken for one"},
+     "at the opening of a kept file and of the content store, and before a video is saved, the new entries that a "
+     "kill left between writing and renaming go: `<name>.new-` and six letters, as the write names them, for each "
+     "file that the app writes there, a damaged file's copy aside too; each is removed as an entry; an entry of any "
+     "other name, as a copy that the user made, stays whatever its letters"},
     {"make an own folder",
      "content/, the video folder, the template caches: a link in its place is removed and a folder made; a file in its "
      "place refuses the write"},
@@ -94,8 +96,9 @@ class OwnFolder {
   bool Remove(const QString& name) const;
   // The entry itself, a link as a link, under a new name that no entry has.
   bool Rename(const QString& name, const QString& newName) const;
-  // The entries that a kill left of a new entry for a name that the pattern `kept` matches whole.
-  void RemoveTemporaries(const QString& kept) const;
+  // The entries that a kill left of a new entry (`Replace`) for a name that `isKept` accepts, by the exact form that
+  // `Replace` gives them; an entry of any other name stays, whatever its letters.
+  void RemoveTemporaries(const std::function<bool(const QString& name)>& isKept) const;
 
  private:
   explicit OwnFolder(int handle) : handle_(handle) {}
