@@ -94,12 +94,16 @@ class VideoLoader : public SceneTest {
   std::vector<YTVideoLoadStatus> statuses;
 };
 
+// A remote name leads to no other folder and names no hidden file, whatever characters it mixes in.
 TEST_F(VideoLoader, ADownloadStaysInItsFolderAndGoesWithTheLoader) {
-  Load(YTVideoLoadOption::Download, {.extension = ".webm", .file_name = "../..\\../clip.webm"});
-  EXPECT_THAT(statuses, ElementsAre(Loading, Loading, Successful));
   const QString path = data.filePath("CustomVideoLibrary/Movies/clip.webm");
-  EXPECT_EQ(loader->GetMoviePath(), path);
-  EXPECT_EQ(QFile(path).size(), 6);
+  for (const char* remote : {"../..\\../clip.webm", ":.clip.webm", "\x01.:.clip.webm"}) {
+    SCOPED_TRACE(remote);
+    Load(YTVideoLoadOption::Download, {.extension = ".webm", .file_name = remote});
+    EXPECT_THAT(statuses, ElementsAre(Loading, Loading, Successful));
+    EXPECT_EQ(loader->GetMoviePath(), path);
+    EXPECT_EQ(QFile(path).size(), 6);
+  }
 
   Destroy(loader);
   StepFrames();

@@ -293,7 +293,8 @@ TEST(OwnFiles, NoOperationFollowsALinkOutOfTheAppsFolders) {
 
 // The entries beside the kept files after a kill between writing and renaming, and the copies that a person made, each
 // with whether a start leaves it: only a new entry of a file that the app writes, in the form that it names one,
-// goes, whatever the letters of any other name.
+// goes, whatever the letters of any other name. An entry that ends in '/' is a folder of the user's that holds a copy:
+// the app's new entries are files, so a folder of their name stays with all that it holds.
 TEST(OwnFiles, AStartRemovesOnlyTheNewEntriesThatTheAppMakes) {
   const std::pair<QString, bool> entries[] = {
       // The user's copies, and names that the app never makes.
@@ -315,6 +316,10 @@ TEST(OwnFiles, AStartRemovesOnlyTheNewEntriesThatTheAppMakes) {
       {"catalog.json.new-ABCDEF", true},
       {"content/settings.json.new-ABCDEF", true},
       {"content/" + kTheirDigest.toUpper() + ".new-ABCDEF", true},
+      {"settings.json.new-Fo1der/", true},
+      {"device.json.damaged.new-Fo1der/", true},
+      {"content/catalog.json.new-Fo1der/", true},
+      {"content/" + kTheirDigest + ".new-Fo1der/", true},
       // What a kill left of the app's own writes: the kept files, and the copies aside of damaged ones.
       {"settings.json.new-Ab12Cd", false},
       {"device.json.new-zz0099", false},
@@ -326,16 +331,17 @@ TEST(OwnFiles, AStartRemovesOnlyTheNewEntriesThatTheAppMakes) {
       {"content/" + kTheirDigest + ".new-Lk00Lk", false},
   };
   Place place;
+  const auto file = [&place](const QString& entry) { return place.Data(entry.endsWith('/') ? entry + "copy" : entry); };
   Write(place.Data("settings.json"), R"({"GuidKey": "mine"})");
   Write(place.Data("device.json"), R"({"id": "mine"})");
-  for (const auto& [entry, _] : entries) Write(place.Data(entry), R"({"GuidKey": "mine"})");
+  for (const auto& [entry, _] : entries) Write(file(entry), R"({"GuidKey": "mine"})");
 
   EXPECT_EQ(SettingsFile(place.Data("settings.json"), kTypes).GetText("GuidKey"), "mine");
   EXPECT_EQ(SettingsFile(place.Data("device.json"), {{"tray", QJsonValue::Array}}).GetText("id"), "mine");
   place.server.Publish("t", "sound");
   place.Content();
   for (const auto& [entry, stays] : entries) {
-    EXPECT_EQ(ReadOwnFile(place.Data(entry)).bytes, stays ? R"({"GuidKey": "mine"})" : "") << entry.toStdString();
+    EXPECT_EQ(ReadOwnFile(file(entry)).bytes, stays ? R"({"GuidKey": "mine"})" : "") << entry.toStdString();
   }
 }
 

@@ -10,11 +10,13 @@
 namespace korvel::media {
 namespace {
 
-// The last component of a remote name, which then names neither a folder nor a hidden file.
+// The last component of a remote name, which then names neither a folder nor a hidden file. The leading dots go last,
+// so that no character removed ahead of them uncovers one; what this gives is then given back unchanged.
 QString SafeFileName(const QString& remoteName) {
   static const QRegularExpression kFolders(R"(^.*[/\\])", QRegularExpression::DotMatchesEverythingOption);
-  static const QRegularExpression kUnsafe(R"(^\.+|[\x00-\x1f:])");
-  const QString name = QString(remoteName).remove(kFolders).remove(kUnsafe);
+  static const QRegularExpression kUnsafe(R"([\x00-\x1f:])");
+  static const QRegularExpression kHidden(R"(^\.+)");
+  const QString name = QString(remoteName).remove(kFolders).remove(kUnsafe).remove(kHidden);
   return name.isEmpty() ? "movie" : name;
 }
 
