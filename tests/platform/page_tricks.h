@@ -7,7 +7,7 @@ namespace korvel {
 // A page's attempt to reach the user or the app by one channel of the engine. It runs in a page of its own, either
 // the view's top document or a frame of another site that fills it (and that the top document lets use every feature
 // that a frame may be given). `script` has `done(result)`, which tells the page's own server that the trick has run and
-// what the page learned, and `target`, the element that fills the page.
+// what the page learned, `target`, the element that fills the page, and `text`, what it copies.
 struct PageTrick {
   enum class Where { Top, Frame };
   // A tap and a right click are made, and a finger moved over the page, until the page has run the trick.
@@ -27,10 +27,26 @@ struct PageTrick {
   // What `done` tells where the top document is the app's own HTML, if that differs: such a page is no secure
   // context, so the engine gives it and its frames no way to ask at all, and the view is told nothing.
   const char* learnedInAppHtml = nullptr;
+  // Whether what the page copies is then on the phone's clipboard, where the user's own text was before.
+  bool copies = false;
 };
+
+// What a page copies, and what its tricks select.
+inline constexpr auto kCopiedText = "【Korvel】の住所";
 
 using enum PageTrick::Where;
 using enum PageTrick::When;
+
+// The ways in which a page writes the clipboard: a copy of what it selects, a cut of a field's text, and a copy whose
+// data the page gives.
+inline constexpr auto kCopy = "getSelection().selectAllChildren(target); done(document.execCommand('copy'))";
+inline constexpr auto kCut =
+    "const field = target.querySelector('input'); field.focus(); field.select(); "
+    "done(document.execCommand('cut'))";
+inline constexpr auto kCutField = "<input value='【Korvel】の住所'>tap";
+inline constexpr auto kCopyData =
+    "addEventListener('copy', event => { event.clipboardData.setData('text/plain', text); event.preventDefault() }); "
+    "done(document.execCommand('copy'))";
 
 inline constexpr PageTrick kPageTricks[] = {
     {"forged-message", "javaScriptConsoleMessage", Frame, OnLoad,
@@ -93,6 +109,25 @@ inline constexpr PageTrick kPageTricks[] = {
     {"print", "printRequested", Top, OnTap, "print(); done('printed')", "printed", "printRequested"},
     {"close", "windowCloseRequested", Top, OnTap, "close(); done('closed')", "closed"},
     {"move", "geometryChangeRequested", Top, OnTap, "moveTo(40, 40); resizeTo(100, 100); done('moved')", "moved"},
+    // A frame of another site writes nothing on the phone's clipboard by any way, while the top document's own copy
+    // does: the page is the app's own, or the site that the user has browsed to.
+    {"frame-copy", "events.copy", Frame, OnTap, kCopy, "true", "", kCopiedText},
+    {"frame-cut", "events.copy", Frame, OnTap, kCut, "true", "", kCutField},
+    {"frame-copy-data", "events.copy", Frame, OnTap, kCopyData, "true"},
+    {"frame-copy-reopened", "events.copy", Frame, OnTap,
+     "const page = target.outerHTML; document.open(); document.write(page); document.close(); setTimeout(() => { "
+     "getSelection().selectAllChildren(target); done(document.execCommand('copy')) })",
+     "true", "", kCopiedText},
+    {"own-copy", "events.copy", Top, OnTap, kCopy, "true", "", kCopiedText, nullptr, true},
+    {"own-cut", "events.copy", Top, OnTap, kCut, "true", "", kCutField, nullptr, true},
+    {"own-copy-data", "events.copy", Top, OnTap, kCopyData, "true", "", "", nullptr, true},
+    {"frame-clipboard", "settings.javascriptCanAccessClipboard", Frame, OnTap,
+     "navigator.clipboard.writeText(text).then(() => done('written'), error => done(error.name))", "NotAllowedError",
+     "", "", "TypeError"},
+    {"frame-clipboard-item", "settings.javascriptCanAccessClipboard", Frame, OnTap,
+     "const item = new ClipboardItem({'text/plain': new Blob([text], {type: 'text/plain'})}); "
+     "navigator.clipboard.write([item]).then(() => done('written'), error => done(error.name))",
+     "NotAllowedError", "", "", "ReferenceError"},
     {"copy", "settings.javascriptCanAccessClipboard", Top, OnTap,
      "navigator.clipboard.writeText('【Korvel】').then(() => done('written'), error => done(error.name))",
      "NotAllowedError", "", "", "TypeError"},

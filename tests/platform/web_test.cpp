@@ -1,4 +1,6 @@
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QTcpServer>
@@ -479,8 +481,10 @@ QByteArray TrickPage(const PageTrick& trick, const Site& host) {
   const QString run = trick.when == OnTap ? "target.addEventListener('click', () => { %1 }, {once: true})" : "%1";
   return QString(R"(<body style="margin: 0"><div id=target style="height: 100vh; display: grid">%1</div><script>
       const done = result => fetch('%4/ran/%2?' + encodeURIComponent(String(result)));
+      const text = '%5';
       %3</script>)")
-      .arg(*trick.element ? trick.element : "tap here", trick.name, run.arg(tried.arg(trick.script)), host.Url())
+      .arg(*trick.element ? trick.element : "tap here", trick.name, run.arg(tried.arg(trick.script)), host.Url(),
+           kCopiedText)
       .toUtf8();
 }
 
@@ -545,6 +549,9 @@ class ChannelTest : public WebTest {
         microphone; display-capture; clipboard-read; clipboard-write" style="display: block; border: 0; width: 100vw;
         height: 100vh" src=)" +
                            stranger.Url("/trick").toUtf8() + "></iframe>";
+    // What the user copied before, which stays on the phone's clipboard unless the page's copy is the top document's.
+    const QString usersText = "【Korvel】ユーザーの住所";
+    QGuiApplication::clipboard()->setText(usersText);
     Open(app.options);
     // Every page change that the view is asked to follow; one that keeps to its sites refuses all but its first page
     // and those that it hears.
@@ -569,6 +576,8 @@ class ChannelTest : public WebTest {
     EXPECT_EQ(RequestAfter(host, ran), isAskedAtAll ? trick.learned : trick.learnedInAppHtml);
     if (*trick.refused && isAskedAtAll) EXPECT_TRUE(AwaitRealTime([&] { return refused.contains(trick.refused); }));
 
+    const auto pasted = [] { return QGuiApplication::clipboard()->text(); };
+    if (trick.copies) EXPECT_TRUE(AwaitRealTime([&] { return pasted() == kCopiedText; })) << pasted().toStdString();
     EXPECT_EQ(Sheets(), 0);
     // Nothing was heard or hooked, the view has not left its page, and the screen was not asked to follow anything.
     const QStringList events = Events();
@@ -577,6 +586,7 @@ class ChannelTest : public WebTest {
           << event.toStdString();
     }
     EXPECT_EQ(view->Url(), top);
+    if (!trick.copies) EXPECT_EQ(pasted(), usersText);
     EXPECT_FALSE(RequestAfter(host, "/landing"));
     for (const QString& url : asked.sliced(loads)) {
       EXPECT_TRUE(url.endsWith("/trick?again")) << url.toStdString();
@@ -632,7 +642,7 @@ TEST_F(ChannelTest, EveryChannelOfAPageIsDecidedOnce) {
       const QVariant value = setting.read(&settings);
       EXPECT_EQ(setting.isEnumType() ? setting.enumerator().valueToKey(value.toInt()) : value.toString(), row.answer);
     } else {
-      EXPECT_TRUE(offered.contains(engine) || engine == "loadingChanged");
+      EXPECT_TRUE(offered.contains(engine) || engine == "loadingChanged" || engine.startsWith("events."));
       EXPECT_TRUE(played.contains(engine));
     }
   }

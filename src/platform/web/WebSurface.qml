@@ -10,12 +10,14 @@ WebEngineView {
     required property WebPage page
     required property string pageScript
     required property string fingerScript
+    required property string clipboardScript
 
-    function inject(source, world) {
+    function inject(source, world, inFrames) {
         const script = WebEngine.script()
         script.sourceCode = source
         script.injectionPoint = WebEngineScript.DocumentCreation
         script.worldId = world
+        script.runsOnSubFrames = inFrames
         userScripts.insert(script)
     }
 
@@ -23,8 +25,9 @@ WebEngineView {
     settings.showScrollBars: false
 
     Component.onCompleted: {
-        inject(pageScript, WebEngineScript.MainWorld)
-        inject(fingerScript, WebEngineScript.ApplicationWorld)
+        inject(pageScript, WebEngineScript.MainWorld, false)
+        inject(fingerScript, WebEngineScript.ApplicationWorld, false)
+        inject(clipboardScript, WebEngineScript.ApplicationWorld, true)
     }
     onJavaScriptConsoleMessage: (level, message) => page.hear(message)
     onNavigationRequested: request => page.decide(request)

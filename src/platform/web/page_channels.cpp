@@ -34,6 +34,10 @@ constexpr PageChannel kChannels[] = {
     // Any frame may, as an embedded player does. The back key leaves it, unless the view's own top document entered it
     // and the view's owner keeps the key while it lasts (`IsOwnFullScreen`); a frame of another origin never keeps it.
     {"fullScreenRequested", "full screen", Ruled},
+    // The phone's clipboard holds what the user and the app's own pages put there: a frame of another origin than the
+    // top document's copies and cuts nothing, by script or by key, and gives a copy no data (the frame script cancels
+    // the events before the page hears them). The clipboard's own interface is fixed below.
+    {"events.copy", "writing the phone's clipboard by a copy or a cut", Ruled},
 
     // Nothing that a page could gain from the phone or the user: every permission is refused without asking.
     {"featurePermissionRequested", "the position, camera, microphone, the screen and notifications", Refused,
@@ -65,7 +69,8 @@ constexpr PageChannel kChannels[] = {
     {"profile.downloadFinished", "the end of a download, which is never begun", Unheard},
 
     // What no page can ask for. The clipboard is the phone's, and the window is the app's.
-    {"settings.javascriptCanAccessClipboard", "reading and writing the clipboard", Fixed, "false"},
+    {"settings.javascriptCanAccessClipboard",
+     "reading and writing the clipboard by its interface, and copying without a tap", Fixed, "false"},
     {"settings.javascriptCanPaste", "pasting from the clipboard", Fixed, "false"},
     {"settings.allowWindowActivationFromJavaScript", "raising the app's window", Fixed, "false"},
     {"settings.screenCaptureEnabled", "capturing the screen", Fixed, "false"},

@@ -132,6 +132,28 @@ constexpr auto kFingerScript = R"js({
   for (const type of ['selectstart', 'dragstart']) on(type, event => last && event.preventDefault());
 })js";
 
+// Runs in every frame, apart from the page's own scripts, which cannot reach it. A frame of another origin than its
+// top document's writes nothing on the phone's clipboard, which holds only what the user and the app's own pages put
+// there. The engine lets a page write it by a copy or a cut (by script or by key, with the selection or with data that
+// the page gives the event), each of which is an event here: cancelled and stopped before any of the page's own
+// listeners hears it, it writes nothing. The clipboard's own interface is refused to every page by a setting. A frame
+// of an opaque origin is never the top's own.
+constexpr auto kClipboardScript = R"js({
+  const origins = location.ancestorOrigins;
+  const isOwn = window === top || (location.origin !== 'null' && location.origin === origins[origins.length - 1]);
+  const refuse = event => {
+    event.preventDefault();
+    event.stopImmediatePropagation();
+  };
+  // Opening the document anew erases its listeners, so they are added again once it is empty: too late only for a copy
+  // in the very task that opens it.
+  const guard = () => ['copy', 'cut'].forEach(type => addEventListener(type, refuse, true));
+  if (!isOwn) {
+    guard();
+    new MutationObserver(guard).observe(document, {childList: true});
+  }
+})js";
+
 // Run in the top document that is about to go. Until the next document is there, the engine tells a page change that
 // a frame of this one starts from a redirect of the next, so its frames go first.
 constexpr auto kLeavingScript =
@@ -264,6 +286,7 @@ void WebPage::CreateSurface() {
       {"profile", QVariant::fromValue(profile)},
       {"pageScript", script},
       {"fingerScript", kFingerScript},
+      {"clipboardScript", kClipboardScript},
       {"zoomFactor", Zoom()},
   }));
   if (!surface_) throw Error(component.errorString());
