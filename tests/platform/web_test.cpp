@@ -717,6 +717,10 @@ TEST_F(WebTest, APagesQuestionsAreItsOwnAndFew) {
   view->LoadUrl(site.Url("/"));
   EXPECT_THAT(Events(), ElementsAre("started /", "loaded /"));
   EXPECT_EQ(Sheets(), 0);
+  // So does a site that the app loads by its address: only the app's own HTML asks in the app's name.
+  Open();
+  view->LoadUrl(other.Url("/"));
+  EXPECT_EQ(answer(0), other.Url() + " の内容");
 
   // While the phone asks something of its own, a page asks nothing over it.
   Open();

@@ -643,8 +643,8 @@ bool WebPage::MayAsk(const QUrl& origin) const {
   return isTops && !origin.host().isEmpty() && dialogsLeft_ > 0 && !sheetIsUp;
 }
 
-// A frame of another site than its top document's asks nothing; the top document's own origin asks a few times, as
-// the site that it is when the user has browsed to it. The question on leaving a page never keeps the user.
+// A frame of another site than its top document's asks nothing; the top document's own origin asks a few times, in
+// the name of the site that it is unless it is the app's own HTML. The question on leaving a page never keeps the user.
 void WebPage::ask(QObject* request) {
   request->setProperty("accepted", true);
   const QByteArray type = KeyOf(PropertyOf(request->metaObject(), "type"), request->property("type"));
@@ -655,9 +655,11 @@ void WebPage::ask(QObject* request) {
     return TellRefused("javaScriptDialogRequested", origin.toString());
   }
   --dialogsLeft_;
-  const QString title = Trusts(EngineProperty("url").toUrl())
-                            ? QString()
-                            : Format("{0} の内容", ShownAddress(origin.adjusted(QUrl::RemovePath).toString()));
+  // Only the app's own HTML speaks in the app's name; any site, the one that the app loaded by its address included,
+  // is named.
+  const bool isAppsHtml = EngineProperty("url").toUrl().scheme() == WebProfile::kHtmlScheme;
+  const QString title =
+      isAppsHtml ? QString() : Format("{0} の内容", ShownAddress(origin.adjusted(QUrl::RemovePath).toString()));
   const QString message = request->property("message").toString();
   // Kept until it is answered, which the engine's scripts would not wait for.
   QQmlEngine::setObjectOwnership(request, QQmlEngine::CppOwnership);
