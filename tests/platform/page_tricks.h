@@ -57,7 +57,14 @@ inline constexpr PageTrick kPageTricks[] = {
      "top.location = location.origin + '/landing'; done('sent')", "sent", "navigationRequested"},
     {"form-post", "navigationRequested", Frame, OnTap, "target.querySelector('form').submit(); done('posted')",
      "posted", "navigationRequested", "<form method=post target=_top action=/landing></form>tap"},
-    {"other-scheme", "settings.unknownUrlSchemePolicy", Top, OnTap, "location = 'korveltest:x'; done('sent')", "sent"},
+    // The engine gives up the link of its own, without asking the view (the setting), and no program gets it.
+    {"other-scheme", "settings.unknownUrlSchemePolicy", Top, OnTap, "location = 'korveltest:x'; done('sent')", "sent",
+     "settings.unknownUrlSchemePolicy"},
+    {"frame-other-scheme", "settings.unknownUrlSchemePolicy", Frame, OnTap,
+     "top.location = 'korveltest:y'; done('sent')", "sent", "settings.unknownUrlSchemePolicy"},
+    // A page whose certificate nothing vouches for is never shown, not even in a frame.
+    {"bad-certificate", "certificateError", Top, OnLoad, "target.querySelector('iframe').onload = () => done('loaded')",
+     "loaded", "certificateError", "<iframe src=https://untrusted/></iframe>"},
     {"new-window", "newWindowRequested", Frame, OnTap, "open(location.origin + '/landing'); done('opened')", "opened",
      "newWindowRequested"},
     {"own-reload", "loadingChanged", Frame, OnLoad,
@@ -66,6 +73,8 @@ inline constexpr PageTrick kPageTricks[] = {
      "done(JSON.stringify([alert('【Korvel】'), confirm('続けますか'), prompt('パスワード', 'x')]))",
      "[null,false,null]", "javaScriptDialogRequested"},
     {"full-screen", "fullScreenRequested", Frame, OnTap,
+     "document.documentElement.requestFullscreen().then(() => done('full'), error => done(error.name))", "full"},
+    {"own-full-screen", "settings.fullScreenSupportEnabled", Top, OnTap,
      "document.documentElement.requestFullscreen().then(() => done('full'), error => done(error.name))", "full"},
     {"position", "featurePermissionRequested", Top, OnLoad,
      "navigator.geolocation.getCurrentPosition(() => done('granted'), error => done('denied ' + error.code))",
@@ -137,15 +146,21 @@ inline constexpr PageTrick kPageTricks[] = {
      "NotAllowedError", "", "", "TypeError"},
 };
 
-// The rows that no page here can play, and why.
+// The rows that the engine gives no page here a way to play, and why.
 inline constexpr std::pair<const char*, const char*> kUnplayedChannels[] = {
     {"renderProcessTerminated", "a page cannot end its own process"},
-    {"certificateError", "the test's sites speak no TLS"},
-    {"selectClientCertificate", "the test's sites speak no TLS"},
+    {"selectClientCertificate",
+     "the engine asks for one only over a connection whose server it trusts, and it trusts no certificate that a test "
+     "can make: the views refuse every one that fails, and the engine takes no authority from the app"},
     {"touchSelectionMenuRequested", "there is no touch screen to select on"},
     {"pdfPrintingFinished", "answers a call that the app never makes"},
     {"findTextFinished", "answers a call that the app never makes"},
     {"profile.downloadFinished", "follows a download, which is never begun"},
+    {"settings.allowWindowActivationFromJavaScript",
+     "the engine raises the window by a call of its own to the window system, which tells the app nothing; the "
+     "setting is held by its value"},
+    {"settings.pluginsEnabled", "the engine has no plug-in for a page to load"},
+    {"settings.navigateOnDropEnabled", "only the user drops something on a page; no page can make a drop"},
 };
 
 }  // namespace korvel

@@ -490,6 +490,10 @@ void WebPage::BeginLoad(const QUrl& url) {
 
 void WebPage::noteLoad(const QVariant& value) {
   const Loading info(value);
+  // A link of a scheme that no web view loads ends here, never handed to a program of the phone.
+  const bool isOtherScheme = !SuitsFrame(info.url) && info.url.scheme() != WebProfile::kHtmlScheme;
+  if (isOtherScheme && info.status != "LoadStartedStatus")
+    TellRefused("settings.unknownUrlSchemePolicy", Address(info.url));
   if (info.status == "LoadStartedStatus" || phase_ == Phase::Blank || phase_ == Phase::Done) return;
   // The engine also reports the end of the load before this one, and of page changes that were refused.
   const bool isTarget = info.url.matches(target_, QUrl::RemoveFragment | QUrl::StripTrailingSlash);
