@@ -291,6 +291,10 @@ void WebPage::CreateSurface() {
   }));
   if (!surface_) throw Error(component.errorString());
   FixSettings(*surface_);
+  ConnectChannels(*surface_, [this](const PageChannel& row, const QVariantList& arguments) {
+    if (!row.rule) return reach(row.engine, arguments.size() > 1 ? QVariant(arguments) : arguments.value(0));
+    Guarded([&] { row.rule(*this, arguments); });
+  });
 }
 
 // Cancels the scene's scale and lies on whole pixels, or the page would be blurred and laid out 750 pixels wide. The
@@ -619,11 +623,9 @@ void WebPage::SetFullScreen(bool on, bool isOwn) {
   });
 }
 
-void WebPage::reach(const QString& engine, const QVariant& given) {
+void WebPage::reach(const QString& engine, const QVariant& request) {
   Guarded([&] {
     const PageChannel& row = PageChannelOf(engine);
-    const bool isScripts = given.userType() == qMetaTypeId<QJSValue>();
-    const QVariant request = isScripts ? given.value<QJSValue>().toVariant() : given;
     if (row.decision == Decision::Refused || row.decision == Decision::Dismissed) Refuse(row, request, *surface_);
     // The profile tells every view of a download; it is this one's when it names this view.
     auto* object = request.value<QObject*>();
