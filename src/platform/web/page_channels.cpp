@@ -53,7 +53,8 @@ constexpr PageChannel kChannels[] = {
      [](WebPage& page, const QVariantList& arguments) { page.toggleFullScreen(arguments.value(0)); }},
     // The phone's clipboard holds what the user and the app's own pages put there: a frame of another origin than the
     // top document's copies and cuts nothing, by script or by key, and gives a copy no data (the frame script cancels
-    // the events before the page hears them). The clipboard's own interface is fixed below.
+    // the events before the page hears them), unless it opens its document anew and copies in that very task, which
+    // erases the script's listeners. The clipboard's own interface is fixed below.
     {"events.copy", "writing the phone's clipboard by a copy or a cut", Ruled},
 
     // Nothing that a page could gain from the phone or the user: every permission is refused without asking.
@@ -92,7 +93,8 @@ constexpr PageChannel kChannels[] = {
     {"settings.allowWindowActivationFromJavaScript", "raising the app's window", Fixed, "false"},
     {"settings.screenCaptureEnabled", "capturing the screen", Fixed, "false"},
     {"settings.pluginsEnabled", "plug-ins", Fixed, "false"},
-    // A link of a scheme that no web view loads would otherwise be handed to the desktop's program for it.
+    // A link of a scheme that no web view loads would otherwise be handed to the desktop's program for it; the engine
+    // gives it up without asking, and the view tells that it did.
     {"settings.unknownUrlSchemePolicy", "programs of the phone by a link's scheme", Fixed, "DisallowUnknownUrlSchemes"},
     // Dropping something on a page is the user's, but would replace the page.
     {"settings.navigateOnDropEnabled", "a page change by a drop", Fixed, "false"},
