@@ -59,3 +59,39 @@ if [ $status -eq 0 ] || [ $status -eq 124 ] || [ "$(wc -l <"$folder/second.log")
   cat "$folder/second.log"
   exit 1
 fi
+
+# A data folder that holds copies that the user made beside the kept files, and what a kill between writing and
+# renaming left of the app's own writes: a start removes only the latter.
+chmod 0700 "$folder/real"
+rm -rf "$folder/real" && mkdir -m 0700 "$folder/real"
+mkdir "$folder/real/content"
+copies="settings.json.MyCopy settings.json.BackUp settings.json.SaveMe settings.json.backup settings.json.new-ABC
+  settings.json.new-ABCDEFG device.json.OldOne other.new-ABCDEF content/catalog.json.MyCopy"
+left="settings.json.new-Ab12Cd device.json.new-zz0099 settings.json.damaged.new-ABCDEF
+  device.json.damaged.new-Q1w2E3 content/catalog.json.new-Zz99Yy"
+echo '{"GuidKey": "mine"}' >"$folder/real/settings.json"
+for entry in $copies $left; do echo '{"GuidKey": "mine"}' >"$folder/real/$entry"; done
+start third.log
+app=$started
+kill "$app"
+wait "$app" 2>/dev/null
+app=
+for entry in $copies; do
+  grep -q '"mine"' "$folder/real/$entry" 2>/dev/null || {
+    echo "A start removed or changed the user's copy $entry:"
+    ls -la "$folder/real" "$folder/real/content"
+    exit 1
+  }
+done
+for entry in $left; do
+  [ ! -e "$folder/real/$entry" ] || {
+    echo "A start left $entry, which a kill left of the app's own write:"
+    ls -la "$folder/real" "$folder/real/content"
+    exit 1
+  }
+done
+grep -q '"mine"' "$folder/real/settings.json" || {
+  echo "The settings did not keep the account:"
+  cat "$folder/real/settings.json"
+  exit 1
+}

@@ -2,88 +2,26 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <cctype>
+#include <map>
 #include <set>
 
 #include "drive/harness/child_process.h"
+#include "framework/picture_cell_sights.h"
 #include "framework/shared/picture_cells_table.h"
 #include "support/fixtures.h"
 
 namespace korvel::framework {
 namespace {
 
-// Where each cell of the table is seen without its picture. Every picture from the server fails, so that a stand-in
-// shows wherever one has been put; the row's decision says whether the cell must show one, or its own empty look
-// (`look`) and none.
-struct Sight {
-  std::string_view view;
-  std::string_view cell;
-  const char* open;
-  const char* target;
-  const char* look = nullptr;
-  const char* more = "";
-  const char* setUp = "";
-};
-
-const Sight kSights[] = {
-    {"UserCommentsView", "rank", "UserCommentsView", "UserCommentsView.rankImage", nullptr,
-     "is UserCommentsView.rankImage.StandIn icon military_tech"},
-    {"UserCommentsView", "newest badge", "UserCommentsView", "UserCommentsView.badgeGrid.BadgeDisc[3]"},
-    {"UserCommentsView", "row room past the newest badges", "UserCommentsView", "UserCommentsView.badgeGrid.EmptyCell",
-     "UserCommentsView.badgeGrid.EmptyCell[2]",
-     "count UserCommentsView.badgeGrid.BadgeDisc 3\ncount UserCommentsView.badgeGrid.StandIn 3"},
-    {"UserCommentsView", "equipped badge when none is worn", "UserCommentsView", "UserCommentsView.equippedBadgeImage",
-     "UserCommentsView.achievementButton.\"なし\"", "gone UserCommentsView.equippedBadgeImage"},
-    {"MyPageBadgeListChildView", "achieved badge", "MyPageBadgeSelectDialogView", "MyPageBadgeSelectListItem[2]"},
-    {"MyPageBadgeListChildView", "badge not achieved", "MyPageBadgeSelectDialogView", "MyPageBadgeSelectListItem[5]",
-     "MyPageBadgeSelectListItem[5].Icon", "gone MyPageBadgeSelectListItem[5].badgeIcon"},
-    {"MyPageBadgeListChildView", "choice to wear none", "MyPageBadgeSelectDialogView", "MyPageBadgeSelectListItem[1]",
-     "MyPageBadgeSelectListItem[1].\"なし\""},
-    {"SouvenirBlockView", "souvenir had", "AllSouvenirDialogView", "SouvenirBlockView[1].SouvenirFrame"},
-    {"SouvenirBlockView", "souvenir never had", "AllSouvenirDialogView", "SouvenirBlockView[2]",
-     "SouvenirBlockView[2].\"?\""},
-    {"SouvenirExpoGroupBlock", "souvenir had", "SouvenirExpoGroupBlock", "SouvenirExpoGroupBlock[2]"},
-    {"SouvenirExpoGroupBlock", "souvenir never had", "SouvenirExpoGroupBlock", "SouvenirExpoGroupBlock[1]",
-     "SouvenirExpoGroupBlock[1].\"?\""},
-    {"MissionRewardReceivedDialogView", "the one badge received", "MissionRewardReceivedDialogView",
-     "MissionRewardReceivedDialogView.rewardBadgeIconImage"},
-    {"MissionRewardReceivedDialogView", "several badges received", "MissionRewardReceivedDialogView/badges",
-     "MissionRewardReceivedDialogView", "MissionRewardReceivedDialogView.rewardBadge",
-     "gone MissionRewardReceivedDialogView.rewardBadgeIconImage"},
-    {"MyPageRankHistoryView", "rank of a period", "MyPageRankHistoryView", "MyPagePassBookRankLogView[1].rankImage"},
-    // The message stands at the picture's middle; the first card has none.
-    {"ToolCheckinPreviewView", "campaign picture", "ToolView", "ToolCheckinPreviewView[2].rawImageEventPicture",
-     nullptr,
-     "is ToolCheckinPreviewView[2].rawImageEventPicture markAside true\n"
-     "is ToolCheckinPreviewView[1].rawImageEventPicture markAside false"},
-    // Each used ticket carries its stamp at the picture's middle.
-    {"EventsTopUserTicketItemView", "ticket picture", "EventsUsedTicketDialogView",
-     "EventsTopUserTicketItemView[1].ticketImage", nullptr,
-     "is EventsTopUserTicketItemView[1].ticketImage markAside true"},
-    // A rank stands in with the rank's icon, a badge with the badge's.
-    {"FriendListItem", "user's rank when no badge is worn", "FriendListDialogView/followers", "FriendListItem[2]",
-     nullptr, "is FriendListItem[2].StandIn icon military_tech\nis FriendListItem[1].StandIn icon verified_user"},
-    {"ArticleCommentParentView", "author's rank when no badge is worn", "ArticleCommentsListDialogView",
-     "ArticleCommentParentView[1]", nullptr, "is ArticleCommentParentView[1].StandIn icon military_tech"},
-    {"ArticleCommentReplyView", "author's rank when no badge is worn", "CommentsWithChildDialogView",
-     "ArticleCommentReplyView[3]", nullptr,
-     "is ArticleCommentReplyView[3].StandIn icon military_tech\nis ArticleCommentReplyView[1].StandIn icon "
-     "verified_user"},
-    {"UserOwnCommentView", "author's rank when no badge is worn", "UserCommentsView", "UserOwnCommentView[2]", nullptr,
-     "is UserOwnCommentView[2].StandIn icon military_tech\nis UserOwnCommentView[1].StandIn icon verified_user"},
-    // Two titles are recommended; the other two of the four cells stay empty and cannot be tapped.
-    {"BookTabPageLoader", "recommended cell past the recommended titles", "QZ_TabController", "QZ_TitleView[3]",
-     "QZ_TitleView[3].EmptyCell",
-     "gone QZ_TitleView[4].StandIn\nsee QZ_TitleView[2].image\nis QZ_TitleView[2] holdsTitle true",
-     "server set book_picks 2"},
-};
-
 QString StepsFor(const PictureCell& row, const Sight& sight) {
-  QStringList steps{"home", "server fail /cdn/pictures/* http:404 always", sight.setUp, QString("open ") + sight.open};
-  if (row.shows == WithoutPicture::StandIn) {
-    steps << QString("see %1.StandIn").arg(sight.target);
-  } else {
-    steps << QString("see ") + sight.look << QString("gone %1.StandIn").arg(sight.target);
-  }
+  QStringList steps{QString("server fail /cdn/pictures/* %1 always").arg(sight.pictures), "home", sight.setUp,
+                    QString("open ") + sight.open, sight.reach};
+  const QString standIn = QString("%1.StandIn").arg(sight.target);
+  const QString shown = row.shows == WithoutPicture::StandIn ? standIn : QString(sight.look);
+  if (sight.scrolls) steps << "reveal " + shown;
+  steps << "see " + shown;
+  if (row.shows == WithoutPicture::EmptyLook) steps << "gone " + standIn;
   return (steps << sight.more).join('\n') + '\n';
 }
 
@@ -97,8 +35,8 @@ QString Drive(const QString& steps) {
   return driver.exitCode() == 0 ? QString() : QString(driver.readAllStandardError()).section('\n', 0, 0);
 }
 
-QString NameOf(std::string_view view, std::string_view cell) {
-  return QString::fromUtf8(view.data(), view.size()) + ": " + QString::fromUtf8(cell.data(), cell.size());
+std::string NameOf(std::string_view view, std::string_view cell) {
+  return std::string(view) + ": " + std::string(cell);
 }
 
 const PictureCell* RowOf(const Sight& sight) {
@@ -108,28 +46,58 @@ const PictureCell* RowOf(const Sight& sight) {
   return row == std::end(kPictureCells) ? nullptr : &*row;
 }
 
-// Every cell that is empty on purpose is looked at, so that its own look is held, and so are the cells whose stand-in
-// has something to show: that it keeps clear of what stands at the picture's middle, or which icon it takes.
-// Rows that are held through another's sight. The limited-time list, which no flow opens, lays out its spots in another
-// order in each run; its rows wear the face of the expo group's rows (`SouvenirRowFace`), which are looked at.
-const std::string_view kSeenElsewhere[] = {"SouvenirLimitedTimeBlock"};
-
-TEST(PictureCellsTest, EachCellShowsWhatItsRowSays) {
-  for (const PictureCell& row : kPictureCells) {
-    if (row.shows != WithoutPicture::EmptyLook ||
-        std::ranges::find(kSeenElsewhere, row.view) != std::end(kSeenElsewhere))
-      continue;
-    EXPECT_TRUE(std::ranges::any_of(kSights, [&](const Sight& sight) { return RowOf(sight) == &row; }))
-        << NameOf(row.view, row.cell).toStdString() << " is not looked at";
+// The table and the sights name the same cells, each once, and a sight looks for the stand-in exactly where its row
+// decides on one: a row missing, added, named otherwise or decided otherwise fails here, cell by cell.
+TEST(PictureCellsTest, EachRowHasItsSight) {
+  using Cell = std::pair<std::string_view, std::string_view>;
+  std::map<Cell, int> rows;
+  for (const PictureCell& row : kPictureCells) ++rows[{row.view, row.cell}];
+  std::map<Cell, int> sights;
+  for (const Sight& sight : kSights) ++sights[{sight.view, sight.cell}];
+  for (const Cell& cell : kNotDriven) ++sights[cell];
+  for (const auto& [cell, count] : rows) {
+    EXPECT_EQ(count, 1) << NameOf(cell.first, cell.second) << " has more than one row";
+    EXPECT_TRUE(sights.contains(cell)) << NameOf(cell.first, cell.second) << " is not looked at";
+  }
+  for (const auto& [cell, count] : sights) {
+    EXPECT_EQ(count, 1) << NameOf(cell.first, cell.second) << " is looked at more than once";
+    EXPECT_TRUE(rows.contains(cell)) << NameOf(cell.first, cell.second) << " has no row";
   }
   for (const Sight& sight : kSights) {
-    const QString name = NameOf(sight.view, sight.cell);
-    const PictureCell* row = RowOf(sight);
-    ASSERT_NE(row, nullptr) << name.toStdString() << " has no row";
-    ASSERT_EQ(sight.look == nullptr, row->shows == WithoutPicture::StandIn) << name.toStdString();
-    EXPECT_EQ(Drive(StepsFor(*row, sight)), QString()) << name.toStdString();
+    if (const PictureCell* row = RowOf(sight)) {
+      EXPECT_EQ(sight.look == nullptr, row->shows == WithoutPicture::StandIn)
+          << NameOf(sight.view, sight.cell) << ": its row says otherwise";
+    }
   }
 }
+
+// Each cell in a run of the app of its own, so that every part keeps well within a test's time.
+class EachCellTest : public testing::TestWithParam<size_t> {};
+
+TEST_P(EachCellTest, ShowsWhatItsRowSays) {
+  const Sight& sight = kSights[GetParam()];
+  const PictureCell* row = RowOf(sight);
+  ASSERT_NE(row, nullptr) << NameOf(sight.view, sight.cell) << " has no row";
+  EXPECT_EQ(Drive(StepsFor(*row, sight)), QString()) << NameOf(sight.view, sight.cell);
+}
+
+// A test's name from its view and cell: "ArchiveDetailView_MovieCardsStill".
+std::string CellTestName(const testing::TestParamInfo<size_t>& info) {
+  const Sight& sight = kSights[info.param];
+  std::string name = std::string(sight.view) + '_';
+  bool capital = true;
+  for (const char letter : sight.cell) {
+    if (std::isalnum(static_cast<unsigned char>(letter))) {
+      name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+      capital = false;
+    } else if (letter == ' ') {
+      capital = true;
+    }
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureCellsTest, EachCellTest, testing::Range<size_t>(0, std::size(kSights)), CellTestName);
 
 // The QML types of the app, by name, with their sources without comments.
 std::map<QString, QString> QmlSources() {

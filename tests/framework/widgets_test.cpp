@@ -95,6 +95,28 @@ TEST(TextHyperLinks, AnAnchorRunsFromTheFirstOpeningToTheFirstClosing) {
     EXPECT_EQ(TextHyperLink::ParseHTMLLinks(input), output) << input.toStdString();
 }
 
+// However many anchors a text holds, it is read in one pass: each anchor, and the copies of a converted one that stand
+// after a stray closing, where the text is no longer read, or inside anchors that are left as they are.
+TEST(TextHyperLinks, ATextOfManyLinksIsReadInOnePass) {
+  constexpr int kLinks = 20'000;
+  QString input;
+  QString output;
+  QString copies;
+  QString copiesConverted;
+  for (int link = 0; link < kLinks; ++link) {
+    const QString url = "u" + QString::number(link);
+    const QString anchor = QString(R"(<a href="%1">t</a>)").arg(url);
+    const QString left = link % 100 == 0 ? QString(R"(<a href=n>x%1)").arg(anchor) : "<a>x</a>";
+    input += anchor + ' ' + left + ' ';
+    output += Link(url, "t") + ' ' + (link % 100 == 0 ? "<a href=n>x" + Link(url, "t") : left) + ' ';
+    if (link % 1000 == 0) {
+      copies += anchor + R"( <a href="w">t</a> )";
+      copiesConverted += Link(url, "t") + R"( <a href="w">t</a> )";
+    }
+  }
+  EXPECT_EQ(TextHyperLink::ParseHTMLLinks(input + "</a>" + copies), output + "</a>" + copiesConverted);
+}
+
 TEST_F(Widgets, OnlyWebAndMailLinksLeaveTheApp) {
   const auto label = Make<Label>("Label { TextHyperLink { anchors.fill: parent } }");
   const std::pair<QString, QString> cases[] = {

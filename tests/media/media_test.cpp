@@ -94,16 +94,36 @@ class VideoLoader : public SceneTest {
   std::vector<YTVideoLoadStatus> statuses;
 };
 
+// A remote name leads to no other folder and names no hidden file, whatever characters it mixes in.
 TEST_F(VideoLoader, ADownloadStaysInItsFolderAndGoesWithTheLoader) {
-  Load(YTVideoLoadOption::Download, {.extension = ".webm", .file_name = "../..\\../clip.webm"});
-  EXPECT_THAT(statuses, ElementsAre(Loading, Loading, Successful));
   const QString path = data.filePath("CustomVideoLibrary/Movies/clip.webm");
-  EXPECT_EQ(loader->GetMoviePath(), path);
-  EXPECT_EQ(QFile(path).size(), 6);
+  for (const char* remote : {"../..\\../clip.webm", ":.clip.webm", "\x01.:.clip.webm"}) {
+    SCOPED_TRACE(remote);
+    Load(YTVideoLoadOption::Download, {.extension = ".webm", .file_name = remote});
+    EXPECT_THAT(statuses, ElementsAre(Loading, Loading, Successful));
+    EXPECT_EQ(loader->GetMoviePath(), path);
+    EXPECT_EQ(QFile(path).size(), 6);
+  }
 
   Destroy(loader);
   StepFrames();
   EXPECT_FALSE(QFile::exists(path));
+}
+
+// What a kill left of an earlier download, between writing and renaming, goes with the next one; a name that the loader
+// does not give a video stays.
+TEST_F(VideoLoader, ADownloadRemovesWhatAKillLeftOfAnEarlierOne) {
+  const QDir movies(data.filePath("CustomVideoLibrary/Movies"));
+  const std::pair<QString, bool> entries[] = {
+      {"old.mp4.new-Ab12Cd", false}, {"clip.webm.new-zz0099", false},  {"clip.webm.MyCopy", true},
+      {"old.mp4.new-Ab12C", true},   {".hidden.mp4.new-Ab12Cd", true}, {"old.mp4.new-Ab12Cd.part", true},
+  };
+  movies.mkpath(".");
+  for (const auto& [entry, _] : entries) QFile(movies.filePath(entry)).open(QIODevice::WriteOnly);
+  Load(YTVideoLoadOption::Download, {.extension = ".webm", .file_name = "clip.webm"});
+  EXPECT_EQ(loader->GetLoadStatus(), Successful);
+  for (const auto& [entry, stays] : entries)
+    EXPECT_EQ(QFile::exists(movies.filePath(entry)), stays) << entry.toStdString();
 }
 
 TEST_F(VideoLoader, DeletesNoFileThatTheResolverNames) {

@@ -91,27 +91,45 @@ TEST_F(DesignTest, TheScrollCueStandsClearOfTextAndButtons) {
   EXPECT_NEAR(fitting.ok.top() - fitting.shown.bottom(), Theme::gap * scene.Root()->scale(), 0.01);
 }
 
-// The stand-in keeps clear of whatever stands at a picture's middle, by itself: what the picture holds, or what its
-// card lays over it. A tap area over the whole picture, a corner badge, a hidden label or something beneath the picture
-// do not move it. Its mark goes to a corner; the icon of a small picture, which has no corner to go to, is left out.
+// The stand-in keeps clear of whatever would hide it, by itself: what the picture holds, or what its card lays over it.
+// A tap area over the whole picture, a corner badge, a hidden label, something beneath the picture or a shade that lets
+// it show through do not move it. Its mark goes to a corner clear of the card's texts, or is left out when none is; the
+// icon of a small picture, which has no corner to go to, is left out.
 TEST_F(DesignTest, TheStandInKeepsClearOfTheMiddle) {
-  const std::pair<const char*, bool> cases[] = {
-      {"Thumbnail { width: 400 }", false},
-      {"Thumbnail { width: 400; Icon { anchors.centerIn: parent; name: 'play_circle_filled' } }", true},
-      {"Thumbnail { width: 400; HeadingText { anchors.centerIn: parent; text: 'まもなく終了します' } }", true},
-      {"Thumbnail { width: 400; HeadingText { anchors.centerIn: parent; text: '終了'; visible: false } }", false},
-      {"Thumbnail { width: 400; Badge { x: 8; y: 8; text: 'NEW' } }", false},
-      {"Thumbnail { width: 400; Item { anchors.fill: parent } }", false},
-      {"Thumbnail { id: picture; width: 400 } Label { anchors.centerIn: picture; text: '使用済み' }", true},
-      {"Thumbnail { id: picture; width: 400 } Item { anchors.fill: picture; anchors.margins: -8 }", false},
-      {"Label { anchors.centerIn: picture; text: '下' } Thumbnail { id: picture; width: 400 }", false},
-      {"Thumbnail { id: picture; width: 400 } Label { x: 410; text: '横' }", false},
-      {"Thumbnail { width: 148; height: 148; icon: 'confirmation_number' }", false},
+  enum class Mark { AtTheMiddle, Aside, Out };
+  const std::pair<const char*, Mark> cases[] = {
+      {"Thumbnail { width: 400 }", Mark::AtTheMiddle},
+      {"Thumbnail { width: 400; Icon { anchors.centerIn: parent; name: 'play_circle_filled' } }", Mark::Aside},
+      {"Thumbnail { width: 400; HeadingText { anchors.centerIn: parent; text: 'まもなく終了します' } }", Mark::Aside},
+      {"Thumbnail { width: 400; HeadingText { anchors.centerIn: parent; text: '終了'; visible: false } }",
+       Mark::AtTheMiddle},
+      {"Thumbnail { width: 400; Badge { x: 8; y: 8; text: 'NEW' } }", Mark::AtTheMiddle},
+      {"Thumbnail { width: 400; Item { anchors.fill: parent } }", Mark::AtTheMiddle},
+      {"Thumbnail { id: picture; width: 400 } Label { anchors.centerIn: picture; text: '使用済み' }", Mark::Aside},
+      {"Thumbnail { id: picture; width: 400 } Item { anchors.fill: picture; anchors.margins: -8 }", Mark::AtTheMiddle},
+      {"Label { anchors.centerIn: picture; text: '下' } Thumbnail { id: picture; width: 400 }", Mark::AtTheMiddle},
+      {"Thumbnail { id: picture; width: 400 } Label { x: 410; text: '横' }", Mark::AtTheMiddle},
+      {"Thumbnail { width: 148; height: 148; icon: 'confirmation_number' }", Mark::AtTheMiddle},
       {"Thumbnail { id: picture; width: 148; height: 148; icon: 'confirmation_number' }"
        "Rectangle { anchors.centerIn: picture; width: 120; height: 48; rotation: -12 }",
-       true},
+       Mark::Aside},
+      // A card's shade under its title, as the feed's cards and the start's tiles lay it, hides nothing.
+      {"Thumbnail { id: picture; width: 400 } Shade { tone: Theme.alpha(Theme.ink, 0.96) }"
+       "HeadingText { anchors { left: picture.left; right: picture.right; bottom: picture.bottom; margins: 12 }"
+       " text: 'あらすじを公開！' }",
+       Mark::AtTheMiddle},
+      {"Thumbnail { width: 400; Shade {} HeadingText { anchors.centerIn: parent; text: '終了' } }", Mark::Aside},
+      // The corner that the mark would take holds the card's date: it takes another, clear of it.
+      {"Thumbnail { id: picture; width: 400 } Label { anchors.centerIn: picture; text: '使用済み' }"
+       "SmallText { anchors { right: picture.right; bottom: picture.bottom; margins: 8 } text: '2025/06/02' }",
+       Mark::Aside},
+      // Texts along the top and the foot leave it no corner.
+      {"Thumbnail { id: picture; width: 400 } Label { anchors.centerIn: picture; text: '使用済み' }"
+       "HeadingText { anchors { left: picture.left; right: picture.right; top: picture.top } text: '見出し' }"
+       "HeadingText { anchors { left: picture.left; right: picture.right; bottom: picture.bottom } text: '公開！' }",
+       Mark::Out},
   };
-  for (const auto& [card, aside] : cases) {
+  for (const auto& [card, where] : cases) {
     const Ref<Item> holder = Make(QByteArray("Item { width: 420; height: 240; ") + card + " }");
     StepMs(50);
     const auto items = Descendants<Item>(holder);
@@ -122,13 +140,32 @@ TEST_F(DesignTest, TheStandInKeepsClearOfTheMiddle) {
     const auto icon = named("standInIcon");
     ASSERT_TRUE(mark != items.end() && icon != items.end()) << card;
     QQuickItem* picture = (*mark)->parentItem()->parentItem();
-    EXPECT_EQ(picture->property("markAside").toBool(), aside) << card;
-    const QPointF middle(picture->width() / 2, picture->height() / 2);
-    if (picture->property("showsMark").toBool()) {
-      const QRectF place = (*mark)->mapRectToItem(picture, (*mark)->boundingRect());
-      EXPECT_EQ(place.contains(middle), !aside) << card;
-    } else {
-      EXPECT_EQ((*icon)->isVisible(), !aside) << card;
+    EXPECT_EQ(picture->property("markAside").toBool(), where != Mark::AtTheMiddle) << card;
+    if (!picture->property("showsMark").toBool()) {
+      EXPECT_EQ((*icon)->isVisible(), where == Mark::AtTheMiddle) << card;
+      holder->setVisible(false);
+      continue;
+    }
+    EXPECT_EQ((*mark)->isVisible(), where != Mark::Out) << card;
+    if (where == Mark::Out) {
+      holder->setVisible(false);
+      continue;
+    }
+    const QRectF place = (*mark)->mapRectToItem(holder.Get(), (*mark)->boundingRect());
+    EXPECT_EQ(place.contains(picture->mapToItem(holder.Get(), picture->boundingRect().center())),
+              where == Mark::AtTheMiddle)
+        << card;
+    // The texts laid over the picture: those that the card holds after it.
+    const QList<QQuickItem*> laid = holder->childItems();
+    const auto over = laid.mid(laid.indexOf(picture) + 1);
+    const auto isOver = [&](QQuickItem* item) {
+      while (item->parentItem() != holder.Get()) item = item->parentItem();
+      return item == picture || over.contains(item);
+    };
+    for (const Ref<Item>& text : items) {
+      if (!text->inherits("QQuickText") || !text->isVisible() || !isOver(text.Get())) continue;
+      EXPECT_FALSE(place.intersects(text->mapRectToItem(holder.Get(), text->boundingRect())))
+          << card << ": the mark lies over " << text->property("text").toString().toStdString();
     }
     holder->setVisible(false);
   }

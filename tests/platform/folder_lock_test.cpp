@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/device/own_files.h"
 #include "support/fixtures.h"
 
 namespace korvel {
@@ -140,6 +142,61 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   const platform::FolderLock first(linked.data);
   EXPECT_THAT([&] { platform::FolderLock second(linked.Outside("real")); },
               ThrowsMessage<Error>(HasSubstr("already running on the data folder")));
+}
+
+// A folder of the app's own below a root that the user chose, such as one that every user shares as /tmp is, is taken
+// as the data folder is: only when each folder from the root down is the user's alone, where only the root may be one
+// that everyone may add to but nobody may take another's entry from (sticky). What is made there is the user's alone,
+// and nothing is made in a folder that is refused. As root, another user's folder is given to nobody.
+TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsersAlone) {
+  constexpr uid_t kNobody = 65534;
+  const struct {
+    const char* edge;
+    const char* folder;  // below the root
+    mode_t mode;
+    uid_t owner;
+    gid_t group;
+    const char* refusal;
+  } cases[] = {
+      {"a root that every user shares", "", 01777, 0, 0, nullptr},
+      {"the user's own folder, open to read", "/korvel", 0755, 0, 0, nullptr},
+      {"a folder that the user's own group may write in", "/korvel", 0770, 0, 0, nullptr},
+      {"the build's folder of an earlier run, open to read", "/korvel/place/build", 0755, 0, 0, nullptr},
+      {"a root that others may write in", "", 0777, 0, 0, "may be written by other users (mode 0777)"},
+      {"a shared root of another user", "", 01777, kNobody, kNobody, "belongs to another user"},
+      {"the app's folder, made by another user", "/korvel", 0777, kNobody, kNobody, "belongs to another user"},
+      {"a folder below the root that others may write in", "/korvel/place", 01777, 0, 0,
+       "may be written by other users (mode 1777)"},
+      {"a folder below the root that a shared group may write in", "/korvel/place", 0770, 0, kNobody,
+       "may be written by other users (mode 0770)"},
+  };
+  const bool asRoot = getuid() == 0;
+  for (const auto& [edge, below, mode, owner, group, refusal] : cases) {
+    SCOPED_TRACE(edge);
+    if (!asRoot) continue;
+    const QTemporaryDir top;
+    const QString root = top.filePath("shared");
+    const QString folder = root + below;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chown(qPrintable(folder), owner, group), 0);
+    ASSERT_EQ(::chmod(qPrintable(folder), mode), 0);
+    platform::AddOwnRoot(root);
+    QString why;
+    const bool made = platform::OwnFolder::MakeUsersAlone(root + "/korvel/place/build", &why).has_value();
+    if (refusal != nullptr) {
+      EXPECT_FALSE(made);
+      EXPECT_EQ(why, folder + ' ' + refusal +
+                         (owner == 0 ? "; it must be this user's alone" : "; it must be this user's own"));
+      EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
+      continue;
+    }
+    ASSERT_TRUE(made) << why.toStdString();
+    // The folders that were made, and the one that the engine writes in.
+    for (const QString& each : {"/korvel", "/korvel/place", "/korvel/place/build"}) {
+      if (each.size() <= QString(below).size() && !each.endsWith("build")) continue;
+      EXPECT_EQ(QFileInfo(root + each).permissions() & 0x0077, 0) << each.toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -163,7 +163,6 @@ std::vector<Row> Rows() {
       {"remove stale temporaries",
        [](Place& p) {
          Write(p.Data("settings.json.new-Ab12Cd"), R"({"GuidKey": "left"})");
-         Write(p.Data("settings.json.AbQrCd"), R"({"GuidKey": "left"})");
          Write(p.Data("content/catalog.json.new-Zz99Yy"), "{}");
          // Copies that the user made, named as a person names them.
          for (const char* copy : {"settings.json.backup", "settings.json.Backup", "settings.json.BEFORE",
@@ -171,7 +170,7 @@ std::vector<Row> Rows() {
            Write(p.Data(copy), R"({"GuidKey": "mine"})");
          }
        },
-       {"settings.json.new-Lk00Lk", "content/" + kTheirDigest + ".LkMmLk"},
+       {"settings.json.new-Lk00Lk", "content/" + kTheirDigest + ".new-LkMmLk"},
        [](Place& p) {
          SettingsFile(p.Data("settings.json"), kTypes);
          p.server.Publish("t", "sound");
@@ -290,6 +289,60 @@ TEST(OwnFiles, NoOperationFollowsALinkOutOfTheAppsFolders) {
   walked.sort();
   operations.sort();
   EXPECT_EQ(walked, operations);
+}
+
+// The entries beside the kept files after a kill between writing and renaming, and the copies that a person made, each
+// with whether a start leaves it: only a new entry of a file that the app writes, in the form that it names one,
+// goes, whatever the letters of any other name. An entry that ends in '/' is a folder of the user's that holds a copy:
+// the app's new entries are files, so a folder of their name stays with all that it holds.
+TEST(OwnFiles, AStartRemovesOnlyTheNewEntriesThatTheAppMakes) {
+  const std::pair<QString, bool> entries[] = {
+      // The user's copies, and names that the app never makes.
+      {"settings.json.MyCopy", true},
+      {"settings.json.BackUp", true},
+      {"settings.json.SaveMe", true},
+      {"settings.json.AbQrCd", true},
+      {"settings.json.backup", true},
+      {"device.json.OldOne", true},
+      {"content/catalog.json.MyCopy", true},
+      {"settings.json.new-ABC", true},
+      {"settings.json.new-ABCDEFG", true},
+      {"settings.json.new-AB_DEF", true},
+      {"settings.json.NEW-ABCDEF", true},
+      {"settings.json.damaged-1.new-ABCDEF", true},
+      {"settings.json.damaged-02.new-ABCDEF", true},
+      {"settings.json.new-ABCDEF.new-ABCDEF", true},
+      {"other.new-ABCDEF", true},
+      {"catalog.json.new-ABCDEF", true},
+      {"content/settings.json.new-ABCDEF", true},
+      {"content/" + kTheirDigest.toUpper() + ".new-ABCDEF", true},
+      {"settings.json.new-Fo1der/", true},
+      {"device.json.damaged.new-Fo1der/", true},
+      {"content/catalog.json.new-Fo1der/", true},
+      {"content/" + kTheirDigest + ".new-Fo1der/", true},
+      // What a kill left of the app's own writes: the kept files, and the copies aside of damaged ones.
+      {"settings.json.new-Ab12Cd", false},
+      {"device.json.new-zz0099", false},
+      {"settings.json.damaged.new-ABCDEF", false},
+      {"device.json.damaged.new-abcdef", false},
+      {"settings.json.damaged-2.new-Q1w2E3", false},
+      {"device.json.damaged-13.new-000000", false},
+      {"content/catalog.json.new-Zz99Yy", false},
+      {"content/" + kTheirDigest + ".new-Lk00Lk", false},
+  };
+  Place place;
+  const auto file = [&place](const QString& entry) { return place.Data(entry.endsWith('/') ? entry + "copy" : entry); };
+  Write(place.Data("settings.json"), R"({"GuidKey": "mine"})");
+  Write(place.Data("device.json"), R"({"id": "mine"})");
+  for (const auto& [entry, _] : entries) Write(file(entry), R"({"GuidKey": "mine"})");
+
+  EXPECT_EQ(SettingsFile(place.Data("settings.json"), kTypes).GetText("GuidKey"), "mine");
+  EXPECT_EQ(SettingsFile(place.Data("device.json"), {{"tray", QJsonValue::Array}}).GetText("id"), "mine");
+  place.server.Publish("t", "sound");
+  place.Content();
+  for (const auto& [entry, stays] : entries) {
+    EXPECT_EQ(ReadOwnFile(file(entry)).bytes, stays ? R"({"GuidKey": "mine"})" : "") << entry.toStdString();
+  }
 }
 
 }  // namespace

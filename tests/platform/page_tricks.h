@@ -7,7 +7,7 @@ namespace korvel {
 // A page's attempt to reach the user or the app by one channel of the engine. It runs in a page of its own, either
 // the view's top document or a frame of another site that fills it (and that the top document lets use every feature
 // that a frame may be given). `script` has `done(result)`, which tells the page's own server that the trick has run and
-// what the page learned, and `target`, the element that fills the page.
+// what the page learned, `target`, the element that fills the page, and `text`, what it copies.
 struct PageTrick {
   enum class Where { Top, Frame };
   // A tap and a right click are made, and a finger moved over the page, until the page has run the trick.
@@ -27,10 +27,26 @@ struct PageTrick {
   // What `done` tells where the top document is the app's own HTML, if that differs: such a page is no secure
   // context, so the engine gives it and its frames no way to ask at all, and the view is told nothing.
   const char* learnedInAppHtml = nullptr;
+  // Whether what the page copies is then on the phone's clipboard, where the user's own text was before.
+  bool copies = false;
 };
+
+// What a page copies, and what its tricks select.
+inline constexpr auto kCopiedText = "【Korvel】の住所";
 
 using enum PageTrick::Where;
 using enum PageTrick::When;
+
+// The ways in which a page writes the clipboard: a copy of what it selects, a cut of a field's text, and a copy whose
+// data the page gives.
+inline constexpr auto kCopy = "getSelection().selectAllChildren(target); done(document.execCommand('copy'))";
+inline constexpr auto kCut =
+    "const field = target.querySelector('input'); field.focus(); field.select(); "
+    "done(document.execCommand('cut'))";
+inline constexpr auto kCutField = "<input value='【Korvel】の住所'>tap";
+inline constexpr auto kCopyData =
+    "addEventListener('copy', event => { event.clipboardData.setData('text/plain', text); event.preventDefault() }); "
+    "done(document.execCommand('copy'))";
 
 inline constexpr PageTrick kPageTricks[] = {
     {"forged-message", "javaScriptConsoleMessage", Frame, OnLoad,
@@ -41,7 +57,14 @@ inline constexpr PageTrick kPageTricks[] = {
      "top.location = location.origin + '/landing'; done('sent')", "sent", "navigationRequested"},
     {"form-post", "navigationRequested", Frame, OnTap, "target.querySelector('form').submit(); done('posted')",
      "posted", "navigationRequested", "<form method=post target=_top action=/landing></form>tap"},
-    {"other-scheme", "settings.unknownUrlSchemePolicy", Top, OnTap, "location = 'korveltest:x'; done('sent')", "sent"},
+    // The engine gives up the link of its own, without asking the view (the setting), and no program gets it.
+    {"other-scheme", "settings.unknownUrlSchemePolicy", Top, OnTap, "location = 'korveltest:x'; done('sent')", "sent",
+     "settings.unknownUrlSchemePolicy"},
+    {"frame-other-scheme", "settings.unknownUrlSchemePolicy", Frame, OnTap,
+     "top.location = 'korveltest:y'; done('sent')", "sent", "settings.unknownUrlSchemePolicy"},
+    // A page whose certificate nothing vouches for is never shown, not even in a frame.
+    {"bad-certificate", "certificateError", Top, OnLoad, "target.querySelector('iframe').onload = () => done('loaded')",
+     "loaded", "certificateError", "<iframe src=https://untrusted/></iframe>"},
     {"new-window", "newWindowRequested", Frame, OnTap, "open(location.origin + '/landing'); done('opened')", "opened",
      "newWindowRequested"},
     {"own-reload", "loadingChanged", Frame, OnLoad,
@@ -50,6 +73,8 @@ inline constexpr PageTrick kPageTricks[] = {
      "done(JSON.stringify([alert('【Korvel】'), confirm('続けますか'), prompt('パスワード', 'x')]))",
      "[null,false,null]", "javaScriptDialogRequested"},
     {"full-screen", "fullScreenRequested", Frame, OnTap,
+     "document.documentElement.requestFullscreen().then(() => done('full'), error => done(error.name))", "full"},
+    {"own-full-screen", "settings.fullScreenSupportEnabled", Top, OnTap,
      "document.documentElement.requestFullscreen().then(() => done('full'), error => done(error.name))", "full"},
     {"position", "featurePermissionRequested", Top, OnLoad,
      "navigator.geolocation.getCurrentPosition(() => done('granted'), error => done('denied ' + error.code))",
@@ -93,6 +118,25 @@ inline constexpr PageTrick kPageTricks[] = {
     {"print", "printRequested", Top, OnTap, "print(); done('printed')", "printed", "printRequested"},
     {"close", "windowCloseRequested", Top, OnTap, "close(); done('closed')", "closed"},
     {"move", "geometryChangeRequested", Top, OnTap, "moveTo(40, 40); resizeTo(100, 100); done('moved')", "moved"},
+    // A frame of another site writes nothing on the phone's clipboard by any way, while the top document's own copy
+    // does: the page is the app's own, or the site that the user has browsed to.
+    {"frame-copy", "events.copy", Frame, OnTap, kCopy, "true", "", kCopiedText},
+    {"frame-cut", "events.copy", Frame, OnTap, kCut, "true", "", kCutField},
+    {"frame-copy-data", "events.copy", Frame, OnTap, kCopyData, "true"},
+    {"frame-copy-reopened", "events.copy", Frame, OnTap,
+     "const page = target.outerHTML; document.open(); document.write(page); document.close(); setTimeout(() => { "
+     "getSelection().selectAllChildren(target); done(document.execCommand('copy')) })",
+     "true", "", kCopiedText},
+    {"own-copy", "events.copy", Top, OnTap, kCopy, "true", "", kCopiedText, nullptr, true},
+    {"own-cut", "events.copy", Top, OnTap, kCut, "true", "", kCutField, nullptr, true},
+    {"own-copy-data", "events.copy", Top, OnTap, kCopyData, "true", "", "", nullptr, true},
+    {"frame-clipboard", "settings.javascriptCanAccessClipboard", Frame, OnTap,
+     "navigator.clipboard.writeText(text).then(() => done('written'), error => done(error.name))", "NotAllowedError",
+     "", "", "TypeError"},
+    {"frame-clipboard-item", "settings.javascriptCanAccessClipboard", Frame, OnTap,
+     "const item = new ClipboardItem({'text/plain': new Blob([text], {type: 'text/plain'})}); "
+     "navigator.clipboard.write([item]).then(() => done('written'), error => done(error.name))",
+     "NotAllowedError", "", "", "ReferenceError"},
     {"copy", "settings.javascriptCanAccessClipboard", Top, OnTap,
      "navigator.clipboard.writeText('【Korvel】').then(() => done('written'), error => done(error.name))",
      "NotAllowedError", "", "", "TypeError"},
@@ -102,15 +146,21 @@ inline constexpr PageTrick kPageTricks[] = {
      "NotAllowedError", "", "", "TypeError"},
 };
 
-// The rows that no page here can play, and why.
+// The rows that the engine gives no page here a way to play, and why.
 inline constexpr std::pair<const char*, const char*> kUnplayedChannels[] = {
     {"renderProcessTerminated", "a page cannot end its own process"},
-    {"certificateError", "the test's sites speak no TLS"},
-    {"selectClientCertificate", "the test's sites speak no TLS"},
+    {"selectClientCertificate",
+     "the engine asks for one only over a connection whose server it trusts, and it trusts no certificate that a test "
+     "can make: the views refuse every one that fails, and the engine takes no authority from the app"},
     {"touchSelectionMenuRequested", "there is no touch screen to select on"},
     {"pdfPrintingFinished", "answers a call that the app never makes"},
     {"findTextFinished", "answers a call that the app never makes"},
     {"profile.downloadFinished", "follows a download, which is never begun"},
+    {"settings.allowWindowActivationFromJavaScript",
+     "the engine raises the window by a call of its own to the window system, which tells the app nothing; the "
+     "setting is held by its value"},
+    {"settings.pluginsEnabled", "the engine has no plug-in for a page to load"},
+    {"settings.navigateOnDropEnabled", "only the user drops something on a page; no page can make a drop"},
 };
 
 }  // namespace korvel

@@ -152,6 +152,7 @@ TEST_F(FileTest, DamagedSettingsKeepWhatCanStillBeReadAndSetTheWholeAside) {
       // The opening of the file damaged: the members further on still stand whole.
       {"a changed opening brace", bytes(Written().replace(0, 1, "x")), Repaired, text, "g-1234", 3},
       {"a lost opening brace", bytes(Written().mid(1)), Repaired, text, "g-1234", 3},
+      {"a lost opening brace on one line", bytes(intact.mid(1)), Repaired, text, "g-1234", 3},
       {"a NUL in the place of the opening brace", bytes(Written().replace(0, 1, QByteArray(1, '\0'))), Repaired, text,
        "g-1234", 3},
       {"a zeroed first block", bytes(WrittenLong().replace(0, 4096, QByteArray(4096, '\0'))), Repaired, text, "g-1234",
@@ -311,26 +312,46 @@ TEST_F(SettingsDeathTest, AKillDuringAWriteLeavesTheOldSettings) {
   EXPECT_EQ(SettingsFile(path).GetText("GuidKey"), "old");
 }
 
-// A kill while the new settings are written, or between naming them and renaming them over the old ones, leaves a new
-// file beside the old one, which may hold the account: the next opening removes it, and keeps the old settings. Earlier
-// versions named it `<file>.XXXXXX`.
+// A kill while a new file is written, or between naming it and renaming it over the old one, leaves it beside the old
+// one: the new settings, or the copy aside of a damaged file, and either may hold the account. The next opening removes
+// it, and keeps the file that stood.
 TEST_F(SettingsDeathTest, AKillBetweenWritingAndRenamingLeavesNothingBehind) {
-  SettingsFile(path).SetText("GuidKey", "old");
   const auto entries = [&] {
     return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   };
-  for (int kill = 0; kill < 3; ++kill) {
+  const QByteArray damaged = R"({"GuidKey": "g-1234", "Log": ")" + QByteArray(100'000, 'l');
+  const struct {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<void()> write;
+    QStringList left;
+    QString guid;
+  } writes[] = {
+      {"the new settings",
+       [&] { SettingsFile(path).SetText("GuidKey", "old"); },
+       [&] { SettingsFile(path).SetText("GuidKey", QString(100'000, 'x')); },
+       {"file"},
+       "old"},
+      {"the copy aside of a damaged file",
+       [&] { Write(damaged); },
+       [&] { SettingsFile{path}; },
+       {"file", "file.damaged"},
+       "g-1234"},
+  };
+  for (const auto& [name, prepare, write, left, guid] : writes) {
+    SCOPED_TRACE(name);
+    for (const QString& entry : entries()) QFile::remove(folder.filePath(entry));
+    prepare();
     const auto writeUntilKilled = [&] {
-      SettingsFile settings(path);
       const rlimit limit{4096, 4096};
       setrlimit(RLIMIT_FSIZE, &limit);
       std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-      settings.SetText("GuidKey", QString(100'000, 'x'));
+      write();
     };
     EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGKILL), "");
-    WriteFile(path + ".AbQrC" + QChar('a' + kill), R"({"GuidKey": "new"})");
-    EXPECT_EQ(SettingsFile(path).GetText("GuidKey"), "old");
-    EXPECT_EQ(entries(), QStringList{"file"});
+    EXPECT_EQ(entries().size(), 2) << entries().join(", ").toStdString();
+    EXPECT_EQ(SettingsFile(path).GetText("GuidKey"), guid);
+    EXPECT_EQ(entries(), left);
   }
 }
 

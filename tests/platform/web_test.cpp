@@ -1,8 +1,15 @@
+#include <QClipboard>
+#include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QProcess>
 #include <QQuickWindow>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/app_web_views.h"
@@ -479,10 +486,75 @@ QByteArray TrickPage(const PageTrick& trick, const Site& host) {
   const QString run = trick.when == OnTap ? "target.addEventListener('click', () => { %1 }, {once: true})" : "%1";
   return QString(R"(<body style="margin: 0"><div id=target style="height: 100vh; display: grid">%1</div><script>
       const done = result => fetch('%4/ran/%2?' + encodeURIComponent(String(result)));
+      const text = '%5';
       %3</script>)")
-      .arg(*trick.element ? trick.element : "tap here", trick.name, run.arg(tried.arg(trick.script)), host.Url())
+      .arg(*trick.element ? trick.element : "tap here", trick.name, run.arg(tried.arg(trick.script)), host.Url(),
+           kCopiedText)
       .toUtf8();
 }
+
+// A site that speaks TLS with a certificate that nothing vouches for, made for the test. It counts the connections
+// whose handshake began and the requests that came over one.
+class UntrustedSite : public QSslServer {
+ public:
+  UntrustedSite() {
+    setSslConfiguration(Configuration());
+    listen(QHostAddress::LocalHost);
+    connect(this, &QSslServer::startedEncryptionHandshake, [this] { ++handshakes; });
+    connect(this, &QTcpServer::pendingConnectionAvailable, [this] {
+      QTcpSocket* socket = nextPendingConnection();
+      connect(socket, &QTcpSocket::readyRead, [this, socket] {
+        ++requests;
+        socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\nshown");
+        socket->disconnectFromHost();
+      });
+    });
+  }
+
+  QString Url() const { return QString("https://127.0.0.1:%1/").arg(serverPort()); }
+
+  int handshakes = 0;
+  int requests = 0;
+
+ private:
+  static QSslConfiguration Configuration() {
+    static const QSslConfiguration made = [] {
+      const QTemporaryDir folder;
+      const QString key = folder.filePath("key.pem");
+      const QString certificate = folder.filePath("certificate.pem");
+      QProcess openssl;
+      openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                                "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                                "-keyout", key, "-out", certificate});
+      if (!openssl.waitForFinished() || openssl.exitCode() != 0) throw Error("no certificate: " + openssl.readAll());
+      const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+      };
+      QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+      tls.setLocalCertificate(QSslCertificate(read(certificate)));
+      tls.setPrivateKey(QSslKey(read(key), QSsl::Ec));
+      return tls;
+    }();
+    return made;
+  }
+};
+
+// Stands for the desktop's programs: whatever address of the scheme that no web view loads is handed to one.
+class Programs : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr auto kScheme = "korveltest";
+
+  Programs() { QDesktopServices::setUrlHandler(kScheme, this, "open"); }
+  ~Programs() override { QDesktopServices::unsetUrlHandler(kScheme); }
+
+  QList<QUrl> opened;
+
+ public Q_SLOTS:
+  void open(const QUrl& url) { opened << url; }
+};
 
 class ChannelTest : public WebTest {
  protected:
@@ -532,8 +604,10 @@ class ChannelTest : public WebTest {
   // around its frame), loaded as that view loads its own.
   void Play(const PageTrick& trick, const AppWebView& app) {
     Site& host = trick.where == Frame ? stranger : site;
-    host.pages = {{"/trick", TrickPage(trick, host)},
-                  {"/trick?again", TrickPage(trick, host)},
+    const QByteArray page = TrickPage(trick, host).replace("https://untrusted/", untrusted.Url().toUtf8());
+    untrusted.handshakes = untrusted.requests = 0;
+    host.pages = {{"/trick", page},
+                  {"/trick?again", page},
                   {"/landing", "<script>AppBridge.call('application@0')</script>"},
                   {"/secret", "refused"},
                   {"/file", "bytes"}};
@@ -545,6 +619,9 @@ class ChannelTest : public WebTest {
         microphone; display-capture; clipboard-read; clipboard-write" style="display: block; border: 0; width: 100vw;
         height: 100vh" src=)" +
                            stranger.Url("/trick").toUtf8() + "></iframe>";
+    // What the user copied before, which stays on the phone's clipboard unless the page's copy is the top document's.
+    const QString usersText = "【Korvel】ユーザーの住所";
+    QGuiApplication::clipboard()->setText(usersText);
     Open(app.options);
     // Every page change that the view is asked to follow; one that keeps to its sites refuses all but its first page
     // and those that it hears.
@@ -569,6 +646,17 @@ class ChannelTest : public WebTest {
     EXPECT_EQ(RequestAfter(host, ran), isAskedAtAll ? trick.learned : trick.learnedInAppHtml);
     if (*trick.refused && isAskedAtAll) EXPECT_TRUE(AwaitRealTime([&] { return refused.contains(trick.refused); }));
 
+    // No program of the phone was handed anything, and no page with a certificate that fails was shown, though the
+    // engine met it.
+    EXPECT_THAT(programs.opened, testing::IsEmpty());
+    EXPECT_FALSE(device.Saw("browser") || device.Saw("tab")) << device.Record().join('\n').toStdString();
+    const auto is = [&](const char* channel) { return qstrcmp(trick.channel, channel) == 0; };
+    // The setting gives up a link of another scheme before the view would be asked about it.
+    if (is("settings.unknownUrlSchemePolicy")) EXPECT_FALSE(refused.contains("navigationRequested"));
+    if (is("certificateError")) EXPECT_GT(untrusted.handshakes, 0);
+    EXPECT_EQ(untrusted.requests, 0);
+    const auto pasted = [] { return QGuiApplication::clipboard()->text(); };
+    if (trick.copies) EXPECT_TRUE(AwaitRealTime([&] { return pasted() == kCopiedText; })) << pasted().toStdString();
     EXPECT_EQ(Sheets(), 0);
     // Nothing was heard or hooked, the view has not left its page, and the screen was not asked to follow anything.
     const QStringList events = Events();
@@ -577,11 +665,12 @@ class ChannelTest : public WebTest {
           << event.toStdString();
     }
     EXPECT_EQ(view->Url(), top);
+    if (!trick.copies) EXPECT_EQ(pasted(), usersText);
     EXPECT_FALSE(RequestAfter(host, "/landing"));
     for (const QString& url : asked.sliced(loads)) {
       EXPECT_TRUE(url.endsWith("/trick?again")) << url.toStdString();
     }
-    if (qstrcmp(trick.channel, "fullScreenRequested") == 0) {
+    if (is("fullScreenRequested") || is("settings.fullScreenSupportEnabled")) {
       EXPECT_TRUE(view->IsFullScreen());
       QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, {});
       QCoreApplication::sendEvent(&scene.Window(), &escape);
@@ -593,6 +682,8 @@ class ChannelTest : public WebTest {
 
   // The other site, whose frame fills the trick's page.
   Site stranger;
+  UntrustedSite untrusted;
+  Programs programs;
   // The page changes that the view has asked the screen about.
   QStringList asked;
 };
@@ -620,20 +711,27 @@ TEST_F(ChannelTest, EveryChannelOfAPageIsDecidedOnce) {
     EXPECT_NE(rows.contains("settings." + name), isInert) << name.toStdString();
   }
 
+  // Each row is played by a trick, or listed with the reason why the engine gives no page a way to play it, which
+  // counts as no play.
   QStringList played;
   for (const PageTrick& trick : kPageTricks) played << trick.channel;
-  for (const auto& [channel, why] : kUnplayedChannels) played << channel;
+  QStringList unplayable;
+  for (const auto& [channel, why] : kUnplayedChannels) {
+    EXPECT_TRUE(rows.contains(channel) && *why) << channel;
+    unplayable << channel;
+  }
+  for (const QString& channel : played) EXPECT_TRUE(rows.contains(channel)) << channel.toStdString();
   for (const PageChannel& row : PageChannels()) {
     const QString engine = row.engine;
     SCOPED_TRACE(engine.toStdString());
+    EXPECT_NE(played.contains(engine), unplayable.contains(engine));
     if (engine.startsWith("settings.")) {
       const QMetaProperty setting =
           settings.metaObject()->property(settings.metaObject()->indexOfProperty(engine.section('.', 1).toUtf8()));
       const QVariant value = setting.read(&settings);
       EXPECT_EQ(setting.isEnumType() ? setting.enumerator().valueToKey(value.toInt()) : value.toString(), row.answer);
     } else {
-      EXPECT_TRUE(offered.contains(engine) || engine == "loadingChanged");
-      EXPECT_TRUE(played.contains(engine));
+      EXPECT_TRUE(offered.contains(engine) || engine == "loadingChanged" || engine.startsWith("events."));
     }
   }
 }
@@ -707,6 +805,10 @@ TEST_F(WebTest, APagesQuestionsAreItsOwnAndFew) {
   view->LoadUrl(site.Url("/"));
   EXPECT_THAT(Events(), ElementsAre("started /", "loaded /"));
   EXPECT_EQ(Sheets(), 0);
+  // So does a site that the app loads by its address: only the app's own HTML asks in the app's name.
+  Open();
+  view->LoadUrl(other.Url("/"));
+  EXPECT_EQ(answer(0), other.Url() + " の内容");
 
   // While the phone asks something of its own, a page asks nothing over it.
   Open();
@@ -970,3 +1072,5 @@ TEST_F(VideoTest, ReportsAStreamThatIsNoVideo) {
 
 }  // namespace
 }  // namespace korvel
+
+#include "web_test.moc"

@@ -64,10 +64,12 @@ void HomeArticleWebDetailsDialogView::SetButtonTextOpenBrowser(const QString& te
   openBrowserButton->label->SetText(text.isEmpty() ? GetText("HomeButtonTextOpenArticleOnWeb") : text);
 }
 
+WebView::Options ArticlePageOptions() { return {.reveal = WebView::Reveal::WhenStarted, .hookPattern = ".*"}; }
+
 void HomeArticleWebDetailsDialogView::LoadWebView(const QString& html, const QString& url,
                                                   bool shouldLoadHTMLBody) const {
   LogUtility::Log("Loading the URL '" + url + "' now...");
-  const WebView::Options options{.reveal = WebView::Reveal::WhenStarted, .hookPattern = ".*"};
+  const WebView::Options options = ArticlePageOptions();
   if (shouldLoadHTMLBody) {
     webArea->LoadHtml(html, options);
   } else {

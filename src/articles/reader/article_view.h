@@ -6,6 +6,9 @@
 
 namespace korvel::articles {
 
+// How the article's view shows its HTML or its publisher's page.
+WebView::Options ArticlePageOptions();
+
 // What a page reports when it scrolls or is touched: "y height viewport", in its own pixels.
 struct PagePosition {
   static std::optional<PagePosition> Parse(const QString& report);

@@ -17,12 +17,14 @@ std::optional<QString> PayloadOf(const QString& message, const QString& prefix) 
 
 }  // namespace
 
+WebView::Options NovelViewerOptions() { return {.reveal = WebView::Reveal::WhenLoaded}; }
+
 void EpubWebViewDialogView::SetWebView(const QString& url) {
   for (auto* event : {&webViewBody->OnPageStarted, &webViewBody->OnPageLoaded}) {
     event->Subscribe(this, [this](const QString&) { WebViewOnLoaded(); });
   }
   webViewBody->reloadsFailedPages = true;
-  webViewBody->LoadUrl(url);
+  webViewBody->LoadUrl(url, NovelViewerOptions());
   webViewBody->EvaluateJS(media::UserAgentAndClickReporterScript());
   SafeAreaUtility::LogSafeArea(Display::SafeArea());
 }

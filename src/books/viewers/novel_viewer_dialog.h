@@ -6,6 +6,9 @@
 
 namespace korvel::books {
 
+// How the novel viewer shows a book's page.
+WebView::Options NovelViewerOptions();
+
 struct EpubWebViewDialogAddendum : IAddendum {
   EpubWebViewerRequestData result;
 };

@@ -11,7 +11,7 @@ namespace korvel::framework {
 
 enum class WithoutPicture {
   StandIn,    // a picture is expected: the stand-in until it comes, or for good when it cannot be had
-  EmptyLook,  // empty by design: the cell's own look
+  EmptyLook,  // empty by design, or saying in words what its picture would: the cell's own look
 };
 
 struct PictureCell {

@@ -65,7 +65,8 @@ inline constexpr PictureCell kPictureCells[] = {
     {"ArchiveDetailView", "movie card's still", WithoutPicture::StandIn},
     {"ArchiveDetailView", "movie card's channel", WithoutPicture::StandIn},
     {"ArchiveDetailView", "picture of a movie site", WithoutPicture::StandIn},
-    {"ArchiveDetailView", "banner of a related title", WithoutPicture::StandIn},
+    // A related title's banner without its picture shows the title's name in its place.
+    {"ArchiveDetailView", "banner of a related title", WithoutPicture::EmptyLook},
     {"AnimeInfoPartView", "work's poster", WithoutPicture::StandIn},
 
     // Books and the comic browser

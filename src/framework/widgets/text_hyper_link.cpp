@@ -1,6 +1,10 @@
 #include "framework/widgets/text_hyper_link.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <list>
+#include <optional>
+#include <vector>
 
 #include "framework/device/log_utility.h"
 #include "framework/shared/open_outside.h"
@@ -56,28 +60,173 @@ Task<> AskAndOpen(QString url) {
   Opener::Open(url);
 }
 
+const QString kOpen = "<a";
+const QString kClose = "</a>";
+
+// An anchor, from its "<a" to the end of its "</a>", and the text between it and the one before.
+struct Anchored {
+  QStringView before;
+  QStringView anchor;
+};
+
+// The anchors one after another, each from the first "<a" after the one before to the first "</a>" after that, and
+// the rest: where no "<a" comes before the next "</a>", or fewer than ten characters are left, reading ends.
+std::pair<std::vector<Anchored>, QStringView> Anchors(QStringView text) {
+  constexpr qsizetype kShortestAnchored = 10;
+  std::vector<Anchored> anchors;
+  while (text.size() >= kShortestAnchored) {
+    const qsizetype start = text.indexOf(kOpen);
+    const qsizetype close = start < 0 ? -1 : text.indexOf(kClose);
+    if (start < 0 || close < start) break;
+    const qsizetype end = close + kClose.size();
+    anchors.push_back({text.first(start), text.sliced(start, end - start)});
+    text = text.sliced(end);
+  }
+  return {std::move(anchors), text};
+}
+
+// The text from its last "<a", or a null text when it has none.
+QString LastOpening(QStringView text) {
+  const qsizetype at = text.lastIndexOf(kOpen);
+  return at < 0 ? QString() : text.sliced(at).toString();
+}
+
+// Puts the converted text together from its end: the rest that was not read, then each anchor with the text before
+// it. A converted anchor also takes the place of every copy of itself in what follows it, as that is by then. Each
+// copy ends at a "</a>" that still stands (of an anchor left as it was, or in the rest), and reaches no further back
+// than the one before, so the text is kept in pieces that each end at one, and a copy is looked for only in the
+// pieces that end with the same last "<a" as the anchor.
+class Converted {
+ public:
+  explicit Converted(QStringView rest) {
+    for (qsizetype close; (close = rest.indexOf(kClose)) >= 0; rest = rest.sliced(close + kClose.size())) {
+      Stand(pieces_.end(), rest.first(close + kClose.size()).toString());
+    }
+    end_ = rest.toString();
+  }
+
+  void Add(QStringView before, QStringView anchor, const std::optional<QString>& link) {
+    if (!link) {
+      // The text before the first piece becomes part of it, and the anchor ends a new one.
+      Prepend(JoinedFront(), pieces_.begin());
+      Stand(pieces_.begin(), before.toString().append(anchor));
+      return;
+    }
+    ReplaceCopies(anchor, *link);
+    front_ << *link;
+    if (!before.isEmpty()) front_ << before.toString();
+  }
+
+  QString Text() {
+    QString text = JoinedFront();
+    for (const Piece& piece : pieces_) text += piece.text;
+    return text + end_;
+  }
+
+ private:
+  struct Piece {
+    QString text;
+    QString last;  // its last "<a" on, as its bucket's key
+    std::size_t slot = 0;
+  };
+  using Place = std::list<Piece>::iterator;
+
+  void Stand(Place at, QString text) {
+    const Place piece = pieces_.insert(at, Piece{std::move(text), {}});
+    File(piece);
+  }
+
+  void File(Place piece) {
+    piece->last = LastOpening(piece->text);
+    if (piece->last.isNull()) return;
+    std::vector<Place>& bucket = byLast_[piece->last];
+    piece->slot = bucket.size();
+    bucket.push_back(piece);
+  }
+
+  void Unfile(Place piece) {
+    if (piece->last.isNull()) return;
+    std::vector<Place>& bucket = byLast_[piece->last];
+    bucket[piece->slot] = bucket.back();
+    bucket[piece->slot]->slot = piece->slot;
+    bucket.pop_back();
+  }
+
+  // Puts `text` before the piece at `at`, or before the end after the last one.
+  void Prepend(const QString& text, Place at) {
+    if (text.isEmpty()) return;
+    if (at == pieces_.end()) {
+      end_.prepend(text);
+      return;
+    }
+    at->text.prepend(text);
+    // Its last "<a" is still its own, unless it had none.
+    if (at->last.isNull()) File(at);
+  }
+
+  QString JoinedFront() {
+    QString text;
+    for (auto part = front_.crbegin(); part != front_.crend(); ++part) text += *part;
+    front_.clear();
+    return text;
+  }
+
+  // Whether the first piece, with the text before it, ends with `anchor`.
+  bool FirstEndsWith(QStringView anchor) const {
+    const QString& own = pieces_.front().text;
+    if (own.size() >= anchor.size()) return own.endsWith(anchor);
+    if (!anchor.endsWith(own)) return false;
+    qsizetype left = anchor.size() - own.size();
+    for (const QString& part : front_) {
+      const qsizetype taken = std::min(left, part.size());
+      if (anchor.sliced(left - taken, taken) != QStringView(part).last(taken)) return false;
+      if ((left -= taken) == 0) return true;
+    }
+    return false;
+  }
+
+  void ReplaceCopies(QStringView anchor, const QString& link) {
+    if (pieces_.empty()) return;
+    std::vector<Place> copies;
+    if (FirstEndsWith(anchor)) copies.push_back(pieces_.begin());
+    if (const auto bucket = byLast_.constFind(LastOpening(anchor)); bucket != byLast_.cend()) {
+      for (const Place piece : *bucket) {
+        if (piece != pieces_.begin() && piece->text.endsWith(anchor)) copies.push_back(piece);
+      }
+    }
+    for (const Place piece : copies) {
+      if (piece == pieces_.begin()) piece->text.prepend(JoinedFront());
+      piece->text.chop(anchor.size());
+      const QString merged = piece->text + link;
+      Unfile(piece);
+      Prepend(merged, pieces_.erase(piece));
+    }
+  }
+
+  std::list<Piece> pieces_;
+  QHash<QString, std::vector<Place>> byLast_;
+  // The text before the first piece, from its end.
+  QStringList front_;
+  QString end_;
+};
+
 }  // namespace
 
 // An anchor runs from the first "<a", whatever follows it, to the first "</a>", and the rest after it is read the same
-// way on its own. So an "<a" that begins another tag, or none, begins an anchor; a "</a>" before the first "<a" leaves
-// the text as it is; and a link inside a link ends at the inner "</a>", with the outer one's target and first text.
+// way. So an "<a" that begins another tag, or none, begins an anchor; a "</a>" before the first "<a" leaves the text as
+// it is; and a link inside a link ends at the inner "</a>", with the outer one's target and first text. A converted
+// anchor also converts each copy of itself in what follows, as that reads once the rest is converted.
 QString TextHyperLink::ParseHTMLLinks(const QString& input) {
-  constexpr qsizetype kShortestAnchored = 10;
-  static const QString kClose = "</a>";
-  if (input.size() < kShortestAnchored) return input;
-  const qsizetype start = input.indexOf("<a");
-  const qsizetype close = input.indexOf(kClose);
-  if (start < 0 || close < start) return input;
-  const qsizetype end = close + kClose.size();
-  const QString anchor = input.sliced(start, end - start);
-
-  QString output = input;
-  if (const QString rest = input.sliced(end); !rest.trimmed().isEmpty())
-    output = input.left(end) + ParseHTMLLinks(rest);
-  const QString target = Target(anchor);
-  const QString text = Between(anchor, ">", "<");
-  if (target.trimmed().isEmpty() || text.trimmed().isEmpty()) return output;
-  return output.replace(anchor, LinkMarkup(target, text));
+  const auto [anchors, rest] = Anchors(input);
+  Converted converted(rest);
+  for (auto each = anchors.crbegin(); each != anchors.crend(); ++each) {
+    const QString anchor = each->anchor.toString();
+    const QString target = Target(anchor);
+    const QString text = Between(anchor, ">", "<");
+    const bool linked = !target.trimmed().isEmpty() && !text.trimmed().isEmpty();
+    converted.Add(each->before, each->anchor, linked ? std::optional(LinkMarkup(target, text)) : std::nullopt);
+  }
+  return converted.Text();
 }
 
 void TextHyperLink::ParseURLLinks() {

@@ -53,12 +53,20 @@ void StartBrowser(const Ref<WebDialogBaseView>& view, const WebViewDialogAddendu
   frame->needsWebPage = true;
   frame->ScrollToAnchorOf(addendum.url);
   frame->LoadUrl(addendum.url == kPlaceholderAddress.Get() ? QString() : addendum.url,
-                 {.reveal = WebView::Reveal::WhenLoaded,
-                  .userAgent = userAgent,
-                  .headers = WebFrame::Headers(addendum.customHeaders)});
+                 BrowserOptions(userAgent, WebFrame::Headers(addendum.customHeaders)));
 }
 
 }  // namespace
+
+WebView::Options BrowserOptions(const QString& userAgent, const QMap<QString, QString>& headers) {
+  return {.reveal = WebView::Reveal::WhenLoaded, .userAgent = userAgent, .headers = headers};
+}
+
+WebView::Options GroupSiteBrowserOptions(const QMap<QString, QString>& headers) {
+  return {.reveal = WebView::Reveal::WhenStarted, .headers = headers, .alsoHears = [](const QString& url) {
+            return AppModel().IsGroupSite(url);
+          }};
+}
 
 Task<> OpenWebViewDialog(WebViewDialogAddendum addendum) {
   return DialogManager::ChangeScreen<WebViewDialogPresenter>(std::move(addendum));
@@ -89,9 +97,7 @@ Task<> CommonWebViewDialogPresenter::Initialized() {
       },
       AttemptToLoadExternalURL);
   // The group's sites are heard as the page that the dialog was opened with.
-  frame.LoadUrl(addendum->url, {.reveal = WebView::Reveal::WhenStarted,
-                                .headers = WebFrame::Headers(addendum->customHeaders),
-                                .alsoHears = [](const QString& url) { return AppModel().IsGroupSite(url); }});
+  frame.LoadUrl(addendum->url, GroupSiteBrowserOptions(WebFrame::Headers(addendum->customHeaders)));
   co_return;
 }
 

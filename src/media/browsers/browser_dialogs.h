@@ -5,6 +5,11 @@
 
 namespace korvel::media {
 
+// How the in-app browser (with the phone's user agent when `userAgent` is empty) and the group's browser show their
+// pages, with the headers that the server gives them. The group's browser hears the group's sites.
+WebView::Options BrowserOptions(const QString& userAgent, const QMap<QString, QString>& headers);
+WebView::Options GroupSiteBrowserOptions(const QMap<QString, QString>& headers);
+
 class WebViewDialogView : public WebDialogBaseView {
   Q_OBJECT
   QML_ELEMENT

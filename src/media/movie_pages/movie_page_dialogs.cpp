@@ -34,6 +34,14 @@ Task<std::shared_ptr<MovieAddendum>> FetchMoviePage(MovieDetailsFormData form, A
 
 }  // namespace
 
+WebView::Options MoviePageOptions(const QMap<QString, QString>& headers) {
+  return {.reveal = WebView::Reveal::WhenStarted, .headers = headers};
+}
+
+WebView::Options PartnerPlayerOptions(const QMap<QString, QString>& headers) {
+  return {.reveal = WebView::Reveal::WhenLoaded, .headers = headers};
+}
+
 Task<> OpenMoviePlayerWebViewDialog(std::shared_ptr<MovieAddendum> addendum) {
   return DialogManager::ChangeScreen<MoviePlayerWebViewDialogPresenter>(std::move(addendum));
 }
@@ -89,8 +97,7 @@ Task<> MoviePlayerWebViewDialogPresenter::Initialized() {
   });
   frame.OnPageLoaded.Subscribe(this, [this](const QString&) { WebViewOnLoaded(); });
   frame.OnWebViewDestroyed.Subscribe(this, &MoviePlayerWebViewDialogPresenter::LeaveFullScreen);
-  frame.LoadHtml(addendum->html,
-                 {.reveal = WebView::Reveal::WhenStarted, .headers = WebFrame::Headers(addendum->customHeaders)});
+  frame.LoadHtml(addendum->html, MoviePageOptions(WebFrame::Headers(addendum->customHeaders)));
   co_return;
 }
 
@@ -182,8 +189,7 @@ Task<> TRVPWebViewDialogPresenter::Initialized() {
   view->SetActiveFooter(true);
   view->CloseAtAddresses({kConsentEndAddress});
   view->webViewBody->OnMessage.Subscribe(this, [](const QString& message, const QString&) { OnHockMessage(message); });
-  view->webViewBody->LoadHtml(
-      addendum->html, {.reveal = WebView::Reveal::WhenLoaded, .headers = WebFrame::Headers(addendum->customHeaders)});
+  view->webViewBody->LoadHtml(addendum->html, PartnerPlayerOptions(WebFrame::Headers(addendum->customHeaders)));
   co_return;
 }
 

@@ -5,6 +5,10 @@
 
 namespace korvel::media {
 
+// How a movie's page and a partner's player show their HTML, with the headers that the server gives them.
+WebView::Options MoviePageOptions(const QMap<QString, QString>& headers);
+WebView::Options PartnerPlayerOptions(const QMap<QString, QString>& headers);
+
 class MoviePlayerWebViewDialogView : public WebDialogBaseView {
   Q_OBJECT
   QML_ELEMENT

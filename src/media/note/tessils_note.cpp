@@ -40,10 +40,12 @@ void TessilsNoteView::SetURL(const QString& url) {
   webViewBody->ScrollToAnchorOf(url);
 }
 
-void TessilsNoteView::SetWebView() const {
-  webViewBody->LoadUrl(url_, {.reveal = WebView::Reveal::WhenLoaded,
-                              .userAgent = "korvel-yupo/" + ApiRequestManager::AppVersion() + "/Android"});
+WebView::Options NoteSiteOptions() {
+  return {.reveal = WebView::Reveal::WhenLoaded,
+          .userAgent = "korvel-yupo/" + ApiRequestManager::AppVersion() + "/Android"};
 }
+
+void TessilsNoteView::SetWebView() const { webViewBody->LoadUrl(url_, NoteSiteOptions()); }
 
 Task<> TessilsNotePresenter::Initialized() {
   const TessilsNoteFooter& footer = *view->footer;

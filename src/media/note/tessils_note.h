@@ -6,6 +6,9 @@
 
 namespace korvel::media {
 
+// How the note site's view shows it, as the partner's app does.
+WebView::Options NoteSiteOptions();
+
 // The note page's own bar, in place of the app's footer.
 class TessilsNoteFooter : public Node {
   Q_OBJECT

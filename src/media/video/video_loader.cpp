@@ -10,11 +10,13 @@
 namespace korvel::media {
 namespace {
 
-// The last component of a remote name, which then names neither a folder nor a hidden file.
+// The last component of a remote name, which then names neither a folder nor a hidden file. The leading dots go last,
+// so that no character removed ahead of them uncovers one; what this gives is then given back unchanged.
 QString SafeFileName(const QString& remoteName) {
   static const QRegularExpression kFolders(R"(^.*[/\\])", QRegularExpression::DotMatchesEverythingOption);
-  static const QRegularExpression kUnsafe(R"(^\.+|[\x00-\x1f:])");
-  const QString name = QString(remoteName).remove(kFolders).remove(kUnsafe);
+  static const QRegularExpression kUnsafe(R"([\x00-\x1f:])");
+  static const QRegularExpression kHidden(R"(^\.+)");
+  const QString name = QString(remoteName).remove(kFolders).remove(kUnsafe).remove(kHidden);
   return name.isEmpty() ? "movie" : name;
 }
 
@@ -80,7 +82,12 @@ Task<bool> YTVideoLoader::DownLoadMovieFromYoutubeAsync(Owner turn, ResolvedVide
 }
 
 bool YTVideoLoader::Save(const QString& fileName, const QByteArray& bytes) {
-  const QString path = QDir(QDir(Device::Instance().DataDirectory()).absolutePath() + savePath).filePath(fileName);
+  const QDir folder(QDir(Device::Instance().DataDirectory()).absolutePath() + savePath);
+  // What a kill left of an earlier download goes first. Every loader writes on this thread, so none is under way.
+  if (const auto own = OwnFolder::Find(folder.path())) {
+    own->RemoveTemporaries([](const QString& name) { return SafeFileName(name) == name; });
+  }
+  const QString path = folder.filePath(fileName);
   try {
     KeepFile(path, bytes);
   } catch (const StorageRefused& refusal) {

@@ -3,7 +3,8 @@ import Korvel.Platform
 import Korvel.Shell
 import Korvel.Mypage
 
-// A round place for a badge, with a word in it while its `picture` is hidden.
+// A round place for a badge, with a word in it while its `picture` is hidden, and the stand-in while a badge that is
+// worn has no picture yet.
 Rectangle {
     property real size: 144
     readonly property alias picture: image
@@ -24,5 +25,7 @@ Rectangle {
         id: image
         anchors.fill: parent
         visible: false
+
+        StandIn { radius: width / 2; icon: "verified_user" }
     }
 }

@@ -18,10 +18,12 @@ void ServerPageDialogView::Initialized() {
   }
 }
 
+WebView::Options AnnouncementPageOptions() { return {.reveal = WebView::Reveal::WhenStarted, .hookPattern = ".*"}; }
+
 void ServerPageDialogView::InitHTML(const QString& html) {
   LogUtility::Print(LogUtility::Caller::Of(*this), "InitHTML", "Starting to load HTML.");
   html_ = html;
-  parentWebView->LoadHtml(html, {.reveal = WebView::Reveal::WhenStarted, .hookPattern = ".*"});
+  parentWebView->LoadHtml(html, AnnouncementPageOptions());
   OnWebViewCreated();
 }
 

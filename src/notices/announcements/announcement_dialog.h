@@ -6,6 +6,9 @@
 
 namespace korvel::notices {
 
+// How an announcement's view shows its HTML.
+WebView::Options AnnouncementPageOptions();
+
 // A dialog that shows HTML made by the server. It never leaves that page: a link to the web is offered for the
 // browser, and any other is ignored. Its log lines name the class of the dialog itself, not this shared base.
 class ServerPageDialogView : public DialogBaseView {

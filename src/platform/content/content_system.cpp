@@ -96,7 +96,7 @@ ContentSystem::ContentSystem(QString cacheFolder) : folder_(std::move(cacheFolde
 
 Task<bool> ContentSystem::Initialize() {
   if (const auto folder = OwnFolder::Find(folder_); folder && !initialized_) {
-    folder->RemoveTemporaries("catalog\\.json|[0-9a-f]{64}");
+    folder->RemoveTemporaries([](const QString& name) { return '/' + name == kCatalogFile || IsDigest(name); });
   }
   if (!initialized_ && AdoptCatalog(ReadFile(folder_ + kCatalogFile))) RemoveUnlistedFiles();
   if (!initialized_) co_await UpdateCatalog();

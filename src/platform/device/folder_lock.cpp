@@ -4,8 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,36 +22,11 @@ bool StillAt(int handle, const QByteArray& path) {
   return ::fstat(handle, &locked) == 0 && ::stat(path.constData(), &present) == 0 && SameFile(locked, present);
 }
 
-// Whether `group` is the user's own group, named after the user and with no other members, as systems make one for
-// each user: a folder that such a group may write in is still the user's alone, as a folder made under the umask
-// that goes with such groups is.
-bool IsPrivateGroup(gid_t group) {
-  const passwd* user = ::getpwuid(::geteuid());
-  const ::group* entry = ::getgrgid(group);
-  if (user == nullptr || entry == nullptr || user->pw_gid != group) return false;
-  if (std::strcmp(user->pw_name, entry->gr_name) != 0) return false;
-  for (char** member = entry->gr_mem; *member != nullptr; ++member) {
-    if (std::strcmp(*member, user->pw_name) != 0) return false;
-  }
-  return true;
-}
-
 // The folder holds the account's credential, and whoever may write in it could put a file of their own in the place
-// of the settings: as careful programs do with their private folders, only its user (or the system) may own it, and
-// nobody else may write in it. Read through the locked handle, so that it is the folder that is locked.
+// of the settings. Read through the locked handle, so that it is the folder that is locked.
 void CheckOwnership(int handle, const QString& folder) {
-  struct stat status{};
-  if (::fstat(handle, &status) != 0) throw Error("cannot lock the data folder " + folder + ": " + strerror(errno));
-  if (status.st_uid != ::geteuid() && status.st_uid != 0) {
-    throw Error("the data folder " + folder + " belongs to another user; it must be this user's own");
-  }
-  const bool othersWrite = (status.st_mode & S_IWOTH) != 0;
-  const bool groupWrites = (status.st_mode & S_IWGRP) != 0 && !IsPrivateGroup(status.st_gid);
-  if (othersWrite || groupWrites) {
-    throw Error(QString("the data folder %1 may be written by other users (mode %2); it must be this user's alone")
-                    .arg(folder)
-                    .arg(status.st_mode & 07777, 4, 8, QChar('0')));
-  }
+  if (const QString why = WhyNotUsersAlone(handle); !why.isEmpty())
+    throw Error("the data folder " + folder + ' ' + why);
 }
 
 }  // namespace

@@ -3,14 +3,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <mutex>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -102,27 +103,57 @@ auto Retried(Call call) {
 
 QString Why(const char* what) { return QString("%1: %2").arg(what, strerror(errno)); }
 
+// The new entry that `Replace` writes for `name` is `<name>.new-` and six of these, at random; nothing else is named so
+// by the app, and `KeptNameOf` reads the form back from these same constants.
+constexpr char kTemporaryMark[] = ".new-";
+constexpr QLatin1StringView kTemporaryLetters("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+constexpr int kTemporaryLength = 6;
+
 QString TemporaryName(const QString& name) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  QString temporary = name + ".new-";
-  for (int letter = 0; letter < 6; ++letter) temporary += kLetters[QRandomGenerator::global()->bounded(62)];
+  QString temporary = name + kTemporaryMark;
+  for (int letter = 0; letter < kTemporaryLength; ++letter) {
+    temporary += kTemporaryLetters[QRandomGenerator::global()->bounded(int(kTemporaryLetters.size()))];
+  }
   return temporary;
 }
 
-// The temporaries of this kind of write, and those that earlier versions left, which were named `<name>.XXXXXX` with
-// six random letters.
-const QRegularExpression kTemporary(QRegularExpression::anchoredPattern(R"((.+)\.(new-[A-Za-z0-9]{6}|[A-Za-z]{6}))"));
+// The name that `entry` would be a new entry of, as `TemporaryName` makes one; empty for any other entry.
+QString KeptNameOf(const QString& entry) {
+  const qsizetype kept = entry.size() - kTemporaryLength - qsizetype(std::size(kTemporaryMark) - 1);
+  if (kept <= 0 || !QStringView(entry).sliced(kept).startsWith(QLatin1StringView(kTemporaryMark))) return {};
+  const QStringView letters = QStringView(entry).last(kTemporaryLength);
+  const bool made = std::ranges::all_of(letters, [](QChar letter) { return kTemporaryLetters.contains(letter); });
+  return made ? entry.left(kept) : QString();
+}
 
-// Whether the letters after `<name>.` are those of a temporary. A name that a person gives a copy ("backup", "Before",
-// "OLDONE", "myCopy") has no small letter or at most one capital, and is never taken for one; six random letters have
-// two capitals and a small one in seven cases out of eight, and the rest stay.
-bool IsTemporarySuffix(const QString& suffix) {
-  if (suffix.startsWith("new-")) return true;
-  const auto capitals = std::ranges::count_if(suffix, [](QChar letter) { return letter.isUpper(); });
-  return capitals >= 2 && capitals < suffix.size();
+// Whether `group` is the user's own group, named after the user and with no other members, as systems make one for
+// each user: a folder that such a group may write in is still the user's alone, as a folder made under the umask
+// that goes with such groups is.
+bool IsPrivateGroup(gid_t group) {
+  const passwd* user = ::getpwuid(::geteuid());
+  const ::group* entry = ::getgrgid(group);
+  if (user == nullptr || entry == nullptr || user->pw_gid != group) return false;
+  if (std::strcmp(user->pw_name, entry->gr_name) != 0) return false;
+  for (char** member = entry->gr_mem; *member != nullptr; ++member) {
+    if (std::strcmp(*member, user->pw_name) != 0) return false;
+  }
+  return true;
 }
 
 }  // namespace
+
+QString WhyNotUsersAlone(int handle, bool shared) {
+  struct stat status{};
+  if (::fstat(handle, &status) != 0) return Why("cannot be read");
+  if (status.st_uid != ::geteuid() && status.st_uid != 0) return "belongs to another user; it must be this user's own";
+  const bool othersWrite = (status.st_mode & S_IWOTH) != 0;
+  const bool groupWrites = (status.st_mode & S_IWGRP) != 0 && !IsPrivateGroup(status.st_gid);
+  if ((othersWrite || groupWrites) && !(shared && (status.st_mode & S_ISVTX) != 0)) {
+    return QString("may be written by other users (mode %1); it must be this user's alone")
+        .arg(status.st_mode & 07777, 4, 8, QChar('0'));
+  }
+  return {};
+}
 
 void AddOwnRoot(const QString& folder, int taken) {
   const QString path = Absolute(folder);
@@ -133,11 +164,17 @@ void AddOwnRoot(const QString& folder, int taken) {
   root->folder = taken >= 0 ? OpenFolderAt(taken, ".", 0) : -1;
 }
 
-std::optional<OwnFolder> OwnFolder::Find(const QString& path) { return Reach(path, false, nullptr); }
+std::optional<OwnFolder> OwnFolder::Find(const QString& path) { return Reach(path, Reaching::Find, nullptr); }
 
-std::optional<OwnFolder> OwnFolder::Make(const QString& path, QString* why) { return Reach(path, true, why); }
+std::optional<OwnFolder> OwnFolder::Make(const QString& path, QString* why) { return Reach(path, Reaching::Make, why); }
 
-std::optional<OwnFolder> OwnFolder::Reach(const QString& path, bool make, QString* why) {
+std::optional<OwnFolder> OwnFolder::MakeUsersAlone(const QString& path, QString* why) {
+  return Reach(path, Reaching::MakeUsersAlone, why);
+}
+
+std::optional<OwnFolder> OwnFolder::Reach(const QString& path, Reaching how, QString* why) {
+  const bool make = how != Reaching::Find;
+  const bool alone = how == Reaching::MakeUsersAlone;
   const auto [root, steps] = Split(path);
   const auto fail = [why](QString reason) -> std::optional<OwnFolder> {
     if (why) *why = std::move(reason);
@@ -149,6 +186,13 @@ std::optional<OwnFolder> OwnFolder::Reach(const QString& path, bool make, QStrin
   } else {
     return fail(Why(make ? "its folder cannot be made" : "its folder cannot be opened"));
   }
+  QString reached = root;
+  // Checked through the handle that leads on, so that it is the folder that was checked that is used.
+  const auto notAlone = [&](bool shared) {
+    const QString reason = alone ? WhyNotUsersAlone(folder->handle_, shared) : QString();
+    return reason.isEmpty() ? reason : reached + ' ' + reason;
+  };
+  if (const QString reason = notAlone(true); !reason.isEmpty()) return fail(reason);
   for (const QString& step : steps) {
     const QByteArray name = Name(step);
     const EntryKind kind = KindAt(folder->handle_, name.constData());
@@ -156,13 +200,16 @@ std::optional<OwnFolder> OwnFolder::Reach(const QString& path, bool make, QStrin
       return fail(Why("a link in the place of a folder cannot be removed"));
     }
     if ((kind == EntryKind::None || kind == EntryKind::Link) && make &&
-        ::mkdirat(folder->handle_, name.constData(), 0777) != 0 && errno != EEXIST) {
+        ::mkdirat(folder->handle_, name.constData(), alone ? 0700 : 0777) != 0 && errno != EEXIST) {
       return fail(Why("its folder cannot be made"));
     }
     const int next = OpenFolderAt(folder->handle_, name.constData(), O_NOFOLLOW);
     if (next < 0) return fail(Why("its folder cannot be opened"));
     folder.emplace(OwnFolder(next));
+    reached += '/' + step;
+    if (const QString reason = notAlone(false); !reason.isEmpty()) return fail(reason);
   }
+  if (alone && ::fchmod(folder->handle_, 0700) != 0) return fail(reached + ' ' + Why("cannot be kept to its user"));
   return folder;
 }
 
@@ -274,15 +321,11 @@ bool OwnFolder::Rename(const QString& name, const QString& newName) const {
          ::renameat(handle_, from.constData(), handle_, to.constData()) == 0;
 }
 
-void OwnFolder::RemoveTemporaries(const QString& kept) const {
-  const QRegularExpression keptName(QRegularExpression::anchoredPattern(kept));
+void OwnFolder::RemoveTemporaries(const std::function<bool(const QString&)>& isKept) const {
   for (const QString& name : Names()) {
-    const auto match = kTemporary.match(name);
+    const QString kept = KeptNameOf(name);
     const EntryKind kind = Kind(name);
-    if (match.hasMatch() && keptName.match(match.captured(1)).hasMatch() && IsTemporarySuffix(match.captured(2)) &&
-        (kind == EntryKind::File || kind == EntryKind::Link)) {
-      Remove(name);
-    }
+    if (!kept.isEmpty() && isKept(kept) && (kind == EntryKind::File || kind == EntryKind::Link)) Remove(name);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -36,9 +37,10 @@ constexpr OwnFileOperation kOwnFileOperations[] = {
     {"move a damaged entry aside",
      "the entry itself is renamed to a name that no entry has, so that a link stays a link, untouched"},
     {"remove stale temporaries",
-     "at the opening of a kept file and of the content store, the new entries that a kill left between writing and "
-     "renaming go; each is removed as an entry; a name that a person gives a copy, as `settings.json.backup`, is "
-     "never taken for one"},
+     "at the opening of a kept file and of the content store, and before a video is saved, the new entries that a "
+     "kill left between writing and renaming go: `<name>.new-` and six letters, as the write names them, for each "
+     "file that the app writes there, a damaged file's copy aside too; each is removed as an entry; an entry of any "
+     "other name, as a copy that the user made, stays whatever its letters"},
     {"make an own folder",
      "content/, the video folder, the template caches: a link in its place is removed and a folder made; a file in its "
      "place refuses the write"},
@@ -53,8 +55,19 @@ constexpr OwnFileOperation kOwnFileOperations[] = {
      "unlisted content files, a saved video, earlier template caches: the entry itself goes; a folder is emptied "
      "without following a link in it"},
     {"keep the template cache of this build",
-     "the build's folder is made a real folder, and a link in it goes before the engine writes there"},
+     "taken only when the folder, and each folder from the chosen root down to it, is this user's own and no other "
+     "user may write in it, as the data folder is; the root itself may be one that every user shares, as /tmp is, "
+     "where nobody may remove or rename another's entry; otherwise the app's own cache place is taken the same way, "
+     "or the cache is off, said in one log line; folders that are missing are made for the user alone, the build's "
+     "folder is kept to the user alone, and a link in it goes before the engine writes there"},
 };
+
+// Why the folder that `handle` is open on is not this user's alone, or an empty text when it is: only its user (or the
+// system) may own it, and nobody else may write in it, as careful programs keep their private folders. A folder that
+// only the user's own group may also write in is still the user's alone. With `shared`, a folder that the system or
+// the user owns and in which everyone may add entries but nobody may remove or rename another's (sticky, as /tmp is)
+// passes too: it may hold a folder of the app's own, which must then pass without.
+QString WhyNotUsersAlone(int handle, bool shared = false);
 
 // The folder that the user or the system named for the app's own files. Each root is taken once, as the folder that
 // `taken` is a handle of (the one that was checked and locked), or else as the folder that it is when it is first
@@ -79,6 +92,9 @@ class OwnFolder {
   // link in the place of one, and says why it cannot.
   static std::optional<OwnFolder> Find(const QString& path);
   static std::optional<OwnFolder> Make(const QString& path, QString* why = nullptr);
+  // As `Make`, where each folder from the root down must be the user's alone (`WhyNotUsersAlone`, the root `shared`):
+  // the missing ones are made for the user alone, and the folder reached is kept to the user alone.
+  static std::optional<OwnFolder> MakeUsersAlone(const QString& path, QString* why = nullptr);
   ~OwnFolder();
   OwnFolder(OwnFolder&& other) noexcept;
   OwnFolder& operator=(OwnFolder&&) = delete;
@@ -94,12 +110,14 @@ class OwnFolder {
   bool Remove(const QString& name) const;
   // The entry itself, a link as a link, under a new name that no entry has.
   bool Rename(const QString& name, const QString& newName) const;
-  // The entries that a kill left of a new entry for a name that the pattern `kept` matches whole.
-  void RemoveTemporaries(const QString& kept) const;
+  // The entries that a kill left of a new entry (`Replace`) for a name that `isKept` accepts, by the exact form that
+  // `Replace` gives them; an entry of any other name stays, whatever its letters.
+  void RemoveTemporaries(const std::function<bool(const QString& name)>& isKept) const;
 
  private:
   explicit OwnFolder(int handle) : handle_(handle) {}
-  static std::optional<OwnFolder> Reach(const QString& path, bool make, QString* why);
+  enum class Reaching { Find, Make, MakeUsersAlone };
+  static std::optional<OwnFolder> Reach(const QString& path, Reaching how, QString* why);
 
   int handle_;
 };

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <map>
 
@@ -136,6 +135,21 @@ QStringList DropMistyped(QJsonObject& values, const SettingsFile::Types& types) 
 
 bool Exists(const QString& path) { return OwnEntryKind(path) != EntryKind::None; }
 
+// The `number`th copy aside of the file at `path`: `<path>.damaged`, then `<path>.damaged-2` and on.
+QString NumberedAside(const QString& path, int number) {
+  return path + ".damaged" + (number > 1 ? '-' + QString::number(number) : QString());
+}
+
+// Whether the file of `fileName` writes an entry of `name`: itself, or one of its copies aside, read back by the one
+// rule that names them.
+bool IsWrittenName(const QString& fileName, const QString& name) {
+  const QString first = NumberedAside(fileName, 1);
+  if (name == fileName || name == first) return true;
+  bool isNumber = false;
+  const int number = name.startsWith(first + '-') ? QStringView(name).sliced(first.size() + 1).toInt(&isNumber) : 0;
+  return isNumber && name == NumberedAside(fileName, number);
+}
+
 }  // namespace
 
 // A link is set aside as it is, whatever it points to: what lies outside the folder is never read into the settings,
@@ -145,7 +159,7 @@ SettingsFile::SettingsFile(QString path, const Types& types) : path_(std::move(p
   const QFileInfo info(path_);
   info.dir().mkpath(".");
   if (const auto folder = OwnFolder::Find(info.path())) {
-    folder->RemoveTemporaries(QRegularExpression::escape(info.fileName()));
+    folder->RemoveTemporaries([&info](const QString& name) { return IsWrittenName(info.fileName(), name); });
   }
   switch (OwnEntryKind(path_)) {
     case EntryKind::None:
@@ -221,8 +235,8 @@ void SettingsFile::Repair(const QString& damage, const QByteArray* whole) {
 }
 
 QString SettingsFile::AsideName(const QString& path) {
-  QString aside = path + ".damaged";
-  for (int number = 2; Exists(aside); ++number) aside = path + ".damaged-" + QString::number(number);
+  QString aside = NumberedAside(path, 1);
+  for (int number = 2; Exists(aside); ++number) aside = NumberedAside(path, number);
   return aside;
 }
 

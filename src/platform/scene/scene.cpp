@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <vector>
 
 #include "platform/async/frame_clock.h"
 #include "platform/device/own_files.h"
@@ -18,14 +19,23 @@ namespace {
 
 Scene* current = nullptr;
 
-// Where the app keeps its compiled templates: Qt's own place for this program, or, when the user has chosen one folder
-// for every program's caches, a folder of the app's own below it. Only what lies in there is ever removed. The place
-// above is a root of the app's own files (own_files.h), taken as it is.
-QString OwnQmlCaches() {
+// A place for the app's compiled templates: a folder of its own below a root of the app's own files (own_files.h).
+struct QmlCachePlace {
+  QString root;
+  QString own;
+};
+
+// Where the app keeps its compiled templates: when the user has chosen one folder for every program's caches, a folder
+// of the app's own below it, or else Qt's own place for this program. A compiled template that the engine loads is
+// code, and the engine writes its files by path, so a place is taken only when it is the user's alone; otherwise the
+// next one is, or none.
+std::vector<QmlCachePlace> QmlCachePlaces() {
+  std::vector<QmlCachePlace> places;
   const QString chosen = qEnvironmentVariable("QML_DISK_CACHE_PATH");
-  const QString root = chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) : chosen;
-  AddOwnRoot(root);
-  return root + (chosen.isEmpty() ? "/qmlcache" : "/korvel");
+  if (!chosen.isEmpty()) places.push_back({chosen, chosen + "/korvel"});
+  const QString system = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  places.push_back({system, system + "/qmlcache"});
+  return places;
 }
 
 // Qt checks a cached compilation of a template only against the template's file, not against the C++ types that it
@@ -39,7 +49,22 @@ void KeepQmlCacheOfThisBuild() {
         QString::number(program.lastModified().toMSecsSinceEpoch(), 36) + '-' + QString::number(program.size(), 36);
     const QString place =
         QCryptographicHash::hash(program.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
-    qputenv("QML_DISK_CACHE_PATH", detail::KeepOnlyQmlCache(OwnQmlCaches(), place, build).toUtf8());
+    QStringList refused;
+    for (const auto& [root, own] : QmlCachePlaces()) {
+      AddOwnRoot(root);
+      QString why;
+      if (const auto kept = detail::KeepOnlyQmlCache(own, place, build, &why)) {
+        qputenv("QML_DISK_CACHE_PATH", kept->toUtf8());
+        if (!refused.isEmpty()) {
+          qWarning("The compiled templates are kept in %s instead: %s", qUtf8Printable(*kept),
+                   qUtf8Printable(refused.join("; and ")));
+        }
+        return true;
+      }
+      refused << why;
+    }
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qWarning("The compiled templates are not kept: %s", qUtf8Printable(refused.join("; and ")));
     return true;
   }();
   (void)done;
@@ -49,10 +74,13 @@ bool IsFolderOrLink(EntryKind kind) { return kind == EntryKind::Folder || kind =
 
 }  // namespace
 
-// No entry is followed: a link goes as a link, and a folder is emptied without following one in it.
-QString detail::KeepOnlyQmlCache(const QString& own, const QString& place, const QString& build) {
+// No entry is followed: a link goes as a link, and a folder is emptied without following one in it. Nothing in a place
+// that is not the user's alone is listed or removed.
+std::optional<QString> detail::KeepOnlyQmlCache(const QString& own, const QString& place, const QString& build,
+                                                QString* why) {
   const QString caches = own + '/' + place;
   const QString kept = caches + '/' + build;
+  if (!OwnFolder::MakeUsersAlone(kept, why)) return std::nullopt;
   if (const auto all = OwnFolder::Make(own)) {
     // Builds that were kept straight under the app's folder, and files that no build owns.
     for (const QString& name : all->Names()) {

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "platform/async/event.h"
 #include "platform/scene/ref.h"
@@ -14,8 +15,9 @@ namespace korvel::platform {
 
 namespace detail {
 // Removes the caches of compiled templates that earlier builds of the program at `place` left below the app's folder
-// `own`, and makes the folder for this `build`, whose path it gives.
-QString KeepOnlyQmlCache(const QString& own, const QString& place, const QString& build);
+// `own`, and makes the folder for this `build`, whose path it gives; nullopt, and why, when a folder on the way to it
+// is not the user's alone (own_files.h).
+std::optional<QString> KeepOnlyQmlCache(const QString& own, const QString& place, const QString& build, QString* why);
 }  // namespace detail
 
 // The phone-shaped window and the root of all items. One exists at a time.

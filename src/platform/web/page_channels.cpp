@@ -6,16 +6,25 @@
 #include <algorithm>
 
 #include "platform/base.h"
+#include "platform/web/web_page.h"
 
 namespace korvel::platform {
 namespace {
 
 using enum Decision;
 
+// The engine's request, the first argument of its signal.
+QObject& RequestOf(const QVariantList& arguments) {
+  auto* request = arguments.value(0).value<QObject*>();
+  if (!request) throw Error("the engine's signal has no request");
+  return *request;
+}
+
 constexpr PageChannel kChannels[] = {
     // What the app hears. A message or a bridge link is heard only from the view's own top document (the origin that
     // the app loaded, or a site that the view names), never from a frame or a site that the user browsed to.
-    {"javaScriptConsoleMessage", "bridge messages and links; every other console line", Ruled},
+    {"javaScriptConsoleMessage", "bridge messages and links; every other console line", Ruled, nullptr,
+     [](WebPage& page, const QVariantList& arguments) { page.hear(arguments.value(1).toString()); }},
     // A page change of the top document is followed only when the app, the top document itself or a redirect of the
     // app's load asks for it; a frame's is refused, and so is any history step that neither the app nor the top
     // document asked for. A frame may load web pages, data and blobs in itself, nothing else. No scheme but the web's
@@ -24,18 +33,31 @@ constexpr PageChannel kChannels[] = {
     // those that the user tapped to, and pass over every entry that a page or a frame made without the user's tap,
     // whatever its address (a pushed state, a "#" jump, a page loaded by a script), and the present page's own
     // entries, so that no page can keep the user in its view.
-    {"navigationRequested", "page changes of the top document and frames, form posts, history steps, reloads", Ruled},
+    {"navigationRequested", "page changes of the top document and frames, form posts, history steps, reloads", Ruled,
+     nullptr, [](WebPage& page, const QVariantList& arguments) { page.decide(&RequestOf(arguments)); }},
     // A window that the top document opens is loaded in the view; one that a frame opens is not opened at all.
-    {"newWindowRequested", "new windows and tabs", Ruled},
-    {"loadingChanged", "the ends of the app's own loads", Ruled},
-    {"renderProcessTerminated", "a crashed page, told as a failed load", Ruled},
+    {"newWindowRequested", "new windows and tabs", Ruled, nullptr,
+     [](WebPage& page, const QVariantList& arguments) {
+       page.openHere(RequestOf(arguments).property("requestedUrl").toUrl());
+     }},
+    {"loadingChanged", "the ends of the app's own loads", Ruled, nullptr,
+     [](WebPage& page, const QVariantList& arguments) { page.noteLoad(arguments.value(0)); }},
+    {"renderProcessTerminated", "a crashed page, told as a failed load", Ruled, nullptr,
+     [](WebPage& page, const QVariantList&) { page.noteCrash(); }},
     // Only the top document's origin may ask the user anything. A site that the user browsed to says whose page it is;
     // the view asks at most a few times in its life, none once the user has dismissed one or while another sheet is up,
     // and a page that would keep the user when they leave is never asked about. A question goes with its view.
-    {"javaScriptDialogRequested", "alert, confirm, prompt and the question on leaving a page", Ruled},
+    {"javaScriptDialogRequested", "alert, confirm, prompt and the question on leaving a page", Ruled, nullptr,
+     [](WebPage& page, const QVariantList& arguments) { page.ask(&RequestOf(arguments)); }},
     // Any frame may, as an embedded player does. The back key leaves it, unless the view's own top document entered it
     // and the view's owner keeps the key while it lasts (`IsOwnFullScreen`); a frame of another origin never keeps it.
-    {"fullScreenRequested", "full screen", Ruled},
+    {"fullScreenRequested", "full screen", Ruled, nullptr,
+     [](WebPage& page, const QVariantList& arguments) { page.toggleFullScreen(arguments.value(0)); }},
+    // The phone's clipboard holds what the user and the app's own pages put there: a frame of another origin than the
+    // top document's copies and cuts nothing, by script or by key, and gives a copy no data (the frame script cancels
+    // the events before the page hears them), unless it opens its document anew and copies in that very task, which
+    // erases the script's listeners. The clipboard's own interface is fixed below.
+    {"events.copy", "writing the phone's clipboard by a copy or a cut", Ruled},
 
     // Nothing that a page could gain from the phone or the user: every permission is refused without asking.
     {"featurePermissionRequested", "the position, camera, microphone, the screen and notifications", Refused,
@@ -67,12 +89,14 @@ constexpr PageChannel kChannels[] = {
     {"profile.downloadFinished", "the end of a download, which is never begun", Unheard},
 
     // What no page can ask for. The clipboard is the phone's, and the window is the app's.
-    {"settings.javascriptCanAccessClipboard", "reading and writing the clipboard", Fixed, "false"},
+    {"settings.javascriptCanAccessClipboard",
+     "reading and writing the clipboard by its interface, and copying without a tap", Fixed, "false"},
     {"settings.javascriptCanPaste", "pasting from the clipboard", Fixed, "false"},
     {"settings.allowWindowActivationFromJavaScript", "raising the app's window", Fixed, "false"},
     {"settings.screenCaptureEnabled", "capturing the screen", Fixed, "false"},
     {"settings.pluginsEnabled", "plug-ins", Fixed, "false"},
-    // A link of a scheme that no web view loads would otherwise be handed to the desktop's program for it.
+    // A link of a scheme that no web view loads would otherwise be handed to the desktop's program for it; the engine
+    // gives it up without asking, and the view tells that it did.
     {"settings.unknownUrlSchemePolicy", "programs of the phone by a link's scheme", Fixed, "DisallowUnknownUrlSchemes"},
     // Dropping something on a page is the user's, but would replace the page.
     {"settings.navigateOnDropEnabled", "a page change by a drop", Fixed, "false"},
@@ -160,6 +184,56 @@ void FixSettings(QObject& view) {
     const QVariant value = setting.isEnumType() ? QVariant(setting.enumerator().keyToValue(row.answer))
                                                 : QVariant(qstrcmp(row.answer, "true") == 0);
     setting.write(settings, value);
+  }
+}
+
+namespace {
+
+// Hands a signal's arguments on, as values of their own types.
+class Relay : public QObject {
+ public:
+  Relay(QObject& source, QMetaMethod signal, std::function<void(const QVariantList&)> take, QObject& owner)
+      : QObject(&owner), signal_(signal), take_(std::move(take)) {
+    for (int index = 0; index < signal.parameterCount(); ++index) {
+      if (!signal.parameterMetaType(index).isValid()) throw Error("the engine's signal has an unknown type: " + name());
+    }
+    if (!QMetaObject::connect(&source, signal.methodIndex(), this, QObject::staticMetaObject.methodCount()))
+      throw Error("the engine's signal cannot be heard: " + name());
+  }
+
+  int qt_metacall(QMetaObject::Call call, int id, void** arguments) override {
+    id = QObject::qt_metacall(call, id, arguments);
+    if (id < 0 || call != QMetaObject::InvokeMetaMethod) return id;
+    if (id == 0) {
+      QVariantList values;
+      for (int index = 0; index < signal_.parameterCount(); ++index) {
+        values << QVariant(signal_.parameterMetaType(index), arguments[index + 1]);
+      }
+      take_(values);
+    }
+    return id - 1;
+  }
+
+ private:
+  QString name() const { return signal_.name(); }
+
+  const QMetaMethod signal_;
+  const std::function<void(const QVariantList&)> take_;
+};
+
+}  // namespace
+
+void ConnectChannels(QObject& view, std::function<void(const PageChannel&, const QVariantList&)> take) {
+  auto* profile = view.property("profile").value<QObject*>();
+  if (!profile) throw Error("the engine's view has no profile");
+  for (const PageChannel& row : kChannels) {
+    const QString engine = row.engine;
+    if (engine.startsWith("settings.") || engine.startsWith("events.")) continue;
+    const bool ofProfile = engine.startsWith("profile.");
+    QObject& source = ofProfile ? *profile : view;
+    const QMetaMethod signal = MethodOf(source.metaObject(), engine.section('.', -1).toUtf8());
+    if (signal.methodType() != QMetaMethod::Signal) throw Error("the engine has no signal " + engine);
+    new Relay(source, signal, [&row, take](const QVariantList& arguments) { take(row, arguments); }, view);
   }
 }
 

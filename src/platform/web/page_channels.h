@@ -2,10 +2,13 @@
 
 #include <QStringView>
 #include <QVariant>
+#include <functional>
 #include <span>
 #include <utility>
 
 namespace korvel::platform {
+
+class WebPage;
 
 // Every way in which a page can reach the user or the app through the engine, with the one decision for it, the same
 // in every web view. The only ways from a page to the app are the messages and links that the view hears (from its
@@ -26,13 +29,16 @@ enum class Decision {
 };
 
 struct PageChannel {
-  // The engine's signal of its view, of its profile ("profile." first), or its setting ("settings." first).
+  // The engine's signal of its view, of its profile ("profile." first), its setting ("settings." first), or an event of
+  // the pages that a script in every frame decides ("events." first).
   const char* engine;
   // What a page would reach by it.
   const char* reach;
   Decision decision;
   // For a refused or dismissed request, its method that says no, if it has one; for a setting, its value.
   const char* answer = nullptr;
+  // For a ruled signal, what hands its arguments to the page's rule.
+  void (*rule)(WebPage& page, const QVariantList& arguments) = nullptr;
 };
 
 std::span<const PageChannel> PageChannels();
@@ -49,5 +55,8 @@ void Call(const QVariant& request, const char* method);
 void Refuse(const PageChannel& row, const QVariant& request, QObject& view);
 // Gives the engine's view every setting of the table.
 void FixSettings(QObject& view);
+// Hands every signal of the table, of the engine's view or of its profile, to `take` with the signal's arguments, for
+// as long as the view lasts. Throws for a row that names no signal of the engine.
+void ConnectChannels(QObject& view, std::function<void(const PageChannel& row, const QVariantList& arguments)> take);
 
 }  // namespace korvel::platform

@@ -138,6 +138,28 @@ constexpr auto kFingerScript = R"js({
   for (const type of ['selectstart', 'dragstart']) on(type, event => last && event.preventDefault());
 })js";
 
+// Runs in every frame, apart from the page's own scripts, which cannot reach it. A frame of another origin than its
+// top document's writes nothing on the phone's clipboard, which holds only what the user and the app's own pages put
+// there. The engine lets a page write it by a copy or a cut (by script or by key, with the selection or with data that
+// the page gives the event), each of which is an event here: cancelled and stopped before any of the page's own
+// listeners hears it, it writes nothing. The clipboard's own interface is refused to every page by a setting. A frame
+// of an opaque origin is never the top's own.
+constexpr auto kClipboardScript = R"js({
+  const origins = location.ancestorOrigins;
+  const isOwn = window === top || (location.origin !== 'null' && location.origin === origins[origins.length - 1]);
+  const refuse = event => {
+    event.preventDefault();
+    event.stopImmediatePropagation();
+  };
+  // Opening the document anew erases its listeners, so they are added again once it is empty: too late only for a copy
+  // in the very task that opens it.
+  const guard = () => ['copy', 'cut'].forEach(type => addEventListener(type, refuse, true));
+  if (!isOwn) {
+    guard();
+    new MutationObserver(guard).observe(document, {childList: true});
+  }
+})js";
+
 // Run in the top document that is about to go. Until the next document is there, the engine tells a page change that
 // a frame of this one starts from a redirect of the next, so its frames go first.
 constexpr auto kLeavingScript =
@@ -270,10 +292,15 @@ void WebPage::CreateSurface() {
       {"profile", QVariant::fromValue(profile)},
       {"pageScript", script},
       {"fingerScript", kFingerScript},
+      {"clipboardScript", kClipboardScript},
       {"zoomFactor", Zoom()},
   }));
   if (!surface_) throw Error(component.errorString());
   FixSettings(*surface_);
+  ConnectChannels(*surface_, [this](const PageChannel& row, const QVariantList& arguments) {
+    if (!row.rule) return reach(row.engine, arguments.size() > 1 ? QVariant(arguments) : arguments.value(0));
+    Guarded([&] { row.rule(*this, arguments); });
+  });
   // The engine tells each change of the top document's entries by resetting its lists.
   const auto* history = EngineProperty("history").value<QObject*>();
   if (auto* entries = history ? history->property("items").value<QAbstractItemModel*>() : nullptr)
@@ -482,6 +509,10 @@ void WebPage::BeginLoad(const QUrl& url) {
 
 void WebPage::noteLoad(const QVariant& value) {
   const Loading info(value);
+  // A link of a scheme that no web view loads ends here, never handed to a program of the phone.
+  const bool isOtherScheme = !SuitsFrame(info.url) && info.url.scheme() != WebProfile::kHtmlScheme;
+  if (isOtherScheme && info.status != "LoadStartedStatus")
+    TellRefused("settings.unknownUrlSchemePolicy", Address(info.url));
   if (info.status == "LoadStartedStatus" || phase_ == Phase::Blank || phase_ == Phase::Done) return;
   // The engine also reports the end of the load before this one, and of page changes that were refused.
   const bool isTarget = info.url.matches(target_, QUrl::RemoveFragment | QUrl::StripTrailingSlash);
@@ -610,11 +641,9 @@ void WebPage::SetFullScreen(bool on, bool isOwn) {
   });
 }
 
-void WebPage::reach(const QString& engine, const QVariant& given) {
+void WebPage::reach(const QString& engine, const QVariant& request) {
   Guarded([&] {
     const PageChannel& row = PageChannelOf(engine);
-    const bool isScripts = given.userType() == qMetaTypeId<QJSValue>();
-    const QVariant request = isScripts ? given.value<QJSValue>().toVariant() : given;
     if (row.decision == Decision::Refused || row.decision == Decision::Dismissed) Refuse(row, request, *surface_);
     // The profile tells every view of a download; it is this one's when it names this view.
     auto* object = request.value<QObject*>();
@@ -638,8 +667,8 @@ bool WebPage::MayAsk(const QUrl& origin) const {
   return isTops && !origin.host().isEmpty() && dialogsLeft_ > 0 && !sheetIsUp;
 }
 
-// A frame of another site than its top document's asks nothing; the top document's own origin asks a few times, as
-// the site that it is when the user has browsed to it. The question on leaving a page never keeps the user.
+// A frame of another site than its top document's asks nothing; the top document's own origin asks a few times, in
+// the name of the site that it is unless it is the app's own HTML. The question on leaving a page never keeps the user.
 void WebPage::ask(QObject* request) {
   request->setProperty("accepted", true);
   const QByteArray type = KeyOf(PropertyOf(request->metaObject(), "type"), request->property("type"));
@@ -650,9 +679,11 @@ void WebPage::ask(QObject* request) {
     return TellRefused("javaScriptDialogRequested", origin.toString());
   }
   --dialogsLeft_;
-  const QString title = Trusts(EngineProperty("url").toUrl())
-                            ? QString()
-                            : Format("{0} の内容", ShownAddress(origin.adjusted(QUrl::RemovePath).toString()));
+  // Only the app's own HTML speaks in the app's name; any site, the one that the app loaded by its address included,
+  // is named.
+  const bool isAppsHtml = EngineProperty("url").toUrl().scheme() == WebProfile::kHtmlScheme;
+  const QString title =
+      isAppsHtml ? QString() : Format("{0} の内容", ShownAddress(origin.adjusted(QUrl::RemovePath).toString()));
   const QString message = request->property("message").toString();
   // Kept until it is answered, which the engine's scripts would not wait for.
   QQmlEngine::setObjectOwnership(request, QQmlEngine::CppOwnership);

@@ -47,17 +47,18 @@ class WebPage : public Node {
 
   std::function<bool(QString)> navigationFilter;
 
-  // For the surface.
-  Q_INVOKABLE void decide(QObject* request);
-  Q_INVOKABLE void openHere(const QUrl& url);
-  Q_INVOKABLE void noteLoad(const QVariant& info);
-  Q_INVOKABLE void noteCrash();
-  Q_INVOKABLE void hear(const QString& line);
-  Q_INVOKABLE void answer(int id, const QVariant& result);
-  Q_INVOKABLE void toggleFullScreen(const QVariant& request);
-  Q_INVOKABLE void ask(QObject* request);
+  // The rules of the table of channels, which hands each the engine's request.
+  void decide(QObject* request);
+  void openHere(const QUrl& url);
+  void noteLoad(const QVariant& info);
+  void noteCrash();
+  void hear(const QString& line);
+  void toggleFullScreen(const QVariant& request);
+  void ask(QObject* request);
   // Any other channel of the engine, by its name in the table of channels.
-  Q_INVOKABLE void reach(const QString& engine, const QVariant& request);
+  void reach(const QString& engine, const QVariant& request);
+  // For the surface.
+  Q_INVOKABLE void answer(int id, const QVariant& result);
 
  Q_SIGNALS:
   void loadRequested(QUrl url);

@@ -5,6 +5,7 @@
 #include "app/main_scene_presenter.h"
 #include "drive/samples.h"
 #include "framework/screens/view_loader.h"
+#include "platform/device/configuration.h"
 #include "start/account/account_dialogs.h"
 #include "start/account/account_screens.h"
 #include "start/agreement/start_agreement.h"
@@ -58,9 +59,13 @@ Task<> OpenQuestionnaire(int type) {
   return OpenQuestionnaireDialog(addendum);
 }
 
-Task<> OpenUserData() {
-  return DialogManager::ChangeScreen<QUOVLinkUserDataDialogPresneter>(
-      {.Pseudonym = "KV40512345", .RankName = "ルーキー", .Award1 = "暁", .Award2 = "旅人", .AwardConjunction = "の"});
+Task<> OpenUserData(QString badge = {}) {
+  return DialogManager::ChangeScreen<QUOVLinkUserDataDialogPresneter>({.Pseudonym = "KV40512345",
+                                                                       .RankName = "ルーキー",
+                                                                       .Award1 = "暁",
+                                                                       .Award2 = "旅人",
+                                                                       .AwardConjunction = "の",
+                                                                       .BadgeUrl = std::move(badge)});
 }
 
 const Samples kSamples{
@@ -88,7 +93,10 @@ const Samples kSamples{
     {"DeleteAccountConfirmPopupDialogView", Dialog<DeleteAccountConfirmPopupDialogPresenter>},
     {"WebViewDialogView/account-link", [] { return LinkAccount(); }},
     {"TakeOverDialogView", Dialog<TakeOverDialogPresenter>},
-    {"QUOVLinkUserDataDialogView", OpenUserData},
+    {"QUOVLinkUserDataDialogView", [] { return OpenUserData(); }},
+    // The account wears a badge.
+    {"QUOVLinkUserDataDialogView/badge",
+     [] { return OpenUserData(Configuration::Server() + "/cdn/pictures/badge/1/200x200.png"); }},
     {"MyPageQUOVLinkConfirmDialogView", Dialog<MyPageQUOVLinkConfirmDialogPresneter>},
     {"QUOVLinkErrorDialogView", Dialog<QUOVLinkErrorDialogPresenter>},
     {"QUOVActiveErrorDialogView", Dialog<QUOVActiveErrorDialogPresenter>},

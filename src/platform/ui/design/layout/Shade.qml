@@ -6,6 +6,8 @@ Rectangle {
     id: shade
 
     property color tone: Theme.alpha(Theme.ink, 0.85)
+    // It lets what lies beneath show through: a stand-in's mark under it keeps its place.
+    readonly property bool seeThrough: true
 
     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     height: parent.height * 0.6
