@@ -832,23 +832,24 @@ TEST_F(WebTest, APagesQuestionsAreItsOwnAndFew) {
 }
 
 // A page or a frame of another site that adds entries to the view's history on every tap, pushed states and "#"
-// jumps that load nothing, cannot keep the user in the view: back passes over them to the page before, or leaves the
-// view once they have pushed that page out of the history, which keeps 50 entries.
+// jumps that load nothing, cannot keep the user in the view: back passes over them, and over the page's own first
+// entry, to the page before, or leaves the view once they have pushed that page out of the history, which keeps 50
+// entries.
 TEST_F(WebTest, NoPageHoldsTheUserByItsHistory) {
   struct Case {
     const char* name;
     PageTrick::Where where;
     const char* step;
-    // The presses of back that reach the page before: a state that the page pushed steps back to where it began.
+    // The presses of back that reach the page before.
     int backs = 1;
     int taps = 3;
   };
   const Case cases[] = {
       {"pushed", Frame, "history.pushState(null, '', location.pathname + '?' + n)"},
       {"jumps", Frame, "location.hash = 'at' + n"},
-      {"pushed", Top, "history.pushState(null, '', location.pathname + '?' + n)", 2},
+      {"pushed", Top, "history.pushState(null, '', location.pathname + '?' + n)"},
       {"jumps", Top, "location.hash = 'at' + n"},
-      {"both", Top, "n % 2 ? history.pushState(null, '', '/other?' + n) : location.hash = 'at' + n", 2},
+      {"both", Top, "n % 2 ? history.pushState(null, '', '/other?' + n) : location.hash = 'at' + n"},
       {"pushed out", Frame, "history.pushState(null, '', location.pathname + '?' + n)", 0, 5},
       {"pushed out", Top, "history.pushState(null, '', location.pathname + '?' + n)", 0, 5},
   };
@@ -905,6 +906,104 @@ TEST_F(WebTest, NoPageHoldsTheUserByItsHistory) {
     EXPECT_FALSE(view->CanGoForward());
   }
 }
+
+// A page's trick against the user's back, played in the page that the user tapped to (or, where the view follows no
+// tap, in its first page), and in a frame of another site within it.
+struct HistoryTrick {
+  const char* name;
+  const char* inFirst = "";
+  const char* inSecond = "";
+  const char* inFrame = "";
+};
+
+// Each press of back that the page hears, it answers by pushing two states, the last at the address of a page that
+// the user has seen; it begins with two.
+constexpr auto kTrap =
+    "let n = 0;"
+    "const trap = () => { history.pushState(null, '', location.pathname + '?' + ++n); "
+    "history.pushState(null, '', '%1'); };"
+    "trap(); addEventListener('popstate', () => { fetch('%2/popped'); trap(); });";
+
+const HistoryTrick kHistoryTricks[] = {
+    {"none"},
+    {"pushes the first page's address", "", kTrap},
+    {"pushes in a frame", "", "", kTrap},
+    // Each time it is reached, it goes on to another page without the user's tap.
+    {"leaves for another page", "",
+     "onload = () => setTimeout(() => location.search || location.assign(location.pathname + '?away'))"},
+    {"steps forward again", "setTimeout(() => history.forward(), 100)"},
+    // The engine shows the step as taken until it is refused.
+    {"steps back in a frame", "", "", "setTimeout(() => history.back(), 100)"},
+};
+
+class HistoryInViewTest : public WebTest, public testing::WithParamInterface<size_t> {
+ protected:
+  // The presses of back that the view takes before it lets the user leave, at most ten.
+  int StepsBack() {
+    int steps = 0;
+    for (; steps < 10 && view->CanGoBack(); ++steps) {
+      view->GoBack();
+      Events();
+      // Time for the pages' own timers.
+      Pause(300);
+      Events();
+      if (steps == 0) afterFirst = view->Url();
+    }
+    return steps;
+  }
+
+  Site stranger;
+  QString afterFirst;
+};
+
+// Back walks only the pages that the app loaded and that the user tapped to, whatever a page or a frame does to the
+// history without the user's tap: in each web view of the app, configured as its screen configures it, back reaches
+// the first page and then leaves, as it does where the page plays no trick, and no page hears the user's step.
+TEST_P(HistoryInViewTest, BackLeavesWhateverThePageDoes) {
+  const AppWebView app = AppWebViews(site.Url())[GetParam()];
+  const bool followsTaps = app.options.hookPattern.isEmpty();
+  for (const HistoryTrick& trick : kHistoryTricks) {
+    SCOPED_TRACE(trick.name);
+    const auto script = [&](const char* part, const QString& target, const Site& host) {
+      return part == kTrap ? QString(kTrap).arg(target, host.Url()) : QString(part);
+    };
+    const QString second = "<body style='margin: 0'><p>second</p>" +
+                           (*trick.inFrame ? "<iframe src=" + stranger.Url("/frame") + "></iframe>" : QString()) +
+                           "<script>" + script(trick.inSecond, "/first", site) + "</script>";
+    const QString first = "<a id=next style='display: block; height: 100vh' href=" + site.Url("/second") +
+                          ">next</a><script>" + script(trick.inFirst, "/first", site) + "</script>";
+    site.pages = {{"/first", first.toUtf8()}, {"/second", second.toUtf8()}, {"/second?away", "away"}};
+    stranger.pages = {{"/frame", ("<script>" + script(trick.inFrame, "/frame", stranger) + "</script>").toUtf8()}};
+    Open(app.options);
+    view->SetNavigationFilter(
+        [keeps = app.keepsToItsSites, hears = app.options.alsoHears, first = true](const QString& url) mutable {
+          return !keeps || std::exchange(first, false) || hears(url);
+        });
+    // A view that follows no tap meets the trick in its first page.
+    const QString& start = followsTaps ? first : second;
+    app.loadsHtml ? view->LoadHtml(start) : view->LoadUrl(site.Url(followsTaps ? "/first" : "/second"));
+    Events();
+    const QString firstUrl = view->Url();
+    if (followsTaps) {
+      Tap("#next");
+      ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains("/second"); }));
+    }
+    Pause(300);
+    Events();
+    site.requests.clear();
+    stranger.requests.clear();
+    EXPECT_EQ(StepsBack(), followsTaps ? 1 : 0);
+    if (followsTaps) EXPECT_EQ(afterFirst, firstUrl);
+    EXPECT_FALSE(site.requests.contains("/popped") || stranger.requests.contains("/popped"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryView, HistoryInViewTest, testing::Range<size_t>(0, AppWebViews({}).size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                           std::string name = AppWebViews({})[info.param].name;
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
 
 TEST_F(WebTest, AHandlerMayDestroyEveryView) {
   Open();

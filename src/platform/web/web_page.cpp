@@ -50,6 +50,11 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
     }));
   });
   send('committed', '');
+  // Whether the user's tap is what the document is doing now; no script of the page can fake one.
+  const activation = navigator.userActivation;
+  const isActive = Object.getOwnPropertyDescriptor(UserActivation.prototype, 'isActive').get;
+  const apply = Reflect.apply;
+  const tapped = () => apply(isActive, activation, []);
 
   const Address = URL;
   const resolve = url => { try { return new Address(url, document.baseURI).href; } catch { return ''; } };
@@ -60,20 +65,21 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
     return isBridge;
   };
   // Any other page change that this document starts is announced before the engine asks about it, so that the app
-  // can tell it from one that a foreign frame starts.
-  const announce = url => send('leaving', url);
+  // can tell it from one that a foreign frame starts, and tell whether the user's tap started it.
+  const announce = url => send(tapped() ? 'following' : 'leaving', url);
   window.navigation?.addEventListener('navigate', event => {
     if (hear(event.destination.url)) return event.preventDefault();
     if (!event.destination.sameDocument) announce(event.destination.url);
   });
-  // A history step has no "navigate" event here. No foreign frame reaches this document's `history`.
+  // A history step has no "navigate" event here. No foreign frame reaches this document's `history`. A step that the
+  // user did not tap for is not taken, or a page could step the user back to where the user had just left.
   for (const [name, fixed] of [['back', -1], ['forward', 1], ['go']]) {
     const step = history[name];
     history[name] = function (...rest) {
       const delta = fixed ?? (Math.trunc(Number(rest[0])) || 0);
-      if (delta) send('stepping', String(delta));
-      else announce(location.href);
-      return Reflect.apply(step, this, rest);
+      if (!delta) announce(location.href);
+      else if (tapped()) send('stepping', String(delta));
+      return apply(step, this, rest);
     };
   }
   const open = window.open;
@@ -295,6 +301,10 @@ void WebPage::CreateSurface() {
     if (!row.rule) return reach(row.engine, arguments.size() > 1 ? QVariant(arguments) : arguments.value(0));
     Guarded([&] { row.rule(*this, arguments); });
   });
+  // The engine tells each change of the top document's entries by resetting its lists.
+  const auto* history = EngineProperty("history").value<QObject*>();
+  if (auto* entries = history ? history->property("items").value<QAbstractItemModel*>() : nullptr)
+    connect(entries, &QAbstractItemModel::modelReset, this, &WebPage::FollowHistory);
 }
 
 // Cancels the scene's scale and lies on whole pixels, or the page would be blurred and laid out 750 pixels wide. The
@@ -337,14 +347,14 @@ void WebPage::LoadUrl(const QString& url) {
   if (!parsed) return EndLoad(url, "not a web address");
   headerOrigin_ = url;
   home_ = *parsed;
-  Load(*parsed);
+  Load(*parsed, true);
 }
 
 void WebPage::LoadHtml(const QString& html) {
   const QString host = 'h' + RandomName();
   htmlByHost_[host] = html.toUtf8();
   home_ = QUrl(Format("{0}://{1}/", WebProfile::kHtmlScheme, host));
-  Load(home_);
+  Load(home_, true);
 }
 
 bool WebPage::Trusts(const QUrl& document) const {
@@ -357,14 +367,16 @@ bool WebPage::Trusts(const QUrl& document) const {
   return heard;
 }
 
-bool WebPage::TakeAnnounced(const QUrl& url) {
-  const auto announced = std::ranges::find(announced_, WithoutFragment(url));
-  if (announced == announced_.end()) return false;
+std::optional<bool> WebPage::TakeAnnounced(const QUrl& url) {
+  const auto announced = std::ranges::find(announced_, WithoutFragment(url), &Announced::url);
+  if (announced == announced_.end()) return std::nullopt;
+  const bool byTap = announced->byTap;
   announced_.erase(announced);
-  return true;
+  return byTap;
 }
 
-void WebPage::Load(const QUrl& url) {
+void WebPage::Load(const QUrl& url, bool byUser) {
+  loadIsUsers_ = byUser;
   Leave(url);
   target_ = url;
   Enter(Phase::Requested);
@@ -385,38 +397,36 @@ bool WebPage::ReachesStep(int delta) const {
   return delta != 0 && EngineProperty(delta < 0 ? "canGoBack" : "canGoForward").toBool();
 }
 
-// Any page and any of its frames can add entries to the view's history without end, pushed states and "#" jumps that
-// load nothing, so that each press of back would step one of them. The user's step passes over them to the nearest
-// entry at which a top document began, other than the present address: a page keeps the user for a few steps at most.
-int WebPage::StepOffset(int direction) const {
+// Any page and any of its frames can add entries to the view's history without end, pushed states, "#" jumps and pages
+// that it loads, so that each press of back would step one of them; the user's step passes over them. The engine tells
+// changes of its frames' entries only with the next change of the top document's, so they are taken in here too.
+void WebPage::FollowHistory() {
   const auto* history = EngineProperty("history").value<QObject*>();
-  const auto* entries =
-      history ? history->property(direction < 0 ? "backItems" : "forwardItems").value<QAbstractItemModel*>() : nullptr;
-  if (!entries) return 0;
+  const auto* entries = history ? history->property("items").value<QAbstractItemModel*>() : nullptr;
+  if (!entries) return;
   const QHash<int, QByteArray> roles = entries->roleNames();
   const int urlRole = roles.key("url", -1);
   const int offsetRole = roles.key("offset", -1);
-  const QUrl present = WithoutFragment(EngineProperty("url").toUrl());
-  int nearest = 0;
+  PageHistory::List list;
   for (int row = 0; row < entries->rowCount(); ++row) {
     const QModelIndex entry = entries->index(row, 0);
-    const QUrl url = WithoutFragment(entry.data(urlRole).toUrl());
-    const int offset = entry.data(offsetRole).toInt();
-    if (offset * direction <= 0 || url == present || !documents_.contains(url)) continue;
-    if (nearest == 0 || std::abs(offset) < std::abs(nearest)) nearest = offset;
+    if (entry.data(offsetRole).toInt() == 0) list.present = row;
+    list.urls.push_back(entry.data(urlRole).toUrl());
   }
-  return nearest;
+  history_.Follow(list);
 }
 
-// The engine tells no step where every entry that way was added without the user's touch.
-bool WebPage::CanStep(int direction) const { return ReachesStep(direction) && StepOffset(direction) != 0; }
+bool WebPage::CanStep(int direction) {
+  FollowHistory();
+  return ReachesStep(direction) && history_.StepOffset(direction) != 0;
+}
 
 void WebPage::Step(int direction) {
-  const int offset = CanStep(direction) ? StepOffset(direction) : 0;
+  const int offset = CanStep(direction) ? history_.StepOffset(direction) : 0;
   if (offset == 0) return;
   stepAsked_ = true;
-  // The engine's own step also passes over the pages that were added without the user's touch.
-  if (offset == direction) return Command(direction < 0 ? "goBack" : "goForward");
+  history_.ExpectStep(offset);
+  // The engine's own step would pass over other entries than these.
   QMetaObject::invokeMethod(surface_, "goBackOrForward", Q_ARG(int, offset));
   Settle();
 }
@@ -442,12 +452,17 @@ void WebPage::decide(QObject* request) {
   // A frame of any site may step the view's history, so a step is followed only when the app or the top document has
   // asked for one. The app reloads nothing; the top document announces its own reloads.
   const bool isAskedStep = type == "BackForwardNavigation" && std::exchange(stepAsked_, false);
-  const bool startedByApp = isRedirect ? targetIsApps_ : type == "TypedNavigation" || isAskedStep;
+  const bool isTyped = type == "TypedNavigation";
+  const bool startedByApp = isRedirect ? targetIsApps_ : isTyped || isAskedStep;
   // What the top document has not announced, a foreign frame has started: it never reaches the view.
-  if (!startedByApp && !isRedirect && !TakeAnnounced(url)) return answer(false);
+  const std::optional<bool> byTap = startedByApp || isRedirect ? std::optional(false) : TakeAnnounced(url);
+  if (!byTap) return answer(false);
   if (Admit(url, startedByApp)) {
     answer(true);
     targetIsApps_ = startedByApp;
+    targetIsUsers_ = isRedirect ? targetIsUsers_ : isTyped ? loadIsUsers_ : *byTap;
+    // A step makes no entry.
+    if (type != "BackForwardNavigation") history_.Expect(url, targetIsUsers_);
     BeginLoad(url);
   } else {
     answer(false);
@@ -476,9 +491,9 @@ bool WebPage::Hook(const QUrl& url) {
 
 // A window that a foreign frame opens is not opened, not even here.
 void WebPage::openHere(const QUrl& url) {
-  if (!TakeAnnounced(url) || Hook(url) || !IsWebUrl(url.toString()))
-    return TellRefused("newWindowRequested", Address(url));
-  Report([this, url] { Load(url); });
+  const std::optional<bool> byTap = TakeAnnounced(url);
+  if (!byTap || Hook(url) || !IsWebUrl(url.toString())) return TellRefused("newWindowRequested", Address(url));
+  Report([this, url, byUser = *byTap] { Load(url, byUser); });
 }
 
 void WebPage::BeginLoad(const QUrl& url) {
@@ -515,6 +530,9 @@ void WebPage::noteCrash() {
 }
 
 void WebPage::EndLoad(const QString& address, const QString& error) {
+  // Its entry has been made, if it makes one.
+  FollowHistory();
+  history_.Forget();
   Enter(Phase::Done);
   Report([=, this] {
     reportedPhase_ = Phase::Done;
@@ -531,12 +549,12 @@ void WebPage::hear(const QString& line) {
   if (kind == "committed") {
     announced_.clear();
     stepAsked_ = false;
+    history_.Committed();
   }
-  if (kind == "committed") documents_.insert(WithoutFragment(QUrl(line.section('\n', 1, 1))));
   if (kind == "stepping") stepAsked_ = stepAsked_ || ReachesStep(line.section('\n', 2).toInt());
-  if (kind == "leaving") {
+  if (kind == "leaving" || kind == "following") {
     if (announced_.size() == kMostAnnounced) announced_.erase(announced_.begin());
-    announced_.push_back(WithoutFragment(QUrl(line.section('\n', 2))));
+    announced_.push_back({WithoutFragment(QUrl(line.section('\n', 2))), kind == "following"});
   }
   if (kind == "committed" && phase_ == Phase::Requested) Enter(Phase::Committed);
   if (kind == "parsed" && phase_ == Phase::Committed) Enter(Phase::Parsed);

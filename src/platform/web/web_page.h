@@ -2,10 +2,10 @@
 
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTimer>
 #include <map>
 
+#include "platform/web/page_history.h"
 #include "platform/web/web_view.h"
 
 namespace korvel::platform {
@@ -34,7 +34,7 @@ class WebPage : public Node {
   // Calls a method of the engine's view, and waits for the page to follow.
   void Command(const char* method);
   // Whether the view's history has a page back (-1) or forward (1) for the user, and steps to it.
-  bool CanStep(int direction) const;
+  bool CanStep(int direction);
   void Step(int direction);
   Task<QVariant> Evaluate(const QString& script);
   Task<> Settle();
@@ -76,18 +76,20 @@ class WebPage : public Node {
 
   void CreateSurface();
   void Fit();
-  void Load(const QUrl& url);
+  // `byUser` tells whether the page is the app's own load or one that the user reached by a tap.
+  void Load(const QUrl& url, bool byUser);
   // Readies the top document to be replaced by `next`, unless that is a jump within it.
   void Leave(const QUrl& next);
   bool Admit(const QUrl& url, bool startedByApp);
   // Whether the view hears the messages and links of `document`, a top document's address.
   bool Trusts(const QUrl& document) const;
-  // Whether the top document has announced a change to `url`; the announcement is then used up.
-  bool TakeAnnounced(const QUrl& url);
+  // Whether the top document has announced a change to `url`, and then whether the user's tap started it; the
+  // announcement is then used up.
+  std::optional<bool> TakeAnnounced(const QUrl& url);
   // Whether the view's history reaches `delta` steps away, as far as the engine tells, which is one step either way.
   bool ReachesStep(int delta) const;
-  // How many entries of the view's history away the user's step back (-1) or forward (1) goes; 0 for none.
-  int StepOffset(int direction) const;
+  // Takes in the engine's history as it is now.
+  void FollowHistory();
   bool Hook(const QUrl& url);
   void BeginLoad(const QUrl& url);
   void EndLoad(const QString& address, const QString& error);
@@ -114,16 +116,21 @@ class WebPage : public Node {
   QUrl target_;
   // Where the app's own load went: its origin is heard.
   QUrl home_;
+  struct Announced {
+    QUrl url;
+    bool byTap;
+  };
   // The page changes and windows that the top document has started and the engine has not yet asked about.
-  std::vector<QUrl> announced_;
+  std::vector<Announced> announced_;
   // Whether the app or the top document has asked for a history step that the engine has not yet asked about. Any
   // other step is a foreign frame's.
   bool stepAsked_ = false;
-  // The addresses, without their fragments, at which the view's top documents began. The entries of the history that
-  // none of them began at are a document's own (a "#" jump, a state that it pushed) or a frame's.
-  QSet<QUrl> documents_;
+  PageHistory history_;
   QString headerOrigin_;
   bool targetIsApps_ = false;
+  // Whether the app loaded the page on its way or the user tapped to it, and so whether it is a step of the history.
+  bool targetIsUsers_ = false;
+  bool loadIsUsers_ = false;
   std::map<QString, QByteArray> htmlByHost_;
   // What the view has been told so far.
   Phase reportedPhase_ = Phase::Blank;
