@@ -35,10 +35,11 @@ inline constexpr Sight kSights[] = {
      .open = "StartQuestionnaireDialogView",
      .target = "StartQuestionnaireChoiceImage[1]",
      .setUp = "server fail /content/files/Questionnaires/* http:404 always"},
+    // A question with choices in words shows its banner above them.
     {.view = "StartQuestionnaireDialogView",
      .cell = "question's banner",
-     .open = "StartQuestionnaireDialogView/one-picture",
-     .target = "StartQuestionnaireDialogView",
+     .open = "StartQuestionnaireDialogView/texts",
+     .target = "StartQuestionnaireDialogView.multiChoiceTextView",
      .setUp = "server fail /content/files/Questionnaires/* http:404 always"},
     {.view = "QUOVLinkUserDataDialogView",
      .cell = "badge that the account wears",
@@ -169,7 +170,7 @@ inline constexpr Sight kSights[] = {
     {.view = "MoviePlayerDialogView",
      .cell = "channel's picture",
      .open = "MoviePlayerDialogView",
-     .target = "MoviePlayerDialogView"},
+     .target = "MoviePlayerDialogView.channelRawImage"},
     {.view = "RelatedVideosList",
      .cell = "related movie's thumbnail",
      .open = "MoviePlayerDialogView",
@@ -215,7 +216,7 @@ inline constexpr Sight kSights[] = {
     {.view = "BookAllView", .cell = "title's cover", .open = "BookAllView", .target = "BookAllView"},
     {.view = "BookFavoriteView", .cell = "title's cover", .open = "BookFavoriteView", .target = "BookFavoriteView"},
     {.view = "BookHistoryView", .cell = "title's cover", .open = "BookHistoryView", .target = "BookHistoryView"},
-    {.view = "TitleDetailView", .cell = "title's cover", .open = "TitleDetailView", .target = "TitleDetailView"},
+    {.view = "TitleDetailView", .cell = "title's cover", .open = "TitleDetailView", .target = "TitleDetailView.image"},
     {.view = "ChapterBlockView",
      .cell = "chapter's thumbnail",
      .open = "TitleDetailView",
@@ -260,6 +261,9 @@ inline constexpr Sight kSights[] = {
     {"SouvenirExpoGroupBlock", "souvenir had", "SouvenirExpoGroupBlock", "SouvenirExpoGroupBlock[2]"},
     {"SouvenirExpoGroupBlock", "souvenir never had", "SouvenirExpoGroupBlock", "SouvenirExpoGroupBlock[1]",
      "SouvenirExpoGroupBlock[1].\"?\""},
+    {"SouvenirLimitedTimeBlock", "souvenir had", "SouvenirLimitedTimeBlock", "SouvenirLimitedTimeBlock[2]"},
+    {"SouvenirLimitedTimeBlock", "souvenir never had", "SouvenirLimitedTimeBlock", "SouvenirLimitedTimeBlock[1]",
+     "SouvenirLimitedTimeBlock[1].\"?\""},
     {.view = "SouvenirCheckInLogItemSet",
      .cell = "souvenir of the entry",
      .open = "SouvenirCheckInLogsDialogView",
@@ -384,14 +388,6 @@ inline constexpr Sight kSights[] = {
      .open = "RankResetDialogView",
      .target = "RankResetDialogView.newRankImage",
      .setUp = "server fail /cdn/orvix-api/image/* http:404 always"},
-};
-
-// Rows that no run can hold. The limited-time list, which no flow opens, makes up its spots at random in each run, so
-// that a run may hold no spot had or none never had; its rows wear the face of the expo group's rows
-// (`SouvenirRowFace`), which are looked at.
-inline constexpr std::pair<std::string_view, std::string_view> kNotDriven[] = {
-    {"SouvenirLimitedTimeBlock", "souvenir had"},
-    {"SouvenirLimitedTimeBlock", "souvenir never had"},
 };
 
 }  // namespace korvel::framework

@@ -54,7 +54,6 @@ TEST(PictureCellsTest, EachRowHasItsSight) {
   for (const PictureCell& row : kPictureCells) ++rows[{row.view, row.cell}];
   std::map<Cell, int> sights;
   for (const Sight& sight : kSights) ++sights[{sight.view, sight.cell}];
-  for (const Cell& cell : kNotDriven) ++sights[cell];
   for (const auto& [cell, count] : rows) {
     EXPECT_EQ(count, 1) << NameOf(cell.first, cell.second) << " has more than one row";
     EXPECT_TRUE(sights.contains(cell)) << NameOf(cell.first, cell.second) << " is not looked at";

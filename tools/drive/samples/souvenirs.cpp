@@ -117,6 +117,20 @@ Task<> OpenExpoRows() {
   }
 }
 
+// The limited-time list makes up its spots at random; these two rows hold one spot never had and one had.
+Task<> OpenLimitedTimeRows() {
+  const auto view = co_await OpenToolView();
+  for (const int received : {0, 1}) {
+    Spot spot = co_await FetchSpot(19);
+    spot->start_date = "2025/06/01";
+    spot->end_date = "2025/06/30";
+    spot->receive_num = received;
+    spot->present_num = 0;
+    spot->checkin_time = DateTime(2025, 6, 1).ToUnixSeconds();
+    AddRow<SouvenirLimitedTimeBlock>(view)->SetupView(*spot);
+  }
+}
+
 Task<> OpenFriendBlocks() {
   const auto friends = co_await SouvenirFriendListDialogPresenter::FetchFriendList();
   const auto view = co_await OpenToolView();
@@ -141,6 +155,7 @@ const Samples kSamples{
     {"ToolCheckinButtonView", OpenRewards},
     {"ToolFeatureButtonView", OpenFeatureButtons},
     {"SouvenirExpoGroupBlock", OpenExpoRows},
+    {"SouvenirLimitedTimeBlock", OpenLimitedTimeRows},
     {"FriendBlockView", OpenFriendBlocks},
 };
 
