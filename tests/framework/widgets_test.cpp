@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+
 #include "framework/widgets/layout_components.h"
 #include "framework/widgets/small_views.h"
 #include "framework/widgets/text_hyper_link.h"
@@ -115,6 +117,51 @@ TEST(TextHyperLinks, ATextOfManyLinksIsReadInOnePass) {
     }
   }
   EXPECT_EQ(TextHyperLink::ParseHTMLLinks(input + "</a>" + copies), output + "</a>" + copiesConverted);
+}
+
+// The shapes whose anchors are many and alike: converted anchors that end as many left ones do, and copies of
+// converted anchors after a stray closing, each later one joined to the one before, in the reverse order or all of one.
+// Each is read in a time that grows with its length.
+TEST(TextHyperLinks, ManyAnchorsThatAreAlikeAreReadInATimeThatGrowsWithTheText) {
+  constexpr int kLinks = 20'000;
+  const auto anchor = [](int link) { return QString(R"(<a href="u%1">t</a>)").arg(link); };
+  const auto link = [](int link) { return Link("u" + QString::number(link), "t"); };
+  struct Shape {
+    const char* name;
+    QString input;
+    QString output;
+  };
+  Shape shapes[] = {{"converted anchors that end as left ones do", {}, {}},
+                    {"copies in the reverse order", "", ""},
+                    {"copies of one anchor", anchor(0) + " </a>", link(0) + " </a>"}};
+  for (int each = 0; each < kLinks; ++each) {
+    shapes[0].input += QString(R"(<a href="u%1">t<a>x</a> <a>x</a> )").arg(each);
+    shapes[0].output += link(each) + " <a>x</a> ";
+    shapes[1].input += anchor(each) + ' ';
+    shapes[1].output += link(each) + ' ';
+    shapes[2].input += ' ' + anchor(0);
+    shapes[2].output += ' ' + link(0);
+  }
+  shapes[1].input += "</a>";
+  shapes[1].output += "</a>";
+  for (int each = kLinks - 1; each >= 0; --each) {
+    shapes[1].input += ' ' + anchor(each);
+    shapes[1].output += ' ' + link(each);
+  }
+  QString links;
+  for (int each = 0; each < kLinks; ++each) links += anchor(each) + ' ';
+  QElapsedTimer timer;
+  timer.start();
+  (void)TextHyperLink::ParseHTMLLinks(links);
+  const qint64 plain = timer.elapsed();
+  for (const auto& [name, input, output] : shapes) {
+    SCOPED_TRACE(name);
+    timer.start();
+    EXPECT_EQ(TextHyperLink::ParseHTMLLinks(input), output);
+    // As long as as many links that are not alike, at most; a time that grows with the square of the links is a
+    // hundred times as long.
+    EXPECT_LT(timer.elapsed(), 10 * plain + 100);
+  }
 }
 
 TEST_F(Widgets, OnlyWebAndMailLinksLeaveTheApp) {

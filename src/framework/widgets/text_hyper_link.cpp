@@ -2,8 +2,9 @@
 
 #include <QHash>
 #include <QRegularExpression>
-#include <list>
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "framework/device/log_utility.h"
@@ -85,129 +86,157 @@ std::pair<std::vector<Anchored>, QStringView> Anchors(QStringView text) {
   return {std::move(anchors), text};
 }
 
-// The text from its last "<a", or a null text when it has none.
-QString LastOpening(QStringView text) {
-  const qsizetype at = text.lastIndexOf(kOpen);
-  return at < 0 ? QString() : text.sliced(at).toString();
+// The link markup of an anchor, when its target and its text are not blank.
+std::optional<QString> Linked(QStringView anchor) {
+  const QString text = anchor.toString();
+  const QString target = Target(text);
+  const QString shown = Between(text, ">", "<");
+  if (target.trimmed().isEmpty() || shown.trimmed().isEmpty()) return std::nullopt;
+  return LinkMarkup(target, shown);
 }
 
 // Puts the converted text together from its end: the rest that was not read, then each anchor with the text before
 // it. A converted anchor also takes the place of every copy of itself in what follows it, as that is by then. Each
-// copy ends at a "</a>" that still stands (of an anchor left as it was, or in the rest), and reaches no further back
-// than the one before, so the text is kept in pieces that each end at one, and a copy is looked for only in the
-// pieces that end with the same last "<a" as the anchor.
+// copy ends at a "</a>" that still stands (of an anchor left as it was, or in the rest) and reaches no further back
+// than the one before, so the text is kept in pieces that each end at one. The converted anchors are known before, as
+// a tree of their parts from each "<a" to the next, read from their ends; each piece follows that tree back from its
+// end as far as its text matches, and so stands at the end of each anchor whose copy it ends with.
 class Converted {
  public:
-  explicit Converted(QStringView rest) {
+  Converted(QStringView rest, const std::vector<QStringView>& linked) {
+    for (const QStringView anchor : linked) Learn(anchor);
+    std::vector<QStringView> pieces;
     for (qsizetype close; (close = rest.indexOf(kClose)) >= 0; rest = rest.sliced(close + kClose.size())) {
-      Stand(pieces_.end(), rest.first(close + kClose.size()).toString());
+      pieces.push_back(rest.first(close + kClose.size()));
     }
-    end_ = rest.toString();
+    StandFirst(rest.toString(), false);
+    for (auto piece = pieces.crbegin(); piece != pieces.crend(); ++piece) StandFirst(piece->toString(), true);
   }
 
   void Add(QStringView before, QStringView anchor, const std::optional<QString>& link) {
     if (!link) {
-      // The text before the first piece becomes part of it, and the anchor ends a new one.
-      Prepend(JoinedFront(), pieces_.begin());
-      Stand(pieces_.begin(), before.toString().append(anchor));
+      StandFirst(before.toString().append(anchor), true);
       return;
     }
     ReplaceCopies(anchor, *link);
-    front_ << *link;
-    if (!before.isEmpty()) front_ << before.toString();
+    const QString text = before.toString().append(*link);
+    Prepend(text, first_, text.lastIndexOf(kOpen));
   }
 
-  QString Text() {
-    QString text = JoinedFront();
-    for (const Piece& piece : pieces_) text += piece.text;
-    return text + end_;
+  QString Text() const {
+    QString text;
+    for (int piece = first_; piece >= 0; piece = pieces_[piece].next) text += pieces_[piece].text;
+    return text;
   }
 
  private:
   struct Piece {
     QString text;
-    QString last;  // its last "<a" on, as its bucket's key
-    std::size_t slot = 0;
+    int previous = -1;
+    int next = -1;
+    int node = 0;        // in the anchors' tree, as far back as the piece's end matches
+    qsizetype from = 0;  // where that match begins
+    bool stuck = false;  // when it can match no further back
+    bool gone = false;   // joined to the next, as a copy that was replaced
+    // The "<a"s that the match has come to, as far from the end, nearest first.
+    std::vector<qsizetype> opens;
   };
-  using Place = std::list<Piece>::iterator;
+  struct Node {
+    bool anchor = false;
+    std::vector<int> ends;  // the pieces that end with a copy of the anchor that ends here
+  };
 
-  void Stand(Place at, QString text) {
-    const Place piece = pieces_.insert(at, Piece{std::move(text), {}});
-    File(piece);
-  }
-
-  void File(Place piece) {
-    piece->last = LastOpening(piece->text);
-    if (piece->last.isNull()) return;
-    std::vector<Place>& bucket = byLast_[piece->last];
-    piece->slot = bucket.size();
-    bucket.push_back(piece);
-  }
-
-  void Unfile(Place piece) {
-    if (piece->last.isNull()) return;
-    std::vector<Place>& bucket = byLast_[piece->last];
-    bucket[piece->slot] = bucket.back();
-    bucket[piece->slot]->slot = piece->slot;
-    bucket.pop_back();
-  }
-
-  // Puts `text` before the piece at `at`, or before the end after the last one.
-  void Prepend(const QString& text, Place at) {
-    if (text.isEmpty()) return;
-    if (at == pieces_.end()) {
-      end_.prepend(text);
-      return;
+  void Learn(QStringView anchor) {
+    int node = 0;
+    for (qsizetype from = anchor.size(), at; from > 0; from = at) {
+      if ((at = anchor.first(from).lastIndexOf(kOpen)) < 0) return;
+      longest_ = std::max(longest_, from - at);
+      auto edge = edges_.find({node, anchor.sliced(at, from - at)});
+      if (edge == edges_.end()) {
+        edge = edges_.insert({node, anchor.sliced(at, from - at)}, int(nodes_.size()));
+        nodes_.emplace_back();
+      }
+      node = *edge;
     }
-    at->text.prepend(text);
-    // Its last "<a" is still its own, unless it had none.
-    if (at->last.isNull()) File(at);
+    nodes_[node].anchor = true;
+    ofAnchor_.insert(anchor, node);
   }
 
-  QString JoinedFront() {
-    QString text;
-    for (auto part = front_.crbegin(); part != front_.crend(); ++part) text += *part;
-    front_.clear();
-    return text;
+  void StandFirst(QString text, bool matched) {
+    if (first_ >= 0) pieces_[first_].previous = int(pieces_.size());
+    const qsizetype size = text.size();
+    const qsizetype last = text.lastIndexOf(kOpen);
+    pieces_.push_back(Piece{std::move(text), -1, first_, 0, size, !matched, false, {}});
+    first_ = int(pieces_.size()) - 1;
+    Match(first_, last);
   }
 
-  // Whether the first piece, with the text before it, ends with `anchor`.
-  bool FirstEndsWith(QStringView anchor) const {
-    const QString& own = pieces_.front().text;
-    if (own.size() >= anchor.size()) return own.endsWith(anchor);
-    if (!anchor.endsWith(own)) return false;
-    qsizetype left = anchor.size() - own.size();
-    for (const QString& part : front_) {
-      const qsizetype taken = std::min(left, part.size());
-      if (anchor.sliced(left - taken, taken) != QStringView(part).last(taken)) return false;
-      if ((left -= taken) == 0) return true;
-    }
-    return false;
-  }
-
-  void ReplaceCopies(QStringView anchor, const QString& link) {
-    if (pieces_.empty()) return;
-    std::vector<Place> copies;
-    if (FirstEndsWith(anchor)) copies.push_back(pieces_.begin());
-    if (const auto bucket = byLast_.constFind(LastOpening(anchor)); bucket != byLast_.cend()) {
-      for (const Place piece : *bucket) {
-        if (piece != pieces_.begin() && piece->text.endsWith(anchor)) copies.push_back(piece);
+  // Follows the tree further back from where the piece's match begins, from the "<a" at `at`, the last before it. A
+  // part longer than any in the tree matches none, so no "<a" is looked for further back than that.
+  void Match(int id, qsizetype at) {
+    Piece& piece = pieces_[id];
+    while (!piece.stuck && at >= 0) {
+      const QStringView text = piece.text;
+      piece.opens.push_back(text.size() - at);
+      const auto edge = edges_.constFind({piece.node, text.sliced(at, piece.from - at)});
+      if (edge == edges_.cend()) {
+        piece.stuck = true;
+        return;
+      }
+      piece.node = *edge;
+      piece.from = at;
+      if (nodes_[piece.node].anchor) nodes_[piece.node].ends.push_back(id);
+      const qsizetype start = std::max<qsizetype>(0, at - longest_);
+      at = text.sliced(start, piece.from - start).lastIndexOf(kOpen);
+      if (at >= 0) {
+        at += start;
+      } else if (start > 0) {
+        piece.stuck = true;
       }
     }
-    for (const Place piece : copies) {
-      if (piece == pieces_.begin()) piece->text.prepend(JoinedFront());
-      piece->text.chop(anchor.size());
-      const QString merged = piece->text + link;
-      Unfile(piece);
-      Prepend(merged, pieces_.erase(piece));
+  }
+
+  // Puts `text`, whose last "<a" is at `opening`, before the piece, copying the shorter of the two, so that a piece
+  // that grows by many joins is not copied at each; its match may then go further back. The text ends with a link's
+  // ">", so no "<a" begins where the two meet.
+  void Prepend(QString text, int id, qsizetype opening) {
+    if (text.isEmpty()) return;
+    Piece& piece = pieces_[id];
+    const qsizetype added = text.size();
+    if (added > piece.text.size()) {
+      piece.text = std::move(text.append(piece.text));
+    } else {
+      piece.text.prepend(text);
+    }
+    piece.from += added;
+    Match(id, opening);
+  }
+
+  // A copy found as the pieces grow by this replacing is the next same anchor's to replace, as it is in one pass.
+  void ReplaceCopies(QStringView anchor, const QString& link) {
+    for (const int id : std::exchange(nodes_[ofAnchor_.value(anchor)].ends, {})) {
+      Piece& piece = pieces_[id];
+      if (piece.gone) continue;
+      // The last "<a" before the copy is the next that the match came to, if any.
+      const auto before = std::ranges::upper_bound(piece.opens, anchor.size());
+      piece.text.chop(anchor.size());
+      qsizetype opening = before == piece.opens.end() ? -1 : piece.text.size() + anchor.size() - *before;
+      if (const qsizetype inLink = link.lastIndexOf(kOpen); inLink >= 0) opening = piece.text.size() + inLink;
+      piece.text += link;
+      if (piece.previous >= 0) pieces_[piece.previous].next = piece.next;
+      pieces_[piece.next].previous = piece.previous;
+      if (first_ == id) first_ = piece.next;
+      piece.gone = piece.stuck = true;
+      Prepend(std::exchange(piece.text, {}), piece.next, opening);
     }
   }
 
-  std::list<Piece> pieces_;
-  QHash<QString, std::vector<Place>> byLast_;
-  // The text before the first piece, from its end.
-  QStringList front_;
-  QString end_;
+  std::vector<Piece> pieces_;
+  int first_ = -1;
+  std::vector<Node> nodes_{1};
+  QHash<std::pair<int, QStringView>, int> edges_;
+  QHash<QStringView, int> ofAnchor_;
+  qsizetype longest_ = 0;  // of the tree's parts
 };
 
 }  // namespace
@@ -218,14 +247,15 @@ class Converted {
 // anchor also converts each copy of itself in what follows, as that reads once the rest is converted.
 QString TextHyperLink::ParseHTMLLinks(const QString& input) {
   const auto [anchors, rest] = Anchors(input);
-  Converted converted(rest);
-  for (auto each = anchors.crbegin(); each != anchors.crend(); ++each) {
-    const QString anchor = each->anchor.toString();
-    const QString target = Target(anchor);
-    const QString text = Between(anchor, ">", "<");
-    const bool linked = !target.trimmed().isEmpty() && !text.trimmed().isEmpty();
-    converted.Add(each->before, each->anchor, linked ? std::optional(LinkMarkup(target, text)) : std::nullopt);
+  std::vector<std::optional<QString>> links;
+  std::vector<QStringView> linked;
+  for (const Anchored& each : anchors) {
+    links.push_back(Linked(each.anchor));
+    if (links.back()) linked.push_back(each.anchor);
   }
+  Converted converted(rest, linked);
+  for (std::size_t each = anchors.size(); each-- > 0;)
+    converted.Add(anchors[each].before, anchors[each].anchor, links[each]);
   return converted.Text();
 }
 

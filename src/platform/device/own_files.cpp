@@ -219,6 +219,11 @@ OwnFolder::~OwnFolder() {
   if (handle_ >= 0) ::close(handle_);
 }
 
+QString OwnFolder::Path() const {
+  const QString path = QFile::symLinkTarget("/proc/self/fd/" + QString::number(handle_));
+  return path.startsWith('/') ? path : QString();
+}
+
 EntryKind OwnFolder::Kind(const QString& name) const { return KindAt(handle_, Name(name).constData()); }
 
 QStringList OwnFolder::Names() const {

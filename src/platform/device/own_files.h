@@ -59,7 +59,8 @@ constexpr OwnFileOperation kOwnFileOperations[] = {
      "user may write in it, as the data folder is; the root itself may be one that every user shares, as /tmp is, "
      "where nobody may remove or rename another's entry; otherwise the app's own cache place is taken the same way, "
      "or the cache is off, said in one log line; folders that are missing are made for the user alone, the build's "
-     "folder is kept to the user alone, and a link in it goes before the engine writes there"},
+     "folder is kept to the user alone, the engine is given its path through no link, and a link in it goes before the "
+     "engine writes there"},
 };
 
 // Why the folder that `handle` is open on is not this user's alone, or an empty text when it is: only its user (or the
@@ -99,6 +100,8 @@ class OwnFolder {
   OwnFolder(OwnFolder&& other) noexcept;
   OwnFolder& operator=(OwnFolder&&) = delete;
 
+  // Where the folder is now, by a path through no link; empty when that cannot be told.
+  QString Path() const;
   EntryKind Kind(const QString& name) const;
   QStringList Names() const;
   // Never through a link; anything but a plain file fails.

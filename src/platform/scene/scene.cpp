@@ -80,7 +80,15 @@ std::optional<QString> detail::KeepOnlyQmlCache(const QString& own, const QStrin
                                                 QString* why) {
   const QString caches = own + '/' + place;
   const QString kept = caches + '/' + build;
-  if (!OwnFolder::MakeUsersAlone(kept, why)) return std::nullopt;
+  const auto checked = OwnFolder::MakeUsersAlone(kept, why);
+  if (!checked) return std::nullopt;
+  // The engine reads and writes by path: the one it is given goes through no link, which another user could turn away
+  // from the folder that was checked.
+  const QString path = checked->Path();
+  if (path.isEmpty()) {
+    if (why) *why = kept + " cannot be told through no link";
+    return std::nullopt;
+  }
   if (const auto all = OwnFolder::Make(own)) {
     // Builds that were kept straight under the app's folder, and files that no build owns.
     for (const QString& name : all->Names()) {
@@ -101,7 +109,7 @@ std::optional<QString> detail::KeepOnlyQmlCache(const QString& own, const QStrin
       if (folder->Kind(name) == EntryKind::Link) folder->Remove(name);
     }
   }
-  return kept;
+  return path;
 }
 
 void Scene::UseNoDisplay() {

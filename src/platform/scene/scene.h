@@ -15,8 +15,8 @@ namespace korvel::platform {
 
 namespace detail {
 // Removes the caches of compiled templates that earlier builds of the program at `place` left below the app's folder
-// `own`, and makes the folder for this `build`, whose path it gives; nullopt, and why, when a folder on the way to it
-// is not the user's alone (own_files.h).
+// `own`, and makes the folder for this `build`, whose path through no link it gives; nullopt, and why, when a folder on
+// the way to it is not the user's alone (own_files.h).
 std::optional<QString> KeepOnlyQmlCache(const QString& own, const QString& place, const QString& build, QString* why);
 }  // namespace detail
 
