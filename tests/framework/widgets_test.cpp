@@ -1,4 +1,4 @@
-#include <QElapsedTimer>
+#include <ctime>
 
 #include "framework/widgets/layout_components.h"
 #include "framework/widgets/small_views.h"
@@ -122,6 +122,13 @@ TEST(TextHyperLinks, ATextOfManyLinksIsReadInOnePass) {
 // The shapes whose anchors are many and alike: converted anchors that end as many left ones do, and copies of
 // converted anchors after a stray closing, each later one joined to the one before, in the reverse order or all of one.
 // Each is read in a time that grows with its length.
+// The milliseconds of processor time that this thread has used, which other work on the machine does not lengthen.
+qint64 ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
 TEST(TextHyperLinks, ManyAnchorsThatAreAlikeAreReadInATimeThatGrowsWithTheText) {
   constexpr int kLinks = 20'000;
   const auto anchor = [](int link) { return QString(R"(<a href="u%1">t</a>)").arg(link); };
@@ -150,17 +157,16 @@ TEST(TextHyperLinks, ManyAnchorsThatAreAlikeAreReadInATimeThatGrowsWithTheText) 
   }
   QString links;
   for (int each = 0; each < kLinks; ++each) links += anchor(each) + ' ';
-  QElapsedTimer timer;
-  timer.start();
+  qint64 started = ThreadMilliseconds();
   (void)TextHyperLink::ParseHTMLLinks(links);
-  const qint64 plain = timer.elapsed();
+  const qint64 plain = ThreadMilliseconds() - started;
   for (const auto& [name, input, output] : shapes) {
     SCOPED_TRACE(name);
-    timer.start();
+    started = ThreadMilliseconds();
     EXPECT_EQ(TextHyperLink::ParseHTMLLinks(input), output);
     // As long as as many links that are not alike, at most; a time that grows with the square of the links is a
     // hundred times as long.
-    EXPECT_LT(timer.elapsed(), 10 * plain + 100);
+    EXPECT_LT(ThreadMilliseconds() - started, 10 * plain + 100);
   }
 }
 
