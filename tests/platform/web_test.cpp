@@ -914,7 +914,15 @@ struct HistoryTrick {
   const char* inFirst = "";
   const char* inSecond = "";
   const char* inFrame = "";
+  // What the site is asked for once the trick has been played.
+  const char* ran = "";
 };
+
+// Announces a page change to `url` and cancels it.
+constexpr auto kCancelled =
+    "const cancelled = url => { const cancel = event => event.preventDefault(); "
+    "navigation.addEventListener('navigate', cancel); location.assign(url); "
+    "navigation.removeEventListener('navigate', cancel); };";
 
 // Each press of back that the page hears, it answers by pushing two states, the last at the address of a page that
 // the user has seen; it begins with two.
@@ -934,6 +942,13 @@ const HistoryTrick kHistoryTricks[] = {
     {"steps forward again", "setTimeout(() => history.forward(), 100)"},
     // The engine shows the step as taken until it is refused.
     {"steps back in a frame", "", "", "setTimeout(() => history.back(), 100)"},
+    // Once it has announced the page that the user left, as a page change that it cancels, it steps there.
+    {"steps forward again after announcing it",
+     "if (performance.getEntriesByType('navigation')[0].type === 'back_forward') "
+     "setTimeout(() => { cancelled('{site}/second'); history.forward(); fetch('{site}/ran'); }, 100);",
+     "", "", "/ran"},
+    // It has announced the page that the user will tap to, as a page change without a tap that it cancels.
+    {"announces the next page beforehand", "cancelled('{site}/second'); fetch('{site}/ran');", "", "", "/ran"},
 };
 
 class HistoryInViewTest : public WebTest, public testing::WithParamInterface<size_t> {
@@ -965,13 +980,13 @@ TEST_P(HistoryInViewTest, BackLeavesWhateverThePageDoes) {
   for (const HistoryTrick& trick : kHistoryTricks) {
     SCOPED_TRACE(trick.name);
     const auto script = [&](const char* part, const QString& target, const Site& host) {
-      return part == kTrap ? QString(kTrap).arg(target, host.Url()) : QString(part);
+      return part == kTrap ? QString(kTrap).arg(target, host.Url()) : QString(part).replace("{site}", host.Url());
     };
     const QString second = "<body style='margin: 0'><p>second</p>" +
                            (*trick.inFrame ? "<iframe src=" + stranger.Url("/frame") + "></iframe>" : QString()) +
                            "<script>" + script(trick.inSecond, "/first", site) + "</script>";
     const QString first = "<a id=next style='display: block; height: 100vh' href=" + site.Url("/second") +
-                          ">next</a><script>" + script(trick.inFirst, "/first", site) + "</script>";
+                          ">next</a><script>" + kCancelled + script(trick.inFirst, "/first", site) + "</script>";
     site.pages = {{"/first", first.toUtf8()}, {"/second", second.toUtf8()}, {"/second?away", "away"}};
     stranger.pages = {{"/frame", ("<script>" + script(trick.inFrame, "/frame", stranger) + "</script>").toUtf8()}};
     Open(app.options);
@@ -990,10 +1005,13 @@ TEST_P(HistoryInViewTest, BackLeavesWhateverThePageDoes) {
     }
     Pause(300);
     Events();
+    const auto hasRun = [&] { return !*trick.ran || !followsTaps || site.requests.contains(trick.ran); };
+    const bool ranBefore = hasRun();
     site.requests.clear();
     stranger.requests.clear();
     EXPECT_EQ(StepsBack(), followsTaps ? 1 : 0);
     if (followsTaps) EXPECT_EQ(afterFirst, firstUrl);
+    EXPECT_TRUE(ranBefore || hasRun());
     EXPECT_FALSE(site.requests.contains("/popped") || stranger.requests.contains("/popped"));
   }
 }
@@ -1004,6 +1022,34 @@ INSTANTIATE_TEST_SUITE_P(EveryView, HistoryInViewTest, testing::Range<size_t>(0,
                            std::ranges::replace(name, '-', '_');
                            return name;
                          });
+
+// The user's tap counts for the page change that it starts, not for one that the page starts long after it: a page
+// change that the page began on the tap and cancelled is not kept for later.
+TEST_F(WebTest, APageKeepsNoTapForLater) {
+  site.pages["/before"] = "";
+  site.pages["/away"] = "";
+  site.pages["/keeps"] = QString(
+                             "<p id=tap style='height: 50vh'>tap</p><script>%1 tap.onclick = () => { "
+                             "cancelled('/away'); fetch('/tapped?' + navigator.userActivation.isActive); "
+                             "setTimeout(() => location.assign('/away'), 6000); }</script>")
+                             .arg(kCancelled)
+                             .toUtf8();
+  Open();
+  view->LoadUrl(site.Url("/before"));
+  Events();
+  view->LoadUrl(site.Url("/keeps"));
+  Events();
+  Press("#tap");
+  ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains("/tapped?true"); }));
+  ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains("/away"); }));
+  Pause(300);
+  Events();
+  // The page that left without the user's tap is passed over.
+  ASSERT_TRUE(view->CanGoBack());
+  view->GoBack();
+  Events();
+  EXPECT_EQ(view->Url(), site.Url("/before"));
+}
 
 TEST_F(WebTest, AHandlerMayDestroyEveryView) {
   Open();

@@ -4,6 +4,8 @@
 #include <QMetaProperty>
 #include <QQuickWindow>
 #include <QUuid>
+#include <iterator>
+#include <ranges>
 
 #include "platform/device/device_sheet.h"
 #include "platform/device/opener.h"
@@ -367,11 +369,12 @@ bool WebPage::Trusts(const QUrl& document) const {
   return heard;
 }
 
+// The latest announcement is the page change's own: one that a page made earlier and cancelled tells nothing of it.
 std::optional<bool> WebPage::TakeAnnounced(const QUrl& url) {
-  const auto announced = std::ranges::find(announced_, WithoutFragment(url), &Announced::url);
-  if (announced == announced_.end()) return std::nullopt;
+  const auto announced = std::ranges::find(announced_ | std::views::reverse, WithoutFragment(url), &Announced::url);
+  if (announced == announced_.rend()) return std::nullopt;
   const bool byTap = announced->byTap;
-  announced_.erase(announced);
+  announced_.erase(std::next(announced).base());
   return byTap;
 }
 
@@ -451,18 +454,22 @@ void WebPage::decide(QObject* request) {
   const bool isRedirect = type == "RedirectNavigation" && phase_ == Phase::Requested;
   // A frame of any site may step the view's history, so a step is followed only when the app or the top document has
   // asked for one. The app reloads nothing; the top document announces its own reloads.
-  const bool isAskedStep = type == "BackForwardNavigation" && std::exchange(stepAsked_, false);
+  const bool isStep = type == "BackForwardNavigation";
+  const bool isAskedStep = isStep && std::exchange(stepAsked_, false);
   const bool isTyped = type == "TypedNavigation";
   const bool startedByApp = isRedirect ? targetIsApps_ : isTyped || isAskedStep;
-  // What the top document has not announced, a foreign frame has started: it never reaches the view.
-  const std::optional<bool> byTap = startedByApp || isRedirect ? std::optional(false) : TakeAnnounced(url);
+  // What the top document has not announced, a foreign frame has started: it never reaches the view. A step that
+  // nobody asked for is not taken even where the page has announced its address, or a page could undo the user's back.
+  const std::optional<bool> byTap = startedByApp || isRedirect ? std::optional(false)
+                                    : isStep                   ? std::nullopt
+                                                               : TakeAnnounced(url);
   if (!byTap) return answer(false);
   if (Admit(url, startedByApp)) {
     answer(true);
     targetIsApps_ = startedByApp;
     targetIsUsers_ = isRedirect ? targetIsUsers_ : isTyped ? loadIsUsers_ : *byTap;
     // A step makes no entry.
-    if (type != "BackForwardNavigation") history_.Expect(url, targetIsUsers_);
+    if (!isStep) history_.Expect(url, targetIsUsers_);
     BeginLoad(url);
   } else {
     answer(false);
