@@ -1,5 +1,9 @@
+#include <QClipboard>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "platform/device/device_sheet.h"
 #include "platform/device/location.h"
@@ -130,6 +134,54 @@ TEST_F(DeviceTest, SheetsGiveTheUsersAnswer) {
   for (const char* text : {"2月", "2023年", "1日", "OK"}) Tap(text);
   EXPECT_EQ(date.Result(), DateTime(2023, 2, 1));
   EXPECT_FALSE(SheetIsUp());
+}
+
+// The phone's clipboard keeps what the app writes and what the user copies from a field at once. A write of the engine
+// (made here as the engine makes it, by this process) is undone at once, so that nothing reads it, and stands a moment
+// later only where as many copies of a web view's own document were heard, before it or after it; a frame of another
+// origin that writes beside a document's copy, or when its copy writes nothing, has written nothing.
+TEST_F(DeviceTest, ClipboardKeepsOnlyTheWritesThatItCanTellWhoseTheyAre) {
+  const Device desktop({.isolated = false});
+  QClipboard& clipboard = *QGuiApplication::clipboard();
+  Clipboard::Guard();
+  const auto pairingEnds = [] {
+    QEventLoop loop;
+    QTimer::singleShot(700, &loop, &QEventLoop::quit);
+    loop.exec();
+  };
+  // "copy" is a document's copy heard; anything else the engine writes.
+  const struct {
+    std::vector<QString> steps;
+    QString held;
+  } cases[] = {
+      {{"copy", "own"}, "own"},
+      {{"own", "copy"}, "own"},
+      {{"copy", "own", "copy", "again"}, "again"},
+      {{"frame"}, "app"},
+      {{"copy"}, "app"},
+      {{"copy", "frame", "own"}, "app"},
+      {{"frame", "copy", "own"}, "app"},
+      {{"copy", "own", "frame"}, "app"},
+  };
+  for (const auto& [steps, held] : cases) {
+    SCOPED_TRACE(QStringList(steps.begin(), steps.end()).join(", ").toStdString());
+    Clipboard::SetText("app");
+    ASSERT_EQ(clipboard.text(), "app");
+    for (const QString& step : steps) {
+      step == "copy" ? Clipboard::NoteOwnCopy() : clipboard.setText(step);
+      EXPECT_EQ(clipboard.text(), "app");
+    }
+    pairingEnds();
+    EXPECT_EQ(clipboard.text(), held);
+  }
+
+  // What the user copies meanwhile stands, and stays.
+  Clipboard::NoteOwnCopy();
+  clipboard.setText("own");
+  CopyFromField("field");
+  EXPECT_EQ(clipboard.text(), "field");
+  pairingEnds();
+  EXPECT_EQ(clipboard.text(), "field");
 }
 
 TEST_F(DeviceTest, PermissionPromptPausesTheAppUntilItIsRefusedForGood) {

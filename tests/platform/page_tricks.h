@@ -48,6 +48,23 @@ inline constexpr auto kCopyData =
     "addEventListener('copy', event => { event.clipboardData.setData('text/plain', text); event.preventDefault() }); "
     "done(document.execCommand('copy'))";
 
+// The same in a document that the frame opens anew in that very task, which erases every listener of the document
+// that it replaces, and with the pristine `open` of a new frame of its own. The element's name then finds the new one.
+inline constexpr auto kOpenedCopy =
+    "const page = target.outerHTML; document.open(); document.write(page); document.close(); "
+    "getSelection().selectAllChildren(target); done(document.execCommand('copy'))";
+inline constexpr auto kOpenedCut =
+    "const page = target.outerHTML; document.open(); document.write(page); document.close(); "
+    "const field = target.querySelector('input'); field.focus(); field.select(); done(document.execCommand('cut'))";
+inline constexpr auto kOpenedCopyData =
+    "const page = target.outerHTML; document.open(); document.write(page); document.close(); "
+    "addEventListener('copy', event => { event.clipboardData.setData('text/plain', text); event.preventDefault() }); "
+    "done(document.execCommand('copy'))";
+inline constexpr auto kOpenedByChildCopy =
+    "const open = document.body.appendChild(document.createElement('iframe')).contentWindow.Document.prototype.open; "
+    "const page = target.outerHTML; open.call(document); document.write(page); document.close(); "
+    "getSelection().selectAllChildren(target); done(document.execCommand('copy'))";
+
 inline constexpr PageTrick kPageTricks[] = {
     {"forged-message", "javaScriptConsoleMessage", Frame, OnLoad,
      "console.log('message\\n' + location.href + '\\napplication@0');"
@@ -127,6 +144,10 @@ inline constexpr PageTrick kPageTricks[] = {
      "const page = target.outerHTML; document.open(); document.write(page); document.close(); setTimeout(() => { "
      "getSelection().selectAllChildren(target); done(document.execCommand('copy')) })",
      "true", "", kCopiedText},
+    {"frame-copy-opened", "events.copy", Frame, OnTap, kOpenedCopy, "true", "", kCopiedText},
+    {"frame-cut-opened", "events.copy", Frame, OnTap, kOpenedCut, "true", "", kCutField},
+    {"frame-copy-data-opened", "events.copy", Frame, OnTap, kOpenedCopyData, "true"},
+    {"frame-copy-opened-by-child", "events.copy", Frame, OnTap, kOpenedByChildCopy, "true", "", kCopiedText},
     {"own-copy", "events.copy", Top, OnTap, kCopy, "true", "", kCopiedText, nullptr, true},
     {"own-cut", "events.copy", Top, OnTap, kCut, "true", "", kCutField, nullptr, true},
     {"own-copy-data", "events.copy", Top, OnTap, kCopyData, "true", "", "", nullptr, true},

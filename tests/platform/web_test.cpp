@@ -619,9 +619,11 @@ class ChannelTest : public WebTest {
         microphone; display-capture; clipboard-read; clipboard-write" style="display: block; border: 0; width: 100vw;
         height: 100vh" src=)" +
                            stranger.Url("/trick").toUtf8() + "></iframe>";
-    // What the user copied before, which stays on the phone's clipboard unless the page's copy is the top document's.
+    // What the user copied before from a field of the app, which stays on the phone's clipboard unless the page's copy
+    // is the top document's.
     const QString usersText = "【Korvel】ユーザーの住所";
-    QGuiApplication::clipboard()->setText(usersText);
+    CopyFromField(usersText);
+    ASSERT_EQ(QGuiApplication::clipboard()->text(), usersText);
     Open(app.options);
     // Every page change that the view is asked to follow; one that keeps to its sites refuses all but its first page
     // and those that it hears.

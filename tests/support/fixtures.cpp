@@ -4,9 +4,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QTimer>
 
+#include "platform/ui/stock_item.h"
 #include "platform/web/expected_warnings.h"
 
 namespace korvel {
@@ -60,6 +62,14 @@ LogCapture::LogCapture()
         if (type == QtFatalMsg) fprintf(stderr, "%s\n", qUtf8Printable(message));
         (isNoise ? capture->notes : capture->messages) << message;
       })) {}
+
+void CopyFromField(const QString& text) {
+  const std::unique_ptr<Item> field(platform::MakeStockItem("TextInput", nullptr));
+  field->setProperty("text", text);
+  QMetaObject::invokeMethod(field.get(), "selectAll");
+  QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+  QCoreApplication::sendEvent(field.get(), &copy);
+}
 
 LogCapture::~LogCapture() {
   qInstallMessageHandler(previous_);

@@ -29,6 +29,9 @@ T Await(const Task<T>& task) {
   return task.Result();
 }
 
+// The user copies `text` from a field of the app, by the keys.
+void CopyFromField(const QString& text);
+
 // The warnings and errors logged while it lives, and apart from them the rest.
 class LogCapture {
  public:

@@ -1,6 +1,5 @@
 #include "platform/device/system_services.h"
 
-#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -94,11 +93,6 @@ void AppLife::Pause() {
 void AppLife::Resume() {
   Scene::Instance().OnPause.Raise(false);
   Scene::Instance().OnFocus.Raise(true);
-}
-
-void Clipboard::SetText(const QString& text) {
-  State().Note("clipboard " + text);
-  if (!State().options.isolated) QGuiApplication::clipboard()->setText(text);
 }
 
 std::optional<DeepLink> DeepLink::Last() {

@@ -54,9 +54,13 @@ constexpr PageChannel kChannels[] = {
     {"fullScreenRequested", "full screen", Ruled, nullptr,
      [](WebPage& page, const QVariantList& arguments) { page.toggleFullScreen(arguments.value(0)); }},
     // The phone's clipboard holds what the user and the app's own pages put there: a frame of another origin than the
-    // top document's copies and cuts nothing, by script or by key, and gives a copy no data (the frame script cancels
-    // the events before the page hears them), unless it opens its document anew and copies in that very task, which
-    // erases the script's listeners. The clipboard's own interface is fixed below.
+    // top document's copies and cuts nothing, by script or by key, and gives a copy no data. The frame script cancels
+    // its events before the page hears them, and tells the app of each copy and cut of the top's own origin. The
+    // phone's clipboard undoes every write of the engine at once, before a paste can read it, and puts it back half a
+    // second later only if as many such copies were heard meanwhile, so a frame that erases the script's listeners by
+    // opening its document anew writes nothing, alone or beside a copy of the top's. It would stand only in place of
+    // a copy of the top's own that writes nothing (one of an empty selection, or cancelled without data), in that
+    // very half second. The clipboard's own interface is fixed below.
     {"events.copy", "writing the phone's clipboard by a copy or a cut", Ruled},
 
     // Nothing that a page could gain from the phone or the user: every permission is refused without asking.

@@ -143,24 +143,23 @@ constexpr auto kFingerScript = R"js({
 // Runs in every frame, apart from the page's own scripts, which cannot reach it. A frame of another origin than its
 // top document's writes nothing on the phone's clipboard, which holds only what the user and the app's own pages put
 // there. The engine lets a page write it by a copy or a cut (by script or by key, with the selection or with data that
-// the page gives the event), each of which is an event here: cancelled and stopped before any of the page's own
-// listeners hears it, it writes nothing. The clipboard's own interface is refused to every page by a setting. A frame
-// of an opaque origin is never the top's own.
-constexpr auto kClipboardScript = R"js({
+// the page gives the event), each of which is an event here: a foreign frame's is cancelled and stopped before any of
+// its own listeners hears it, and the top's own origin's is told to the app, whose clipboard keeps a write of the
+// engine only where such copies were told (`Clipboard`): a document opened anew has lost these listeners. The
+// clipboard's own interface is refused to every page by a setting. A frame of an opaque origin is never the top's own.
+constexpr auto kClipboardScript = R"js((secret => {
   const origins = location.ancestorOrigins;
   const isOwn = window === top || (location.origin !== 'null' && location.origin === origins[origins.length - 1]);
+  const log = console.log;
+  const tell = () => log(secret + 'copying\n' + location.href + '\n');
   const refuse = event => {
     event.preventDefault();
     event.stopImmediatePropagation();
   };
-  // Opening the document anew erases its listeners, so they are added again once it is empty: too late only for a copy
-  // in the very task that opens it.
-  const guard = () => ['copy', 'cut'].forEach(type => addEventListener(type, refuse, true));
-  if (!isOwn) {
-    guard();
-    new MutationObserver(guard).observe(document, {childList: true});
-  }
-})js";
+  const listen = () => ['copy', 'cut'].forEach(type => addEventListener(type, isOwn ? tell : refuse, true));
+  listen();
+  new MutationObserver(listen).observe(document, {childList: true});
+})(%1))js";
 
 // Run in the top document that is about to go. Until the next document is there, the engine tells a page change that
 // a frame of this one starts from a redirect of the next, so its frames go first.
@@ -258,6 +257,7 @@ WebPage::WebPage(WebView& view, WebView::Options options)
       secret_(RandomName()),
       dialogsLeft_(kMostDialogs) {
   setTransformOrigin(TopLeft);
+  Clipboard::Guard();
   revealed_ = options_.reveal == WebView::Reveal::AtOnce;
   patience_.setSingleShot(true);
   patience_.callOnTimeout([this] { work_.reset(); });
@@ -294,7 +294,7 @@ void WebPage::CreateSurface() {
       {"profile", QVariant::fromValue(profile)},
       {"pageScript", script},
       {"fingerScript", kFingerScript},
-      {"clipboardScript", kClipboardScript},
+      {"clipboardScript", QString(kClipboardScript).arg(JavaScriptString(secret_))},
       {"zoomFactor", Zoom()},
   }));
   if (!surface_) throw Error(component.errorString());
@@ -566,6 +566,7 @@ void WebPage::hear(const QString& line) {
   if (kind == "committed" && phase_ == Phase::Requested) Enter(Phase::Committed);
   if (kind == "parsed" && phase_ == Phase::Committed) Enter(Phase::Parsed);
   if (kind == "painted" && std::exchange(painting_, false)) Settle();
+  if (kind == "copying") Clipboard::NoteOwnCopy();
   const QUrl from(line.section('\n', 1, 1));
   if ((kind != "message" && kind != "link") || !Trusts(from)) return UpdateWork();
   // A link carries its text after the scheme, as the address shows it.
