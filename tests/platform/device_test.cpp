@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -181,6 +182,18 @@ TEST_F(DeviceTest, ClipboardKeepsOnlyTheWritesThatItCanTellWhoseTheyAre) {
   CopyFromField("field");
   EXPECT_EQ(clipboard.text(), "field");
   pairingEnds();
+  EXPECT_EQ(clipboard.text(), "field");
+
+  // A copy from a field that has nothing selected writes nothing, and vouches for no later write that has no text.
+  CopyFromField("");
+  // The engine's write reaches the app as a message, after the key.
+  QCoreApplication::processEvents();
+  auto* link = new QMimeData;
+  link->setHtml("<a href=https://stranger/>stranger</a>");
+  clipboard.setMimeData(link);
+  EXPECT_FALSE(clipboard.mimeData()->hasHtml());
+  pairingEnds();
+  EXPECT_FALSE(clipboard.mimeData()->hasHtml());
   EXPECT_EQ(clipboard.text(), "field");
 }
 

@@ -71,8 +71,13 @@ class ClipboardGuard : public QObject {
     pairingEnd_.callOnTimeout(this, &ClipboardGuard::Decide);
   }
 
+  // A field writes while its key is delivered, so its claim lapses once the event loop turns: a copy that wrote
+  // nothing (of an empty selection, or a cut of a read-only field) vouches for no later write.
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (auto text = FieldCopy(*receiver, *event)) fieldText_ = std::move(text);
+    if (auto text = FieldCopy(*receiver, *event)) {
+      fieldText_ = std::move(text);
+      QMetaObject::invokeMethod(this, [this] { fieldText_.reset(); }, Qt::QueuedConnection);
+    }
     return false;
   }
 
