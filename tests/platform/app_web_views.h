@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QUrl>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "articles/reader/article_view.h"
@@ -47,6 +50,13 @@ inline std::vector<AppWebView> AppWebViews(const QString& groupSite) {
       {"custom-browser", "media/browsers/browser_dialogs.cpp", media::BrowserOptions(partnerAgent, headers), false},
       {"group-site-browser", "media/browsers/browser_dialogs.cpp", groupBrowser, false, true},
   };
+}
+
+// Each view's name, as the name of its test among those that `INSTANTIATE_TEST_SUITE_P` makes of the views' indices.
+inline std::string AppWebViewTestName(const testing::TestParamInfo<size_t>& info) {
+  std::string name = AppWebViews({})[info.param].name;
+  std::ranges::replace(name, '-', '_');
+  return name;
 }
 
 }  // namespace korvel

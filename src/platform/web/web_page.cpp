@@ -14,6 +14,7 @@
 #include "platform/text/format.h"
 #include "platform/web/expected_warnings.h"
 #include "platform/web/page_channels.h"
+#include "platform/web/page_scripts.h"
 #include "platform/web/web_profile.h"
 
 namespace korvel::platform {
@@ -30,136 +31,6 @@ constexpr int kUnansweredScript = -1;
 constexpr size_t kMostAnnounced = 16;
 // The dialogs of its pages that a view shows in its life, so that no page can keep the user by asking again.
 constexpr int kMostDialogs = 3;
-
-// Runs in the top document before its own scripts. A console line reaches the app at once and in order, and needs no
-// channel that a frame could open too. The engine loads no bridge link and does not say who started a page change, so
-// the links that this document follows are heard here: its "navigate" event comes for the changes that it or a document
-// of its own origin starts, never for a foreign frame's. A link that opens a window has no such event, so `open` and
-// the links aimed at a window are watched, which no foreign frame can reach either.
-constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
-  if (window !== top) return;
-  const log = console.log;
-  const send = (kind, text) => log(secret + kind + '\n' + location.href + '\n' + text);
-  Object.defineProperty(window, 'AppBridge', {value: Object.freeze({call: text => send('message', text)})});
-  if (userAgent) Object.defineProperty(navigator, 'userAgent', {value: userAgent});
-  document.addEventListener('DOMContentLoaded', () => send('parsed', ''));
-  addEventListener('appbridgepaint', () => {
-    // A page that is out of sight is never painted.
-    const unseen = setTimeout(() => send('painted', ''), 1000);
-    requestAnimationFrame(() => requestAnimationFrame(() => {
-      clearTimeout(unseen);
-      send('painted', '');
-    }));
-  });
-  send('committed', '');
-  // Whether the user's tap is what the document is doing now; no script of the page can fake one.
-  const activation = navigator.userActivation;
-  const isActive = Object.getOwnPropertyDescriptor(UserActivation.prototype, 'isActive').get;
-  const apply = Reflect.apply;
-  const tapped = () => apply(isActive, activation, []);
-
-  const Address = URL;
-  const resolve = url => { try { return new Address(url, document.baseURI).href; } catch { return ''; } };
-  // Whether `url`, as parsed, is a bridge link; if so it is heard.
-  const hear = url => {
-    const isBridge = url.startsWith(scheme);
-    if (isBridge) send('link', url);
-    return isBridge;
-  };
-  // Any other page change that this document starts is announced before the engine asks about it, so that the app
-  // can tell it from one that a foreign frame starts, and tell whether the user's tap started it.
-  const announce = url => send(tapped() ? 'following' : 'leaving', url);
-  window.navigation?.addEventListener('navigate', event => {
-    if (hear(event.destination.url)) return event.preventDefault();
-    if (!event.destination.sameDocument) announce(event.destination.url);
-  });
-  // A history step has no "navigate" event here. No foreign frame reaches this document's `history`. A step that the
-  // user did not tap for is not taken, or a page could step the user back to where the user had just left.
-  for (const [name, fixed] of [['back', -1], ['forward', 1], ['go']]) {
-    const step = history[name];
-    history[name] = function (...rest) {
-      const delta = fixed ?? (Math.trunc(Number(rest[0])) || 0);
-      if (!delta) announce(location.href);
-      else if (tapped()) send('stepping', String(delta));
-      return apply(step, this, rest);
-    };
-  }
-  const open = window.open;
-  window.open = function (url = '', ...rest) {
-    const address = resolve(String(url));
-    if (hear(address)) return null;
-    announce(address);
-    return Reflect.apply(open, this, [url, ...rest]);
-  };
-  const opensWindow = link => {
-    const target = (link.target || document.querySelector('base[target]')?.target || '').trim().toLowerCase();
-    return !['', '_self', '_top', '_parent'].includes(target);
-  };
-  addEventListener('click', event => {
-    const isLink = node => node instanceof HTMLAnchorElement || node instanceof HTMLAreaElement;
-    const link = event.composedPath().find(isLink);
-    if (!link || !opensWindow(link)) return;
-    if (!link.href.startsWith(scheme)) announce(link.href);
-    // Decided once the page's own handlers have had the click.
-    setTimeout(() => event.defaultPrevented || hear(link.href));
-  }, true);
-  addEventListener('submit', event => {
-    const form = event.target;
-    if (!(form instanceof HTMLFormElement) || !opensWindow(form)) return;
-    const address = new Address(form.action);
-    if (form.method !== 'post') address.search = new URLSearchParams(new FormData(form, event.submitter));
-    announce(address.href);
-  }, true);
-})(%1, %2, %3))js";
-
-// Makes the mouse a finger: a drag scrolls the page, and selects and clicks nothing.
-constexpr auto kFingerScript = R"js({
-  let last = null;
-  let dragging = false;
-  const keepsMouse = node => node.closest?.('input, textarea, select, video, [contenteditable]');
-  const on = (type, handler) => addEventListener(type, handler, true);
-  on('mousedown', event => {
-    dragging = false;
-    last = event.button === 0 && !keepsMouse(event.target) ? event : null;
-  });
-  on('mousemove', event => {
-    if (!last || !event.buttons) return;
-    const [left, top] = [last.clientX - event.clientX, last.clientY - event.clientY];
-    dragging ||= Math.hypot(left, top) > 8;
-    if (!dragging) return;
-    scrollBy({left, top, behavior: 'instant'});
-    last = event;
-  });
-  on('mouseup', () => last = null);
-  on('click', event => {
-    if (!dragging) return;
-    dragging = false;
-    event.preventDefault();
-    event.stopImmediatePropagation();
-  });
-  for (const type of ['selectstart', 'dragstart']) on(type, event => last && event.preventDefault());
-})js";
-
-// Runs in every frame, apart from the page's own scripts, which cannot reach it. A frame of another origin than its
-// top document's writes nothing on the phone's clipboard, which holds only what the user and the app's own pages put
-// there. The engine lets a page write it by a copy or a cut (by script or by key, with the selection or with data that
-// the page gives the event), each of which is an event here: a foreign frame's is cancelled and stopped before any of
-// its own listeners hears it, and the top's own origin's is told to the app, whose clipboard keeps a write of the
-// engine only where such copies were told (`Clipboard`): a document opened anew has lost these listeners. The
-// clipboard's own interface is refused to every page by a setting. A frame of an opaque origin is never the top's own.
-constexpr auto kClipboardScript = R"js((secret => {
-  const origins = location.ancestorOrigins;
-  const isOwn = window === top || (location.origin !== 'null' && location.origin === origins[origins.length - 1]);
-  const log = console.log;
-  const tell = () => log(secret + 'copying\n' + location.href + '\n');
-  const refuse = event => {
-    event.preventDefault();
-    event.stopImmediatePropagation();
-  };
-  const listen = () => ['copy', 'cut'].forEach(type => addEventListener(type, isOwn ? tell : refuse, true));
-  listen();
-  new MutationObserver(listen).observe(document, {childList: true});
-})(%1))js";
 
 // Run in the top document that is about to go. Until the next document is there, the engine tells a page change that
 // a frame of this one starts from a redirect of the next, so its frames go first.
@@ -285,16 +156,14 @@ void WebPage::CreateSurface() {
   QObject* profile = StartEngineNow();
   QQmlComponent& component = SurfaceTemplate();
   if (!component.isReady()) throw Error(component.errorString());
-  const QString script = QString(kPageScript)
-                             .arg(JavaScriptString(secret_), JavaScriptString(options_.userAgent),
-                                  JavaScriptString(WebView::kMessagePrefix));
+  const PageScripts scripts = ScriptsOfAPage(secret_, options_.userAgent, WebView::kMessagePrefix);
   surface_ = qobject_cast<Item*>(component.createWithInitialProperties({
       {"parent", QVariant::fromValue<Item*>(this)},
       {"page", QVariant::fromValue(this)},
       {"profile", QVariant::fromValue(profile)},
-      {"pageScript", script},
-      {"fingerScript", kFingerScript},
-      {"clipboardScript", QString(kClipboardScript).arg(JavaScriptString(secret_))},
+      {"pageScript", scripts.page},
+      {"fingerScript", scripts.finger},
+      {"clipboardScript", scripts.clipboard},
       {"zoomFactor", Zoom()},
   }));
   if (!surface_) throw Error(component.errorString());

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace korvel::platform {
+
+// The app's own scripts that every page of a web view runs, apart from the page's own: in its top document, the one
+// that reports the document's messages and links (`page`) and the one that makes the mouse a finger (`finger`); in
+// every frame, the one that keeps the clipboard for the user and the top document's own origin (`clipboard`).
+struct PageScripts {
+  QString page;
+  QString finger;
+  QString clipboard;
+};
+
+// `secret` begins each console line of the app's own scripts, `messagePrefix` the bridge links that the top document
+// follows, and `userAgent`, unless empty, is the name of the browser that the page reads.
+PageScripts ScriptsOfAPage(const QString& secret, const QString& userAgent, const QString& messagePrefix);
+
+}  // namespace korvel::platform
