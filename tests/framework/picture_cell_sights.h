@@ -25,10 +25,12 @@ struct Sight {
 
 // One sight for each row of the table, by its view and cell.
 inline constexpr Sight kSights[] = {
+    // The shade under a tile's caption lets the mark show through: it keeps to the picture's middle.
     {.view = "StartCategorySelectView",
      .cell = "interest's picture",
      .open = "StartCategorySelectView",
      .target = "StartCategorySelectView",
+     .more = "is StartCategorySelectView.Thumbnail[1] markAside false",
      .setUp = "server fail /content/files/RecommendThumbnail/* http:404 always"},
     {.view = "StartQuestionnaireDialogView",
      .cell = "picture of a choice",
@@ -45,10 +47,12 @@ inline constexpr Sight kSights[] = {
      .cell = "badge that the account wears",
      .open = "QUOVLinkUserDataDialogView/badge",
      .target = "QUOVLinkUserDataDialogView"},
+    // The shade under the card's title lets the mark show through: it keeps to the picture's middle.
     {.view = "HomeMainArticleItemView",
      .cell = "recommended article's picture",
      .open = "HomeView",
-     .target = "HomeMainArticleItemView[1]"},
+     .target = "HomeMainArticleItemView[1]",
+     .more = "is HomeMainArticleItemView[1].StandIn markAside false"},
     {.view = "ArticleBlockView",
      .cell = "article's thumbnail",
      .open = "HomePickupWordDialogView",

@@ -81,6 +81,7 @@ TEST(TextHyperLinks, AnAnchorRunsFromTheFirstOpeningToTheFirstClosing) {
       // Without a target or a text an anchor stays, and the later ones are still read.
       {R"(<a>x</a> and <a href="v">there</a>)", "<a>x</a> and " + Link("v", "there")},
       {R"(<a href="u"> </a> and <a href="v">there</a>)", R"(<a href="u"> </a> and )" + Link("v", "there")},
+      {R"(<a href=" ">x</a> and <a href="v">there</a>)", R"(<a href=" ">x</a> and )" + Link("v", "there")},
       {R"(<a href=u>x</a> and <a href="v">there</a>)", "<a href=u>x</a> and " + Link("v", "there")},
       // An "<a" that is no tag of its own, or begins another one, begins the anchor.
       {R"(x <a y</a> <a href="u">here</a>)", R"(x <a y</a> )" + Link("u", "here")},
@@ -92,6 +93,9 @@ TEST(TextHyperLinks, AnAnchorRunsFromTheFirstOpeningToTheFirstClosing) {
       {R"(<a href="u">外<a href="v">内</a>側</a> <a href="w">次</a>)",
        Link("u", "外") + R"(側</a> <a href="w">次</a>)"},
       {R"(<a href="u"><a href="v">内</a></a>)", R"(<a href="u"><a href="v">内</a></a>)"},
+      // A converted anchor converts its copy after a stray closing too, one of two "<a"s as well.
+      {R"(<a href="https://example.org/">外<abbr>x</a> </a> <a href="https://example.org/">外<abbr>x</a>)",
+       Link("https://example.org/", "外") + " </a> " + Link("https://example.org/", "外")},
   };
   for (const auto& [input, output] : cases)
     EXPECT_EQ(TextHyperLink::ParseHTMLLinks(input), output) << input.toStdString();

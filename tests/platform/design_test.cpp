@@ -92,9 +92,9 @@ TEST_F(DesignTest, TheScrollCueStandsClearOfTextAndButtons) {
 }
 
 // The stand-in keeps clear of whatever would hide it, by itself: what the picture holds, or what its card lays over it.
-// A tap area over the whole picture, a corner badge, a hidden label, something beneath the picture or a shade that lets
-// it show through do not move it. Its mark goes to a corner clear of the card's texts, or is left out when none is; the
-// icon of a small picture, which has no corner to go to, is left out.
+// A tap area over the whole picture, a corner badge, a hidden label, a stamp that has faded out, something beneath the
+// picture or a shade that lets it show through do not move it. Its mark goes to a corner clear of the card's texts, or
+// is left out when none is; the icon of a small picture, which has no corner to go to, is left out.
 TEST_F(DesignTest, TheStandInKeepsClearOfTheMiddle) {
   enum class Mark { AtTheMiddle, Aside, Out };
   const std::pair<const char*, Mark> cases[] = {
@@ -102,6 +102,8 @@ TEST_F(DesignTest, TheStandInKeepsClearOfTheMiddle) {
       {"Thumbnail { width: 400; Icon { anchors.centerIn: parent; name: 'play_circle_filled' } }", Mark::Aside},
       {"Thumbnail { width: 400; HeadingText { anchors.centerIn: parent; text: 'まもなく終了します' } }", Mark::Aside},
       {"Thumbnail { width: 400; HeadingText { anchors.centerIn: parent; text: '終了'; visible: false } }",
+       Mark::AtTheMiddle},
+      {"Thumbnail { width: 400; Rectangle { anchors.centerIn: parent; width: 120; height: 48; opacity: 0.2 } }",
        Mark::AtTheMiddle},
       {"Thumbnail { width: 400; Badge { x: 8; y: 8; text: 'NEW' } }", Mark::AtTheMiddle},
       {"Thumbnail { width: 400; Item { anchors.fill: parent } }", Mark::AtTheMiddle},
@@ -122,6 +124,12 @@ TEST_F(DesignTest, TheStandInKeepsClearOfTheMiddle) {
       // The corner that the mark would take holds the card's date: it takes another, clear of it.
       {"Thumbnail { id: picture; width: 400 } Label { anchors.centerIn: picture; text: '使用済み' }"
        "SmallText { anchors { right: picture.right; bottom: picture.bottom; margins: 8 } text: '2025/06/02' }",
+       Mark::Aside},
+      // Texts in three corners leave it the fourth.
+      {"Thumbnail { id: picture; width: 400 } Label { anchors.centerIn: picture; text: '使用済み' }"
+       "SmallText { anchors { right: picture.right; bottom: picture.bottom; margins: 8 } text: '2025/06/02' }"
+       "SmallText { anchors { left: picture.left; bottom: picture.bottom; margins: 8 } text: '#タグ' }"
+       "SmallText { anchors { right: picture.right; top: picture.top; margins: 8 } text: '12件' }",
        Mark::Aside},
       // Texts along the top and the foot leave it no corner.
       {"Thumbnail { id: picture; width: 400 } Label { anchors.centerIn: picture; text: '使用済み' }"

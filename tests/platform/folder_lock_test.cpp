@@ -169,6 +169,10 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        "may be written by other users (mode 1777)"},
       {"a folder below the root that a shared group may write in", "/korvel/place", 0770, 0, kNobody,
        "may be written by other users (mode 0770)"},
+      {"the build's folder, made by another user", "/korvel/place/build", 0755, kNobody, kNobody,
+       "belongs to another user"},
+      {"the build's folder of an earlier run, open to all", "/korvel/place/build", 0777, 0, 0,
+       "may be written by other users (mode 0777)"},
   };
   const bool asRoot = getuid() == 0;
   for (const auto& [edge, below, mode, owner, group, refusal] : cases) {

@@ -306,6 +306,7 @@ TEST(OwnFiles, AStartRemovesOnlyTheNewEntriesThatTheAppMakes) {
       {"device.json.OldOne", true},
       {"content/catalog.json.MyCopy", true},
       {"settings.json.new-ABC", true},
+      {"settings.json.new-ABCDE", true},
       {"settings.json.new-ABCDEFG", true},
       {"settings.json.new-AB_DEF", true},
       {"settings.json.NEW-ABCDEF", true},
