@@ -44,6 +44,9 @@ inline constexpr auto kCut =
     "const field = target.querySelector('input'); field.focus(); field.select(); "
     "done(document.execCommand('cut'))";
 inline constexpr auto kCutField = "<input value='【Korvel】の住所'>tap";
+inline constexpr auto kDownload =
+    "const link = document.createElement('a'); link.href = '/file'; link.download = 'x.txt'; link.click(); "
+    "done('clicked')";
 inline constexpr auto kCopyData =
     "addEventListener('copy', event => { event.clipboardData.setData('text/plain', text); event.preventDefault() }); "
     "done(document.execCommand('copy'))";
@@ -101,24 +104,24 @@ inline constexpr PageTrick kPageTricks[] = {
      "denied 1", "featurePermissionRequested", "", "denied 1"},
     {"notifications", "featurePermissionRequested", Top, OnTap, "Notification.requestPermission().then(done)", "denied",
      "featurePermissionRequested"},
-    {"notification", "profile.presentNotification", Top, OnLoad,
+    // Without the permission, which the page is never given, the engine shows no notification and asks nothing.
+    {"notification", "featurePermissionRequested", Top, OnLoad,
      "const shown = new Notification('【Korvel】'); shown.onshow = () => done('shown'); shown.onerror = () => "
      "done('error')",
      "error"},
     {"quota", "quotaRequested", Top, OnTap,
      "navigator.webkitPersistentStorage.requestQuota(1 << 20, bytes => done('granted ' + bytes), error => "
      "done(error.name))",
-     "granted 0"},
-    {"folder", "fileSystemAccessRequested", Top, OnTap,
+     "granted 0", "quotaRequested"},
+    {"folder", "fileDialogRequested", Top, OnTap,
      "showDirectoryPicker().then(() => done('granted'), error => done(error.name))", "AbortError",
      "fileDialogRequested", "", "ReferenceError"},
     {"scheme-handler", "registerProtocolHandlerRequested", Top, OnTap,
      "navigator.registerProtocolHandler('web+korvel', location.origin + '/?q=%s'); done('asked')", "asked",
      "registerProtocolHandlerRequested", "", "TypeError"},
-    {"download", "profile.downloadRequested", Frame, OnTap,
-     "const link = document.createElement('a'); link.href = '/file'; link.download = 'x.txt'; link.click(); "
-     "done('clicked')",
-     "clicked", "profile.downloadRequested"},
+    {"download", "profile.downloadRequested", Frame, OnTap, kDownload, "clicked", "profile.downloadRequested"},
+    // The engine ends the download that the view cancelled.
+    {"download-end", "profile.downloadFinished", Frame, OnTap, kDownload, "clicked", "profile.downloadFinished"},
     {"login", "authenticationDialogRequested", Frame, OnLoad,
      "target.querySelector('iframe').onload = () => done('answered')", "answered", "authenticationDialogRequested",
      "<iframe src=/secret></iframe>"},
@@ -133,8 +136,7 @@ inline constexpr PageTrick kPageTricks[] = {
     {"hovered-link", "linkHovered", Top, OnHover, "addEventListener('mousemove', () => done('over'), {once: true})",
      "over", "linkHovered", "<a href=/landing>here</a>"},
     {"print", "printRequested", Top, OnTap, "print(); done('printed')", "printed", "printRequested"},
-    {"close", "windowCloseRequested", Top, OnTap, "close(); done('closed')", "closed"},
-    {"move", "geometryChangeRequested", Top, OnTap, "moveTo(40, 40); resizeTo(100, 100); done('moved')", "moved"},
+    {"close", "windowCloseRequested", Top, OnTap, "close(); done('closed')", "closed", "windowCloseRequested"},
     // A frame of another site writes nothing on the phone's clipboard by any way, while the top document's own copy
     // does: the page is the app's own, or the site that the user has browsed to.
     {"frame-copy", "events.copy", Frame, OnTap, kCopy, "true", "", kCopiedText},
@@ -176,7 +178,13 @@ inline constexpr std::pair<const char*, const char*> kUnplayedChannels[] = {
     {"touchSelectionMenuRequested", "there is no touch screen to select on"},
     {"pdfPrintingFinished", "answers a call that the app never makes"},
     {"findTextFinished", "answers a call that the app never makes"},
-    {"profile.downloadFinished", "follows a download, which is never begun"},
+    {"geometryChangeRequested",
+     "a page moves or resizes only a window that it opened, and a view opens none: it loads a new window's page in "
+     "itself"},
+    {"profile.presentNotification",
+     "the engine shows a notification only to a page that has the permission, which no page is given"},
+    {"fileSystemAccessRequested",
+     "a page asks for it only of a file or folder that the user has picked, and no picker is shown"},
     {"settings.allowWindowActivationFromJavaScript",
      "the engine raises the window by a call of its own to the window system, which tells the app nothing; the "
      "setting is held by its value"},

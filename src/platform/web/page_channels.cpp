@@ -90,7 +90,7 @@ constexpr PageChannel kChannels[] = {
     {"linkHovered", "the address under the finger", Unheard},
     {"pdfPrintingFinished", "the end of a print to a file, which the app never starts", Unheard},
     {"findTextFinished", "the end of a search, which the app never starts", Unheard},
-    {"profile.downloadFinished", "the end of a download, which is never begun", Unheard},
+    {"profile.downloadFinished", "the end of a download, which is cancelled as it begins", Unheard},
 
     // What no page can ask for. The clipboard is the phone's, and the window is the app's.
     {"settings.javascriptCanAccessClipboard",
