@@ -31,8 +31,8 @@ void RunOnSmallDisk(int kilobytes) {
   ASSERT_TRUE(child.waitForFinished(kPatienceMs)) << "the test on a small disk did not end";
   const QString output = QString::fromUtf8(child.readAll());
   if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == kCannotMount) {
-    GTEST_SKIP() << "no small file system can be mounted here, so a full disk is not tried: "
-                 << output.trimmed().toStdString();
+    FAIL() << "no small file system can be mounted here, so a full disk cannot be tried: "
+           << output.trimmed().toStdString();
   }
   EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) << output.toStdString();
   EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();

@@ -6,7 +6,7 @@ namespace korvel {
 
 // Runs the current test again in a child process of this program, where `OnSmallDisk()` holds and `SmallDisk()` is a
 // fresh file system of `kilobytes` (see `drive::MountSmallDisk`). The test fails with the child's output if the child
-// fails, and is skipped with the reason where no such file system can be mounted.
+// fails, or where no such file system can be mounted, naming the reason.
 void RunOnSmallDisk(int kilobytes);
 // Whether this is that child.
 bool OnSmallDisk();

@@ -64,15 +64,6 @@ class Survey {
   QHash<QString, int> sentTo_;
 };
 
-// This machine cannot try what the script asks for: the test is skipped.
-class CannotTry : public Error {
- public:
-  using Error::Error;
-};
-
-// The status that tells the test runner that a script was skipped.
-constexpr int kSkipped = 77;
-
 // A script's run: its server, its data, and one app process after another.
 class Run {
  public:
@@ -104,8 +95,6 @@ class Run {
         if (verbose_) fprintf(stderr, "%s: %s\n", qUtf8Printable(last.place), qUtf8Printable(last.text));
         try {
           PlayStep(last);
-        } catch (const CannotTry&) {
-          throw;
         } catch (const Error& error) {
           PrintFailure(last, error.what());
           throw RunFailed();
@@ -178,7 +167,7 @@ class Run {
     const QString disk = scratch_.filePath("disk");
     const QString failure = MountSmallDisk(disk, static_cast<int>(kilobytes), static_cast<int>(inodes));
     if (!failure.isEmpty()) {
-      throw CannotTry("no small disk can be mounted here, so a full disk is not tried: " + failure);
+      throw BadStep("no small disk can be mounted here, so a full disk cannot be tried: " + failure);
     }
     mounted_ = true;
     options_.dataDir = disk + "/data";
@@ -251,9 +240,6 @@ int main(int argc, char** argv) {
     korvel::drive::Drive(QStringList(argv, argv + argc));
     return 0;
   } catch (const korvel::drive::RunFailed&) {
-  } catch (const korvel::drive::CannotTry& skipped) {
-    fprintf(stderr, "korvel-drive: skipped: %s\n", skipped.what());
-    return korvel::drive::kSkipped;
   } catch (const std::exception& error) {
     fprintf(stderr, "korvel-drive: %s\n", error.what());
   }
