@@ -253,12 +253,17 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        "leads through too many links"},
   };
   constexpr uid_t kNobody = 65534;
-  const auto idOf = [](Who who) { return who == kUser ? ::geteuid() : kNobody; };
+  const auto userOf = [](Who who) { return who == kUser ? ::geteuid() : kNobody; };
+  const auto groupOf = [](Who who) { return who == kUser ? ::getegid() : kNobody; };
+  // Root's own group is private, as systems make one for each user; another user's need not be.
+  const auto needsRoot = [](const Entry& e) {
+    const bool byTheGroupAlone = (e.mode & S_IWGRP) != 0 && (e.mode & S_IWOTH) == 0;
+    return e.owner == kOther || e.group == kOther || byTheGroupAlone;
+  };
   int notRun = 0;
   for (const auto& [edge, entries, refused, refusal] : cases) {
     SCOPED_TRACE(edge);
-    if (::geteuid() != 0 &&
-        std::ranges::any_of(entries, [](const Entry& e) { return e.owner == kOther || e.group == kOther; })) {
+    if (::geteuid() != 0 && std::ranges::any_of(entries, needsRoot)) {
       ++notRun;
       continue;
     }
@@ -272,7 +277,7 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
         ASSERT_TRUE(QDir().mkpath(entry));
         ASSERT_EQ(::chmod(qPrintable(entry), mode), 0);
       }
-      ASSERT_EQ(::lchown(qPrintable(entry), idOf(owner), idOf(group)), 0);
+      ASSERT_EQ(::lchown(qPrintable(entry), userOf(owner), groupOf(group)), 0);
     }
     const QString root = top.filePath("way/shared");
     const QString build = root + "/korvel/place/build";
@@ -295,7 +300,10 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
       EXPECT_EQ(entry.section(' ', 0, 1), QString("40700 %1").arg(::geteuid())) << path.toStdString();
     }
   }
-  if (notRun > 0) GTEST_SKIP() << notRun << " of its cases need folders of another user, which only root can make";
+  if (notRun > 0) {
+    GTEST_SKIP() << notRun << " of its " << std::size(cases)
+                 << " cases need folders of another user or group, which only root can make";
+  }
 }
 
 }  // namespace
