@@ -24,7 +24,8 @@ mkdir -m 0700 "$folder/disk"
 ln -s "$folder/disk" "$folder/good"
 export QML_DISK_CACHE_PATH=$folder/good XDG_CACHE_HOME=$folder/home
 run good.log
-! grep -q "compiled templates" "$folder/good.log" || fail "A place of the user's own was refused:" cat "$folder/good.log"
+! grep -q "compiled templates" "$folder/good.log" ||
+  fail "A place of the user's own was refused:" cat "$folder/good.log"
 builds=("$QML_DISK_CACHE_PATH"/korvel/*/*/)
 build=${builds[0]%/}
 names=("$build"/*.qmlc)
@@ -33,12 +34,12 @@ names=("${names[@]##*/}")
 steps=${build#"$QML_DISK_CACHE_PATH/korvel/"}
 half=$((${#names[@]} / 2))
 
-# The user's own files, which the other user's links lead to, dated in the past.
+# The user's own files, which the other user's links lead to, dated in the past, so that a read shows.
 mkdir -p "$folder/outside"
 for name in "${names[@]:half}" probe; do echo mine >"$folder/outside/$name"; done
 touch -m -d '3 days ago' "$folder/outside"/*
+touch -a -d '2 days ago' "$folder/outside"/*
 # The control: a read shows in the access time.
-touch -a -d '2 days ago' "$folder/outside/probe"
 probe=$(stat -c %X "$folder/outside/probe")
 cat "$folder/outside/probe" >/dev/null
 [ "$(stat -c %X "$folder/outside/probe")" != "$probe" ] || fail "A read does not show in the access time here."
@@ -56,8 +57,8 @@ stage() {
 }
 # What a read or write of the other user's files or of the user's would change; a folder's times change with a listing.
 untouched() {
-  find "$folder/stage" "$folder/outside" \( -type f -printf '%p %u %m %s %T@ %A@\n' \) -o \( -type l -printf '%p %l\n' \) |
-    sort
+  find "$folder/stage" "$folder/outside" \( -type f -printf '%p %u %m %s %T@ %A@\n' \) \
+    -o \( -type l -printf '%p %l\n' \) | sort
 }
 
 # Each case: its name; the folder of another user's, or open to others, that the refusal names; the entry there that
@@ -102,7 +103,7 @@ for each in "${cases[@]}"; do
   ) &
   planter=$!
   (
-    unset QML_DISK_CACHE_PATH XDG_CACHE_HOME
+    unset QML_DISK_CACHE_PATH
     export XDG_CACHE_HOME=$folder/home "${chosen?}"
     [ "$name" = home ] && unset XDG_CACHE_HOME
     run "$name.log"
@@ -116,7 +117,8 @@ for each in "${cases[@]}"; do
     fail "In the $name case, the app did not say in one line that it refuses $refused:" cat "$folder/$name.log"
   fi
   [ "$around" = "$(find "$refused" -printf '%p %u %m %l\n' | sort)" ] ||
-    fail "In the $name case, the app made or changed something in $refused:" find "$folder" -path "$folder/stage" -prune -o -ls
+    fail "In the $name case, the app made or changed something in $refused:" \
+      find "$folder" -path "$folder/stage" -prune -o -ls
   [ "$before" = "$(untouched)" ] ||
     fail "In the $name case, the other user's files or the user's were used:" diff <(echo "$before") <(untouched)
   if [ "$fallback" = instead ]; then
