@@ -3,8 +3,8 @@
 # folder there for the user alone, another user makes it first, open to all, with compiled templates and links to the
 # user's own files planted in it, and links planted again while the app starts: the app takes nothing of it, reads and
 # follows nothing there, says so in one line and keeps its templates in its own cache place for the user alone. When
-# that place is another user's too, the templates are not kept at all. A chosen folder reached through another user's
-# link leads the engine to what was checked, however the link is turned after.
+# that place is another user's too, the templates are not kept at all. A place on a way that another user may change
+# is tried in borrowed_qml_cache.sh.
 set -u
 korvel=$1
 [ "$(id -u)" = 0 ] || {
@@ -19,21 +19,6 @@ app=
 planter=
 trap 'kill $app $planter 2>/dev/null; wait; rm -rf "$folder"' EXIT
 mkdir -m 1777 "$QML_DISK_CACHE_PATH"
-
-run() {
-  start "$1"
-  app=$started
-  kill "$app"
-  wait "$app" 2>/dev/null
-  app=
-}
-
-fail() {
-  echo "$1"
-  shift
-  "$@"
-  exit 1
-}
 
 # Every folder from $1 down to $2 is the user's and 0700, and no template in $2 may be written by others.
 for_the_user_alone() {
@@ -117,25 +102,3 @@ if [ "$(echo "$lines" | wc -l)" -ne 1 ] || [[ $lines != *"not kept"* ]] ||
 fi
 [ "$before" = "$(planted)" ] && [ -z "$(ls -A "$XDG_CACHE_HOME/korvel/qmlcache")" ] ||
   fail "A folder of another user's was used:" find "$QML_DISK_CACHE_PATH" "$XDG_CACHE_HOME" -ls
-
-# The chosen folder is a link of the other user's in a folder that every user shares, to a folder of the user's that
-# passes; once the app has made its folder there, the other user turns the link to a folder of their own.
-rm -rf "$XDG_CACHE_HOME"
-mkdir -m 1777 "$folder/tmp"
-mkdir -m 0700 "$folder/mine"
-mkdir -p -m 0777 "$folder/theirs/$steps"
-chown -R "$other:$other" "$folder/theirs"
-ln -s "$folder/mine" "$folder/tmp/cache"
-chown -h "$other:$other" "$folder/tmp/cache"
-export QML_DISK_CACHE_PATH=$folder/tmp/cache
-(
-  until [ -d "$folder/mine/korvel" ]; do :; done
-  ln -sfn "$folder/theirs" "$folder/tmp/cache"
-) &
-planter=$!
-run turned.log
-wait $planter
-planter=
-[ -z "$(find "$folder/theirs" -type f)" ] || fail "The engine wrote through the turned link:" find "$folder/theirs" -ls
-ls "$folder/mine/$steps"/*.qmlc >/dev/null 2>&1 || fail "The app kept no templates in the folder that it checked:" \
-  find "$folder/mine" "$folder/theirs"

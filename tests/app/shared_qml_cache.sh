@@ -16,15 +16,6 @@ for file in "${others[@]}"; do
   echo theirs >"$QML_DISK_CACHE_PATH/$file"
 done
 
-# Starts the app, and stops it once it has shown its first frame.
-run() {
-  start "$1"
-  app=$started
-  kill "$app"
-  wait "$app" 2>/dev/null
-  app=
-}
-
 others_kept() {
   for file in "${others[@]}"; do
     [ "$(cat "$QML_DISK_CACHE_PATH/$file" 2>/dev/null)" = theirs ] || {

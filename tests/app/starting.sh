@@ -16,3 +16,21 @@ start() {
   cat "$folder/$1"
   exit 1
 }
+
+# Starts the app, logging to $1, and stops it once it has shown its first frame; `$app` holds its id meanwhile, for the
+# caller's trap.
+run() {
+  start "$1"
+  app=$started
+  kill "$app"
+  wait "$app" 2>/dev/null
+  app=
+}
+
+# Says $1, runs the rest as a command that shows what is wrong, and ends the test as failed.
+fail() {
+  echo "$1"
+  shift
+  "$@"
+  exit 1
+}

@@ -1,9 +1,12 @@
 #include "platform/device/folder_lock.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,62 +147,162 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
               ThrowsMessage<Error>(HasSubstr("already running on the data folder")));
 }
 
-// A folder of the app's own below a root that the user chose, such as one that every user shares as /tmp is, is taken
-// as the data folder is: only when each folder from the root down is the user's alone, where only the root may be one
-// that everyone may add to but nobody may take another's entry from (sticky). What is made there is the user's alone,
-// and nothing is made in a folder that is refused. As root, another user's folder is given to nobody.
+// Each entry below a test's own folder, as it stands: its kind, mode, owner and, for a link, its target.
+std::map<QString, QString> Entries(const QString& top) {
+  std::map<QString, QString> entries;
+  QDirIterator each(top, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+  while (each.hasNext()) {
+    const QString path = each.next();
+    struct stat status{};
+    ::lstat(qPrintable(path), &status);
+    entries[path.mid(top.size() + 1)] =
+        QString("%1 %2 %3").arg(status.st_mode, 0, 8).arg(status.st_uid).arg(QFile::symLinkTarget(path));
+  }
+  return entries;
+}
+
+// A folder of the app's own below a root that the user chose is taken only where every folder of its path from "/"
+// down is the user's or the system's and no other user may write in it, so that nobody else can turn the path that the
+// engine is given. A folder that everyone may add to but nobody may take another's entry from (sticky, as /tmp is)
+// may stand on the way to the root, or be the root, and the entry after it must then be the user's own; below the root
+// none may. A link on the way is followed where nobody else can turn it, and its target is judged the same way.
+// Nothing is made or changed where a place is refused; what is made is the user's alone. Another user's entries are
+// given to nobody, which only root can do.
 TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsersAlone) {
-  constexpr uid_t kNobody = 65534;
+  enum Who { kUser, kOther };
+  // A folder below the test's own, or a link to `linkTo` (from "/" of the test's own folder, or from the link's place).
+  struct Entry {
+    const char* path;
+    mode_t mode;
+    Who owner = kUser;
+    Who group = owner;
+    const char* linkTo = nullptr;
+  };
+  constexpr auto kOthers = "belongs to another user; it must be this user's own";
+  constexpr auto kTheirLink =
+      "is a link that belongs to another user, in a folder that every user may add to; it must be this user's own";
+  const auto written = [](const char* mode) {
+    return QString("may be written by other users (mode %1); it must be this user's alone").arg(mode);
+  };
   const struct {
     const char* edge;
-    const char* folder;  // below the root
-    mode_t mode;
-    uid_t owner;
-    gid_t group;
-    const char* refusal;
+    std::vector<Entry> entries;  // made in this order; the root is way/shared, the build's folder below it
+    const char* refused;         // the folder that the refusal names, or none where the place is taken
+    QString refusal;
   } cases[] = {
-      {"a root that every user shares", "", 01777, 0, 0, nullptr},
-      {"the user's own folder, open to read", "/korvel", 0755, 0, 0, nullptr},
-      {"a folder that the user's own group may write in", "/korvel", 0770, 0, 0, nullptr},
-      {"the build's folder of an earlier run, open to read", "/korvel/place/build", 0755, 0, 0, nullptr},
-      {"a root that others may write in", "", 0777, 0, 0, "may be written by other users (mode 0777)"},
-      {"a shared root of another user", "", 01777, kNobody, kNobody, "belongs to another user"},
-      {"the app's folder, made by another user", "/korvel", 0777, kNobody, kNobody, "belongs to another user"},
-      {"a folder below the root that others may write in", "/korvel/place", 01777, 0, 0,
-       "may be written by other users (mode 1777)"},
-      {"a folder below the root that a shared group may write in", "/korvel/place", 0770, 0, kNobody,
-       "may be written by other users (mode 0770)"},
-      {"the build's folder, made by another user", "/korvel/place/build", 0755, kNobody, kNobody,
-       "belongs to another user"},
-      {"the build's folder of an earlier run, open to all", "/korvel/place/build", 0777, 0, 0,
-       "may be written by other users (mode 0777)"},
+      {"a way that is missing", {}, nullptr, {}},
+      {"a root that every user shares", {{"way/shared", 01777}}, nullptr, {}},
+      {"a parent that every user shares", {{"way", 01777}}, nullptr, {}},
+      {"the user's own folder, open to read", {{"way/shared/korvel", 0755}}, nullptr, {}},
+      {"a folder that the user's own group may write in", {{"way/shared/korvel", 0770}}, nullptr, {}},
+      {"the build's folder of an earlier run, open to read", {{"way/shared/korvel/place/build", 0755}}, nullptr, {}},
+      {"a link of the user's on the way",
+       {{"real", 0700}, {"way", 0700}, {"way/shared", 0, kUser, kUser, "../real"}},
+       nullptr,
+       {}},
+      {"a link of the user's in a parent that every user shares",
+       {{"way", 01777}, {"real", 0700}, {"way/shared", 0, kUser, kUser, "/real"}},
+       nullptr,
+       {}},
+      {"a root that others may write in", {{"way/shared", 0777}}, "way/shared", written("0777")},
+      {"a shared root of another user", {{"way/shared", 01777, kOther}}, "way/shared", kOthers},
+      {"the app's folder, made by another user", {{"way/shared/korvel", 0777, kOther}}, "way/shared/korvel", kOthers},
+      {"a folder below the root that others may write in",
+       {{"way/shared/korvel/place", 01777}},
+       "way/shared/korvel/place",
+       written("1777")},
+      {"a folder below the root that a shared group may write in",
+       {{"way/shared/korvel/place", 0770, kUser, kOther}},
+       "way/shared/korvel/place",
+       written("0770")},
+      {"the build's folder, made by another user",
+       {{"way/shared/korvel/place/build", 0755, kOther}},
+       "way/shared/korvel/place/build",
+       kOthers},
+      {"the build's folder of an earlier run, open to all",
+       {{"way/shared/korvel/place/build", 0777}},
+       "way/shared/korvel/place/build",
+       written("0777")},
+      {"a parent of another user's", {{"way", 0755, kOther}}, "way", kOthers},
+      {"the user's own root in a parent of another user's",
+       {{"way", 0755, kOther}, {"way/shared", 0700}},
+       "way",
+       kOthers},
+      {"a parent that others may write in", {{"way", 0777}}, "way", written("0777")},
+      {"a parent that a shared group may write in", {{"way", 0775, kUser, kOther}}, "way", written("0775")},
+      {"another user's root in a parent that every user shares",
+       {{"way", 01777}, {"way/shared", 0755, kOther}},
+       "way/shared",
+       kOthers},
+      {"a link of another user's in a parent that every user shares",
+       {{"way", 01777}, {"real", 0700}, {"way/shared", 0, kOther, kOther, "/real"}},
+       "way/shared",
+       kTheirLink},
+      {"a link to another user's folder",
+       {{"theirs", 0755, kOther}, {"way", 0700}, {"way/shared", 0, kUser, kUser, "/theirs"}},
+       "theirs",
+       kOthers},
+      {"a link through a folder that others may write in",
+       {{"open/real", 0700}, {"open", 0777}, {"way", 0700}, {"way/shared", 0, kUser, kUser, "../open/real"}},
+       "open",
+       written("0777")},
+      {"a link to itself",
+       {{"way", 0700}, {"way/shared", 0, kUser, kUser, "shared"}},
+       "way/shared",
+       "leads through too many links"},
   };
-  const bool asRoot = getuid() == 0;
-  for (const auto& [edge, below, mode, owner, group, refusal] : cases) {
+  constexpr uid_t kNobody = 65534;
+  const auto userOf = [](Who who) { return who == kUser ? ::geteuid() : kNobody; };
+  const auto groupOf = [](Who who) { return who == kUser ? ::getegid() : kNobody; };
+  // Root's own group is private, as systems make one for each user; another user's need not be.
+  const auto needsRoot = [](const Entry& e) {
+    const bool byTheGroupAlone = (e.mode & S_IWGRP) != 0 && (e.mode & S_IWOTH) == 0;
+    return e.owner == kOther || e.group == kOther || byTheGroupAlone;
+  };
+  int notRun = 0;
+  for (const auto& [edge, entries, refused, refusal] : cases) {
     SCOPED_TRACE(edge);
-    if (!asRoot) continue;
-    const QTemporaryDir top;
-    const QString root = top.filePath("shared");
-    const QString folder = root + below;
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_EQ(::chown(qPrintable(folder), owner, group), 0);
-    ASSERT_EQ(::chmod(qPrintable(folder), mode), 0);
-    platform::AddOwnRoot(root);
-    QString why;
-    const bool made = platform::OwnFolder::MakeUsersAlone(root + "/korvel/place/build", &why).has_value();
-    if (refusal != nullptr) {
-      EXPECT_FALSE(made);
-      EXPECT_EQ(why, folder + ' ' + refusal +
-                         (owner == 0 ? "; it must be this user's alone" : "; it must be this user's own"));
-      EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    if (::geteuid() != 0 && std::ranges::any_of(entries, needsRoot)) {
+      ++notRun;
       continue;
     }
-    ASSERT_TRUE(made) << why.toStdString();
-    // The folders that were made, and the one that the engine writes in.
-    for (const QString& each : {"/korvel", "/korvel/place", "/korvel/place/build"}) {
-      if (each.size() <= QString(below).size() && !each.endsWith("build")) continue;
-      EXPECT_EQ(QFileInfo(root + each).permissions() & 0x0077, 0) << each.toStdString();
+    const QTemporaryDir top;
+    for (const auto& [path, mode, owner, group, linkTo] : entries) {
+      const QString entry = top.filePath(path);
+      if (linkTo != nullptr) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(entry).path()));
+        ASSERT_TRUE(QFile::link(linkTo[0] == '/' ? top.path() + linkTo : QString(linkTo), entry));
+      } else {
+        ASSERT_TRUE(QDir().mkpath(entry));
+        ASSERT_EQ(::chmod(qPrintable(entry), mode), 0);
+      }
+      ASSERT_EQ(::lchown(qPrintable(entry), userOf(owner), groupOf(group)), 0);
     }
+    const QString root = top.filePath("way/shared");
+    const QString build = root + "/korvel/place/build";
+    platform::AddOwnRoot(root);
+    const auto before = Entries(top.path());
+    QString why;
+    const auto made = platform::OwnFolder::MakeUsersAlone(build, &why);
+    const auto after = Entries(top.path());
+    if (refused != nullptr) {
+      EXPECT_FALSE(made.has_value());
+      EXPECT_EQ(why, top.filePath(refused) + ' ' + refusal);
+      EXPECT_EQ(after, before) << "nothing is made or changed";
+      continue;
+    }
+    ASSERT_TRUE(made.has_value()) << why.toStdString();
+    EXPECT_EQ(made->Path(), QFileInfo(build).canonicalFilePath()) << "the engine is given the real path";
+    // The folders that were made, and the one that the engine writes in, are the user's alone.
+    for (const auto& [path, entry] : after) {
+      if (before.contains(path) && !QString(build).endsWith(path)) continue;
+      EXPECT_EQ(entry.section(' ', 0, 1), QString("40700 %1").arg(::geteuid())) << path.toStdString();
+    }
+  }
+  if (notRun > 0) {
+    GTEST_SKIP() << notRun << " of its " << std::size(cases)
+                 << " cases need folders of another user or group, which only root can make";
   }
 }
 

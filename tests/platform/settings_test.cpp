@@ -113,7 +113,7 @@ QByteArray Deep(int depth) { return QByteArray("{\"a\":").repeated(depth) + "1" 
 TEST_F(FileTest, DamagedSettingsKeepWhatCanStillBeReadAndSetTheWholeAside) {
   using enum SettingsFile::Condition;
   struct Damage {
-    const char* name;
+    std::string name;
     std::function<void(const QString& path)> make;
     SettingsFile::Condition found;
     QString text;
@@ -123,7 +123,7 @@ TEST_F(FileTest, DamagedSettingsKeepWhatCanStillBeReadAndSetTheWholeAside) {
   const auto bytes = [](QByteArray content) { return [content](const QString& file) { WriteFile(file, content); }; };
   const QByteArray intact(kIntact);
   const QString text = R"(a"},{b)";
-  const std::vector<Damage> damages{
+  std::vector<Damage> damages{
       {"intact", bytes(intact), Intact, text, "g-1234", 3},
       {"truncated in the last member", bytes(intact.left(intact.size() - 5)), Repaired, text, "g-1234", 0},
       {"truncated in the account", bytes(intact.left(35)), Repaired, text, "", 0},
@@ -153,6 +153,7 @@ TEST_F(FileTest, DamagedSettingsKeepWhatCanStillBeReadAndSetTheWholeAside) {
       {"a changed opening brace", bytes(Written().replace(0, 1, "x")), Repaired, text, "g-1234", 3},
       {"a lost opening brace", bytes(Written().mid(1)), Repaired, text, "g-1234", 3},
       {"a lost opening brace on one line", bytes(intact.mid(1)), Repaired, text, "g-1234", 3},
+      {"a changed opening brace on one line", bytes(intact.sliced(1).prepend('x')), Repaired, text, "g-1234", 3},
       {"a NUL in the place of the opening brace", bytes(Written().replace(0, 1, QByteArray(1, '\0'))), Repaired, text,
        "g-1234", 3},
       {"a zeroed first block", bytes(WrittenLong().replace(0, 4096, QByteArray(4096, '\0'))), Repaired, text, "g-1234",
@@ -166,6 +167,12 @@ TEST_F(FileTest, DamagedSettingsKeepWhatCanStillBeReadAndSetTheWholeAside) {
        bytes(Zeroed(Written(), Written().indexOf("\"g-1234\"") + 8, Written().indexOf("xt\""))), Repaired, "", "g-1234",
        3},
   };
+  // On one line too, where the brace became any byte that a flipped bit makes of it (';' and '[' among them).
+  for (int bit = 0; bit < 8; ++bit) {
+    const QByteArray flipped = intact.sliced(1).prepend(char('{' ^ (1 << bit)));
+    damages.push_back({"the opening brace on one line with bit " + std::to_string(bit) + " flipped", bytes(flipped),
+                       Repaired, text, "g-1234", 3});
+  }
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
     QTemporaryDir here;

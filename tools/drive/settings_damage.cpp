@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QStringEncoder>
 #include <functional>
@@ -86,6 +87,14 @@ const std::map<QString, Damage>& Damages() {
          const auto end = bytes.indexOf('"', start + 1);
          if (key < 0 || start < 0 || end < 0) throw Error("the settings hold no account");
          return Bytes(path, bytes.replace(start, end - start + 1, "12345"));
+       }},
+      // As another program may save the file, on one line, with the opening brace changed by a flipped bit.
+      {"one-line-flipped-brace",
+       [](const QString& path, const QByteArray& intact) {
+         QByteArray bytes = QJsonDocument::fromJson(intact).toJson(QJsonDocument::Compact);
+         if (!bytes.startsWith('{')) throw Error("the settings hold no object");
+         bytes[0] = static_cast<char>(bytes[0] ^ 0x80);
+         return Bytes(path, bytes);
        }},
       {"unreadable",
        [](const QString& path, const QByteArray& intact) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/device/own_files.h"
+#include "platform/device/users_alone.h"
 
 namespace korvel::platform {
 namespace {

@@ -9,22 +9,15 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <mutex>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "platform/device/users_alone.h"
+
 namespace korvel::platform {
 namespace {
-
-// A folder that this user may search but not read is still reached, through a handle that only leads on.
-int OpenFolderAt(int at, const char* name, int flags) {
-  const int handle = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags);
-  if (handle >= 0 || errno != EACCES) return handle;
-  return ::openat(at, name, O_PATH | O_DIRECTORY | O_CLOEXEC | flags);
-}
 
 // A root, and the folder that it was when it was taken, held open for the run once it has been reached.
 struct Root {
@@ -60,26 +53,37 @@ std::pair<QString, QStringList> Split(const QString& path) {
   return {root, absolute.mid(root.size()).split('/', Qt::SkipEmptyParts)};
 }
 
+QString Why(const char* what) { return QString("%1: %2").arg(what, strerror(errno)); }
+
+bool SameFolder(int a, int b) {
+  struct stat first{};
+  struct stat second{};
+  return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 // A new handle of the folder that the root was when it was first reached, so that a link or a folder put in its place
-// later leads nowhere else; a path below no root is followed wherever it leads, as it stands now. -1, with `errno`
-// set, when it cannot be reached.
-int OpenRoot(const QString& root, bool make) {
-  int folder = -1;
-  int reason = 0;
-  {
-    const std::scoped_lock locked(rootsGuard);
-    const auto taken = std::ranges::find(Roots(), root, &Root::path);
-    if (taken != Roots().end() && taken->folder >= 0) {
-      folder = OpenFolderAt(taken->folder, ".", 0);
-    } else {
-      if (make) QDir().mkpath(root);
-      folder = OpenFolderAt(AT_FDCWD, QFile::encodeName(root).constData(), 0);
-      if (folder >= 0 && taken != Roots().end()) taken->folder = OpenFolderAt(folder, ".", 0);
-    }
-    reason = errno;
+// later leads nowhere else; a path below no root is followed wherever it leads, as it stands now. Where the place must
+// be the user's alone, the root is reached from "/" each time (`ReachUsersAlone`), and must be the folder that was
+// taken, if one was. Its handle is -1 when it cannot be reached, and `why` says why.
+ReachedFolder OpenRoot(const QString& root, bool make, bool alone) {
+  ReachedFolder reached = alone ? ReachUsersAlone(root) : ReachedFolder{};
+  if (alone && reached.handle < 0) return reached;
+  const std::scoped_lock locked(rootsGuard);
+  const auto taken = std::ranges::find(Roots(), root, &Root::path);
+  const bool held = taken != Roots().end() && taken->folder >= 0;
+  if (held && alone && !SameFolder(reached.handle, taken->folder)) {
+    ::close(reached.handle);
+    return {.why = root + " is no longer the folder that was taken for the run"};
   }
-  errno = reason;
-  return folder;
+  if (held && !alone) reached.handle = OpenFolderAt(taken->folder, ".", 0);
+  if (!held && !alone) {
+    if (make) QDir().mkpath(root);
+    reached.handle = OpenFolderAt(AT_FDCWD, QFile::encodeName(root).constData(), 0);
+  }
+  if (reached.handle < 0) return {.why = Why(make ? "its folder cannot be made" : "its folder cannot be opened")};
+  if (!held && taken != Roots().end()) taken->folder = OpenFolderAt(reached.handle, ".", 0);
+  return reached;
 }
 
 QByteArray Name(const QString& name) { return QFile::encodeName(name); }
@@ -100,8 +104,6 @@ auto Retried(Call call) {
     if (result >= 0 || errno != EINTR) return result;
   }
 }
-
-QString Why(const char* what) { return QString("%1: %2").arg(what, strerror(errno)); }
 
 // The new entry that `Replace` writes for `name` is `<name>.new-` and six of these, at random; nothing else is named so
 // by the app, and `KeptNameOf` reads the form back from these same constants.
@@ -126,34 +128,7 @@ QString KeptNameOf(const QString& entry) {
   return made ? entry.left(kept) : QString();
 }
 
-// Whether `group` is the user's own group, named after the user and with no other members, as systems make one for
-// each user: a folder that such a group may write in is still the user's alone, as a folder made under the umask
-// that goes with such groups is.
-bool IsPrivateGroup(gid_t group) {
-  const passwd* user = ::getpwuid(::geteuid());
-  const ::group* entry = ::getgrgid(group);
-  if (user == nullptr || entry == nullptr || user->pw_gid != group) return false;
-  if (std::strcmp(user->pw_name, entry->gr_name) != 0) return false;
-  for (char** member = entry->gr_mem; *member != nullptr; ++member) {
-    if (std::strcmp(*member, user->pw_name) != 0) return false;
-  }
-  return true;
-}
-
 }  // namespace
-
-QString WhyNotUsersAlone(int handle, bool shared) {
-  struct stat status{};
-  if (::fstat(handle, &status) != 0) return Why("cannot be read");
-  if (status.st_uid != ::geteuid() && status.st_uid != 0) return "belongs to another user; it must be this user's own";
-  const bool othersWrite = (status.st_mode & S_IWOTH) != 0;
-  const bool groupWrites = (status.st_mode & S_IWGRP) != 0 && !IsPrivateGroup(status.st_gid);
-  if ((othersWrite || groupWrites) && !(shared && (status.st_mode & S_ISVTX) != 0)) {
-    return QString("may be written by other users (mode %1); it must be this user's alone")
-        .arg(status.st_mode & 07777, 4, 8, QChar('0'));
-  }
-  return {};
-}
 
 void AddOwnRoot(const QString& folder, int taken) {
   const QString path = Absolute(folder);
@@ -180,19 +155,18 @@ std::optional<OwnFolder> OwnFolder::Reach(const QString& path, Reaching how, QSt
     if (why) *why = std::move(reason);
     return std::nullopt;
   };
-  std::optional<OwnFolder> folder;
-  if (const int handle = OpenRoot(root, make); handle >= 0) {
-    folder.emplace(OwnFolder(handle));
-  } else {
-    return fail(Why(make ? "its folder cannot be made" : "its folder cannot be opened"));
-  }
+  const ReachedFolder opened = OpenRoot(root, make, alone);
+  if (opened.handle < 0) return fail(opened.why);
+  std::optional<OwnFolder> folder(OwnFolder(opened.handle));
   QString reached = root;
-  // Checked through the handle that leads on, so that it is the folder that was checked that is used.
-  const auto notAlone = [&](bool shared) {
-    const QString reason = alone ? WhyNotUsersAlone(folder->handle_, shared) : QString();
+  // Checked through the handle that leads on, so that it is the folder that was checked that is used. The first
+  // folder in a root that every user may add to must be the user's own.
+  bool inShared = opened.shared;
+  const auto notAlone = [&] {
+    QString reason = alone ? WhyNotUsersAlone(folder->handle_) : QString();
+    if (reason.isEmpty() && alone && std::exchange(inShared, false)) reason = WhyNotUsersOwn(folder->handle_);
     return reason.isEmpty() ? reason : reached + ' ' + reason;
   };
-  if (const QString reason = notAlone(true); !reason.isEmpty()) return fail(reason);
   for (const QString& step : steps) {
     const QByteArray name = Name(step);
     const EntryKind kind = KindAt(folder->handle_, name.constData());
@@ -207,7 +181,7 @@ std::optional<OwnFolder> OwnFolder::Reach(const QString& path, Reaching how, QSt
     if (next < 0) return fail(Why("its folder cannot be opened"));
     folder.emplace(OwnFolder(next));
     reached += '/' + step;
-    if (const QString reason = notAlone(false); !reason.isEmpty()) return fail(reason);
+    if (const QString reason = notAlone(); !reason.isEmpty()) return fail(reason);
   }
   if (alone && ::fchmod(folder->handle_, 0700) != 0) return fail(reached + ' ' + Why("cannot be kept to its user"));
   return folder;

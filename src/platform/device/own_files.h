@@ -55,20 +55,15 @@ constexpr OwnFileOperation kOwnFileOperations[] = {
      "unlisted content files, a saved video, earlier template caches: the entry itself goes; a folder is emptied "
      "without following a link in it"},
     {"keep the template cache of this build",
-     "taken only when the folder, and each folder from the chosen root down to it, is this user's own and no other "
-     "user may write in it, as the data folder is; the root itself may be one that every user shares, as /tmp is, "
-     "where nobody may remove or rename another's entry; otherwise the app's own cache place is taken the same way, "
-     "or the cache is off, said in one log line; folders that are missing are made for the user alone, the build's "
-     "folder is kept to the user alone, the engine is given its path through no link, and a link in it goes before the "
-     "engine writes there"},
+     "taken only when every folder of its path from / down is this user's or the system's and no other user may write "
+     "in it, so that nobody else can turn the path once it is checked; a folder on the way to the chosen root, or the "
+     "root itself, may be one that every user shares, as /tmp is, where nobody may remove or rename another's entry, "
+     "and the entry after it, a link too, must then be this user's own; a link on the way to the root is followed "
+     "where it stands, its target checked the same way; otherwise the app's own cache place is taken the same way, "
+     "or the cache is off, said in one log line; folders that are missing, on the way too, are made for the user "
+     "alone before the engine gets the path, the build's folder is kept to the user alone, the engine is given its "
+     "path through no link, and a link in it goes before the engine writes there"},
 };
-
-// Why the folder that `handle` is open on is not this user's alone, or an empty text when it is: only its user (or the
-// system) may own it, and nobody else may write in it, as careful programs keep their private folders. A folder that
-// only the user's own group may also write in is still the user's alone. With `shared`, a folder that the system or
-// the user owns and in which everyone may add entries but nobody may remove or rename another's (sticky, as /tmp is)
-// passes too: it may hold a folder of the app's own, which must then pass without.
-QString WhyNotUsersAlone(int handle, bool shared = false);
 
 // The folder that the user or the system named for the app's own files. Each root is taken once, as the folder that
 // `taken` is a handle of (the one that was checked and locked), or else as the folder that it is when it is first
@@ -93,8 +88,10 @@ class OwnFolder {
   // link in the place of one, and says why it cannot.
   static std::optional<OwnFolder> Find(const QString& path);
   static std::optional<OwnFolder> Make(const QString& path, QString* why = nullptr);
-  // As `Make`, where each folder from the root down must be the user's alone (`WhyNotUsersAlone`, the root `shared`):
-  // the missing ones are made for the user alone, and the folder reached is kept to the user alone.
+  // As `Make`, where each folder from "/" down must be the user's alone: the root and the folders on the way to it as
+  // `ReachUsersAlone` takes them (users_alone.h), and below the root `WhyNotUsersAlone` without `shared`, the first
+  // one this user's own where the root is shared. The missing ones are made for the user alone, and the folder
+  // reached is kept to the user alone.
   static std::optional<OwnFolder> MakeUsersAlone(const QString& path, QString* why = nullptr);
   ~OwnFolder();
   OwnFolder(OwnFolder&& other) noexcept;

@@ -50,7 +50,8 @@ QByteArray AsUtf8(const QByteArray& bytes) {
 // that it touches. Of two members with one key the first wins, so that junk after the end overrides nothing. A raw line
 // break never stands inside a text, and the file is written one member to a line: so a line break ends a text that
 // damage left open, and a line indented as the first member was begins a member anew, whatever brackets damage left.
-// Outside the object, as where its opening brace was lost or zeroed, any line that begins with a key begins a member.
+// Outside the object, as where its opening brace was lost or zeroed, any line that begins with a key begins a member,
+// and so does a key right after the file's first byte, whatever damage made of the brace.
 // The app writes no raw zero byte, so zeroed bytes end a line wherever they stand.
 QJsonObject Salvage(const QByteArray& json) {
   std::map<QString, QJsonValue> kept;
@@ -76,8 +77,16 @@ QJsonObject Salvage(const QByteArray& json) {
     const qsizetype indent = indentOf(lineStart);
     return indent >= 0 && (depth == 0 || indent == memberIndent);
   };
-  if (beginsMember(0)) depth = 1;
-  for (qsizetype at = 0; at < json.size(); ++at) {
+  // Where the first byte is not the opening brace but a key follows it, as where damage changed the brace into another
+  // byte (a flipped bit), that byte stands for the brace: so a file on one line keeps its members too.
+  qsizetype from = 0;
+  if (beginsMember(0)) {
+    depth = 1;
+  } else if (indentOf(1) >= 0) {
+    depth = 1;
+    pieceStart = from = 1;
+  }
+  for (qsizetype at = from; at < json.size(); ++at) {
     const char c = json[at];
     if (c == '\n' || c == '\0') {
       inText = escaped = false;
