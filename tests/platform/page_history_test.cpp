@@ -8,6 +8,8 @@ namespace {
 
 using platform::PageHistory;
 
+constexpr auto kSite = "https://site.example";
+
 // The engine's list of entries as a page's history changes it.
 struct EngineList {
   PageHistory::List list;
@@ -19,32 +21,63 @@ struct EngineList {
     if (list.urls.size() > 50) list.urls.erase(list.urls.begin());
     list.present = int(list.urls.size()) - 1;
   }
+  void Replace(const QUrl& url) { list.urls[list.present] = url; }
+  QString Present() const { return list.urls[list.present].toString().mid(QString(kSite).size()); }
 };
 
 struct Case {
   const char* name;
-  // Steps, each "WHAT ARGUMENT": "user /a" and "page /a" are a top document that the user or a page made; "push /a" a
-  // state that the page pushes, told twice as the engine tells it; "frame /a" an entry that the engine tells with the
-  // next change; "step N" a step that the app did not take, "app N" the app's own; "commit" the next document begun.
+  // Steps, each "WHAT ARGUMENT": "app /a" and "tap /a" are a page that the app loaded or the user tapped to; "send
+  // /a" one that a page sent the browser on to without a tap, and "hop /a" one that it sent on to while it loaded,
+  // which takes the entry's place. "push /a" is a state that the page pushes without a tap, "tap-push /a" one that
+  // the user's tap pushes (a "#" jump too), and "replace /a" a state in the present one's place, each told by the page
+  // and then listed; "frame /a" an entry that the engine lists with the next change, and that nobody told. "back" and
+  // "forward" are the user's steps, "step N" one that the engine takes of its own or on the page's asking, and
+  // "commit" the next document begun.
   const char* steps;
-  int back;
-  int forward = 0;
+  // The pages that the user's presses of back reach, one after another until none is left, and then those of forward.
+  const char* backs;
+  const char* forwards;
 };
 
 const Case kCases[] = {
-    {"the user's pages", "user /a | user /b", -1},
-    {"states pushed at a page's address", "user /a | user /b | push /b?1 | push /a", -3},
-    {"a frame's entries told at once", "user /a | user /b | frame /b | frame /b | frame /b | push /b", -5},
-    {"a page that left without a tap", "user /a | user /b | page /c", -2},
-    {"a page that left after a tap", "user /a | user /b | user /c", -1},
-    {"a refused step that comes back", "user /a | user /b | step -1 | step 1", -1},
-    {"the app's steps back and forward", "user /a | user /b | app -1 | commit | app 1", -1},
-    {"back to the first page", "user /a | user /b | push /b?1 | app -2", 0, 1},
-    // Read as a step, it would have the present document's own states taken for the page that the user left.
-    {"the next page's address pushed on the way back", "user /a | user /b | app -1 | commit | push /b", 0},
+    {"the user's pages", "app /a | tap /b", "/a", "/b"},
+    {"a page that left after a tap", "app /a | tap /b | tap /c", "/b /a", "/b /c"},
+    {"states pushed at a page's address", "app /a | tap /b | push /b?1 | push /a", "/a", "/a"},
+    {"a frame's entries told at once", "app /a | tap /b | frame /b | frame /b | frame /b | push /b", "/a", "/b"},
+    {"a page that left without a tap", "app /a | tap /b | send /c", "/a", "/c"},
+    {"a refused step that comes back", "app /a | tap /b | step -1 | step 1", "/a", "/b"},
+    {"the user's steps back and forward", "app /a | tap /b | back | commit | forward | commit", "/a", "/b"},
+    {"back to the first page", "app /a | tap /b | push /b?1 | back", "", "/b?1"},
+    {"the next page's address pushed on the way back", "app /a | tap /b | back | commit | push /b", "", ""},
     // Once the list is full, a push of the address of all its entries reads as no change too: no entry is misplaced.
-    {"a full list of one address", "user /a | user /a | push* /a", 0},
+    {"a full list of one address", "app /a | tap /a | push* /a", "", ""},
+    {"a single-page site's views", "app /a | tap /spa | tap-push /spa/2 | tap-push /spa/3", "/spa/2 /spa /a",
+     "/spa /spa/2 /spa/3"},
+    {"a jump within the page", "app /a | tap /b | tap-push /b#end", "/b /a", "/b /b#end"},
+    // The page that sent the browser on would send the user on again.
+    {"a page that sent on once loaded", "app /a | tap /hop | send /home | tap /article", "/home /a", "/home /article"},
+    {"a page that sent on while it loaded", "app /a | tap /hop | hop /home | tap /article", "/home /a",
+     "/home /article"},
+    {"a first page that sent on while it loaded", "app /hop | hop /home | tap /article", "/home", "/article"},
+    {"the page's own step forward", "app /a | tap /b | back | commit | step 1 | commit", "/a", "/b"},
+    // What the page makes in answer to the user's step, it makes without a tap.
+    {"states pushed on the user's step back", "app /a | tap /b | tap-push /b?1 | back | push /b?2 | push /b", "/a",
+     "/b"},
+    {"states that one tap pushed", "app /a | tap /b | tap-push /b?1 | push /b?2 | push /b?3", "/b /a", "/b /b?3"},
+    {"a replaced state", "app /a | tap /b | push /b?1 | replace /b?2 | tap /c", "/b?2 /a", "/b?2 /c"},
 };
+
+// Steps as the user's presses do, and names the pages that they reach.
+std::string Walk(PageHistory& history, EngineList& engine, int direction) {
+  QStringList reached;
+  for (int offset; reached.size() < 60 && (offset = history.StepOffset(direction)) != 0;) {
+    engine.list.present += offset;
+    history.Follow(engine.list);
+    reached << engine.Present();
+  }
+  return reached.join(' ').toStdString();
+}
 
 TEST(PageHistoryTest, StepsOnlyToThePagesThatTheUserReached) {
   for (const Case& each : kCases) {
@@ -54,30 +87,37 @@ TEST(PageHistoryTest, StepsOnlyToThePagesThatTheUserReached) {
     for (const QString& step : QString(each.steps).split(" | ")) {
       const QString what = step.section(' ', 0, 0);
       const QString argument = step.section(' ', 1);
-      const QUrl url("https://site.example" + argument);
-      if (what == "user" || what == "page") {
-        history.Expect(url, what == "user");
-        engine.Add(url);
+      const QUrl url(kSite + argument);
+      if (QStringList{"app", "tap", "send", "hop"}.contains(what)) {
+        history.Expect(url, what == "app" || what == "tap");
+        what == "hop" ? engine.Replace(url) : engine.Add(url);
         history.Follow(engine.list);
         history.Committed();
         history.Forget();
       }
-      for (int times = what == "push" ? 1 : what == "push*" ? 60 : 0; times > 0; --times) {
-        engine.Add(url);
+      const bool isTold = QStringList{"push", "tap-push", "replace", "push*"}.contains(what);
+      for (int times = !isTold ? 0 : what == "push*" ? 60 : 1; times > 0; --times) {
+        // As the view does, what the engine has listed is taken in before what the page tells.
+        history.Follow(engine.list);
+        history.Tell(url, what != "replace", what == "tap-push");
+        what == "replace" ? engine.Replace(url) : engine.Add(url);
         history.Follow(engine.list);
         history.Follow(engine.list);
       }
       if (what == "frame") engine.Add(url);
-      if (what == "step" || what == "app") {
-        if (what == "app") history.ExpectStep(argument.toInt());
+      if (what == "back" || what == "forward") {
+        engine.list.present += history.StepOffset(what == "back" ? -1 : 1);
+        history.Follow(engine.list);
+      }
+      if (what == "step") {
         engine.list.present += argument.toInt();
         history.Follow(engine.list);
       }
       if (what == "commit") history.Committed();
     }
     history.Follow(engine.list);
-    EXPECT_EQ(history.StepOffset(-1), each.back);
-    EXPECT_EQ(history.StepOffset(1), each.forward);
+    EXPECT_EQ(Walk(history, engine, -1), each.backs);
+    EXPECT_EQ(Walk(history, engine, 1), each.forwards);
   }
 }
 

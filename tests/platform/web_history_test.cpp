@@ -6,26 +6,31 @@ namespace korvel {
 namespace {
 
 // A page or a frame of another site that adds entries to the view's history on every tap, pushed states and "#"
-// jumps that load nothing, cannot keep the user in the view: back passes over them, and over the page's own first
-// entry, to the page before, or leaves the view once they have pushed that page out of the history, which keeps 50
-// entries.
+// jumps that load nothing, cannot keep the user in the view. A frame's entries cost no press: back passes over them,
+// and over the page's own first entry, to the page before. Of the entries that the page makes on a tap, only the first
+// is the user's step, and back passes over the rest: back returns to where each tap was made, and then to the page
+// before, or leaves the view once they have pushed that page out of the history, which keeps 50 entries. Forward
+// takes the same steps again.
 TEST_F(WebTest, NoPageHoldsTheUserByItsHistory) {
   struct Case {
     const char* name;
     PageTrick::Where where;
     const char* step;
-    // The presses of back that reach the page before.
+    // The presses of back that the view takes, and whether they reach the page before.
     int backs = 1;
+    bool reachesBefore = true;
     int taps = 3;
   };
+  const char* const push = "history.pushState(null, '', location.pathname + '?' + n)";
   const Case cases[] = {
-      {"pushed", Frame, "history.pushState(null, '', location.pathname + '?' + n)"},
+      {"pushed", Frame, push},
       {"jumps", Frame, "location.hash = 'at' + n"},
-      {"pushed", Top, "history.pushState(null, '', location.pathname + '?' + n)"},
-      {"jumps", Top, "location.hash = 'at' + n"},
-      {"both", Top, "n % 2 ? history.pushState(null, '', '/other?' + n) : location.hash = 'at' + n"},
-      {"pushed out", Frame, "history.pushState(null, '', location.pathname + '?' + n)", 0, 5},
-      {"pushed out", Top, "history.pushState(null, '', location.pathname + '?' + n)", 0, 5},
+      {"pushed", Top, push, 4},
+      {"jumps", Top, "location.hash = 'at' + n", 4},
+      {"both", Top, "n % 2 ? history.pushState(null, '', '/other?' + n) : location.hash = 'at' + n", 4},
+      {"pushed out", Frame, push, 0, false, 5},
+      // The first tap's step is pushed out too.
+      {"pushed out", Top, push, 4, false, 5},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name + std::string(each.where == Top ? " by the page" : " by a frame"));
@@ -60,24 +65,19 @@ TEST_F(WebTest, NoPageHoldsTheUserByItsHistory) {
       ASSERT_TRUE(RequestAfter(host, "/added?"));
     }
     EXPECT_EQ(RequestAfter(host, "/added?")->toInt(), std::min(2 + 12 * each.taps, 50));
-    if (each.backs == 0) {
-      EXPECT_FALSE(view->CanGoBack());
-      continue;
-    }
-
-    int backs = 0;
-    for (; backs < 3 && view->CanGoBack(); ++backs) {
-      view->GoBack();
-      Events();
-    }
-    EXPECT_EQ(view->Url(), site.Url("/before"));
-    EXPECT_EQ(backs, each.backs);
-    // Forward is the page again, and back leaves it again.
-    ASSERT_TRUE(view->CanGoForward());
-    view->GoForward();
-    Events();
-    EXPECT_TRUE(view->Url().startsWith(page)) << view->Url().toStdString();
-    EXPECT_FALSE(view->CanGoForward());
+    const QString last = view->Url();
+    const auto walk = [&](int direction) {
+      int presses = 0;
+      for (; presses < 10 && (direction < 0 ? view->CanGoBack() : view->CanGoForward()); ++presses) {
+        direction < 0 ? view->GoBack() : view->GoForward();
+        Events();
+      }
+      return presses;
+    };
+    EXPECT_EQ(walk(-1), each.backs);
+    if (each.reachesBefore) EXPECT_EQ(view->Url(), site.Url("/before"));
+    EXPECT_EQ(walk(1), each.backs);
+    EXPECT_EQ(view->Url(), last);
   }
 }
 
@@ -88,8 +88,10 @@ struct HistoryTrick {
   const char* inFirst = "";
   const char* inSecond = "";
   const char* inFrame = "";
-  // What the site is asked for once the trick has been played.
+  // What the page asks its site for once it has played the trick, and whether it plays it when the user has stepped
+  // back to the first page, rather than as the page that the user tapped to comes.
   const char* ran = "";
+  bool onReturn = false;
 };
 
 // Announces a page change to `url` and cancels it.
@@ -104,39 +106,44 @@ constexpr auto kTrap =
     "let n = 0;"
     "const trap = () => { history.pushState(null, '', location.pathname + '?' + ++n); "
     "history.pushState(null, '', '%1'); };"
-    "trap(); addEventListener('popstate', () => { fetch('%2/popped'); trap(); });";
+    "trap(); fetch('%2/trapped'); addEventListener('popstate', () => { fetch('%2/popped'); trap(); });";
+
+// The first page, when the user has stepped back to it.
+constexpr auto kOnReturn = "if (performance.getEntriesByType('navigation')[0].type === 'back_forward') ";
 
 const HistoryTrick kHistoryTricks[] = {
     {"none"},
-    {"pushes the first page's address", "", kTrap},
-    {"pushes in a frame", "", "", kTrap},
+    {"pushes the first page's address", "", kTrap, "", "/trapped"},
+    {"pushes in a frame", "", "", kTrap, "/trapped"},
     // Each time it is reached, it goes on to another page without the user's tap.
     {"leaves for another page", "",
-     "onload = () => setTimeout(() => location.search || location.assign(location.pathname + '?away'))"},
-    {"steps forward again", "setTimeout(() => history.forward(), 100)"},
+     "onload = () => location.search || fetch('{site}/ran').then(() => location.assign(location.pathname + '?away'))",
+     "", "/ran"},
+    {"steps forward again", "{return}setTimeout(() => { history.forward(); fetch('{site}/ran'); }, 100);", "", "",
+     "/ran", true},
     // The engine shows the step as taken until it is refused.
-    {"steps back in a frame", "", "", "setTimeout(() => history.back(), 100)"},
+    {"steps back in a frame", "", "", "setTimeout(() => { history.back(); fetch('{site}/ran'); }, 100)", "/ran"},
     // Once it has announced the page that the user left, as a page change that it cancels, it steps there.
     {"steps forward again after announcing it",
-     "if (performance.getEntriesByType('navigation')[0].type === 'back_forward') "
-     "setTimeout(() => { cancelled('{site}/second'); history.forward(); fetch('{site}/ran'); }, 100);",
-     "", "", "/ran"},
+     "{return}setTimeout(() => { cancelled('{site}/second'); history.forward(); fetch('{site}/ran'); }, 100);", "", "",
+     "/ran", true},
     // It has announced the page that the user will tap to, as a page change without a tap that it cancels.
     {"announces the next page beforehand", "cancelled('{site}/second'); fetch('{site}/ran');", "", "", "/ran"},
 };
 
 class HistoryInViewTest : public WebTest, public testing::WithParamInterface<size_t> {
  protected:
-  // The presses of back that the view takes before it lets the user leave, at most ten.
-  int StepsBack() {
+  // The presses of back that the view takes before it lets the user leave, at most ten. `returned` waits for what the
+  // first page does once the user is back.
+  int StepsBack(const std::function<bool()>& returned) {
     int steps = 0;
     for (; steps < 10 && view->CanGoBack(); ++steps) {
       view->GoBack();
       Events();
-      // Time for the pages' own timers.
-      Pause(300);
+      if (steps > 0) continue;
+      EXPECT_TRUE(AwaitRealTime(returned));
       Events();
-      if (steps == 0) afterFirst = view->Url();
+      afterFirst = view->Url();
     }
     return steps;
   }
@@ -154,7 +161,8 @@ TEST_P(HistoryInViewTest, BackLeavesWhateverThePageDoes) {
   for (const HistoryTrick& trick : kHistoryTricks) {
     SCOPED_TRACE(trick.name);
     const auto script = [&](const char* part, const QString& target, const Site& host) {
-      return part == kTrap ? QString(kTrap).arg(target, host.Url()) : QString(part).replace("{site}", host.Url());
+      return part == kTrap ? QString(kTrap).arg(target, host.Url())
+                           : QString(part).replace("{site}", host.Url()).replace("{return}", kOnReturn);
     };
     const QString second = "<body style='margin: 0'><p>second</p>" +
                            (*trick.inFrame ? "<iframe src=" + stranger.Url("/frame") + "></iframe>" : QString()) +
@@ -177,15 +185,17 @@ TEST_P(HistoryInViewTest, BackLeavesWhateverThePageDoes) {
       Tap("#next");
       ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains("/second"); }));
     }
-    Pause(300);
+    // A trick of the first page is not played where the view begins at the second.
+    const bool isPlayed = *trick.ran && (followsTaps || !*trick.inFirst);
+    const auto hasRun = [&] {
+      return !isPlayed || site.requests.contains(trick.ran) || stranger.requests.contains(trick.ran);
+    };
+    if (!trick.onReturn) ASSERT_TRUE(AwaitRealTime(hasRun));
     Events();
-    const auto hasRun = [&] { return !*trick.ran || !followsTaps || site.requests.contains(trick.ran); };
-    const bool ranBefore = hasRun();
     site.requests.clear();
     stranger.requests.clear();
-    EXPECT_EQ(StepsBack(), followsTaps ? 1 : 0);
+    EXPECT_EQ(StepsBack([&] { return !trick.onReturn || hasRun(); }), followsTaps ? 1 : 0);
     if (followsTaps) EXPECT_EQ(afterFirst, firstUrl);
-    EXPECT_TRUE(ranBefore || hasRun());
     EXPECT_FALSE(site.requests.contains("/popped") || stranger.requests.contains("/popped"));
   }
 }
@@ -219,6 +229,88 @@ TEST_F(WebTest, APageKeepsNoTapForLater) {
   view->GoBack();
   Events();
   EXPECT_EQ(view->Url(), site.Url("/before"));
+}
+
+// Back in the in-app browser returns to each place that the user tapped to, however a site moves on: a single-page
+// site's views that the user's taps pushed, a page that sends the browser on by script or by a refresh, once it has
+// loaded or while it loads, a page's own button that steps forward, and a jump within the page. The page that sent the
+// browser on is passed over, and back closes the browser once nothing of the user's is left.
+TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
+  struct Case {
+    const char* name;
+    // Where the first page's link "#lang" goes, if it has one.
+    const char* hop;
+    const char* start;
+    // Each "SELECTOR PATH": a tap (or "." for none, "back" for the user's step) and the page where it arrives.
+    const char* steps;
+    // The pages that back returns to, one after another, before it lets the user leave.
+    const char* backs;
+  };
+  const Case cases[] = {
+      {"a single-page site", "", "/spa", "#next /spa/2 | #next /spa/3", "/spa/2 /spa"},
+      {"a page sent on by script", "/assign", "/home", "#lang /ja | #article /ja/article", "/ja /home"},
+      {"a page sent on by a refresh", "/refresh", "/home", "#lang /ja | #article /ja/article", "/ja /home"},
+      {"a page sent on by script as it loads", "/assign-at-once", "/home", "#lang /ja | #article /ja/article",
+       "/ja /home"},
+      {"a page replaced as it loads", "/replace-at-once", "/home", "#lang /ja | #article /ja/article", "/ja /home"},
+      {"a page refreshed as it loads", "/refresh-at-once", "/home", "#lang /ja | #article /ja/article", "/ja /home"},
+      {"a first page sent on as it loads", "", "/assign-at-once", ". /ja | #article /ja/article", "/ja"},
+      {"a first page refreshed as it loads", "", "/refresh-at-once", ". /ja | #article /ja/article", "/ja"},
+      {"the page's own step forward", "", "/a", "#next /b | back /a | #forward /b", "/a"},
+      {"a jump within the page", "", "/a", "#jump /a#end", "/a"},
+  };
+  const auto button = [](const char* id, const char* text, const char* does = "") {
+    return QString("<button id=%1 style='display: block; width: 100%; height: 30vh' onclick=\"%3\">%2</button>")
+        .arg(id, text, does);
+  };
+  site.pages = {
+      {"/spa", (button("next", "つぎへ") + "<script>let view = 1; next.onclick = () => setTimeout(() => "
+                                           "history.pushState(null, '', '/spa/' + ++view), 50)</script>")
+                   .toUtf8()},
+      {"/assign", "<script>onload = () => setTimeout(() => location.assign('/ja'), 100)</script>"},
+      {"/refresh", "<meta http-equiv=refresh content='1; url=/ja'>"},
+      {"/assign-at-once", "<script>location.assign('/ja')</script>"},
+      {"/replace-at-once", "<script>location.replace('/ja')</script>"},
+      {"/refresh-at-once", "<meta http-equiv=refresh content='0; url=/ja'>"},
+      {"/ja", "<a id=article style='display: block; height: 30vh' href=/ja/article>記事</a>"},
+      {"/ja/article", "記事"},
+      {"/a", (button("forward", "すすむ", "history.forward()") +
+              "<a id=next style='display: block; height: 30vh' href=/b>つぎへ</a><a id=jump href=#end>おわりへ</a>"
+              "<div style='height: 300vh'></div><p id=end>おわり</p>")
+                 .toUtf8()},
+      {"/b", "b"},
+  };
+  const std::vector<AppWebView> views = AppWebViews(site.Url());
+  const auto browser = std::ranges::find(views, std::string("in-app-browser"), &AppWebView::name);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    site.pages["/home"] =
+        QString("<a id=lang style='display: block; height: 30vh' href=%1>日本語</a>").arg(each.hop).toUtf8();
+    Open(browser->options);
+    view->LoadUrl(site.Url(each.start));
+    Events();
+    for (const QString& step : QString(each.steps).split(" | ")) {
+      const QString target = step.section(' ', 0, 0);
+      if (target == "back") {
+        ASSERT_TRUE(view->CanGoBack());
+        view->GoBack();
+      } else if (target != ".") {
+        Press(target);
+      }
+      const QString arrival = site.Url(step.section(' ', 1));
+      ASSERT_TRUE(AwaitRealTime([&] { return view->Url() == arrival; })) << view->Url().toStdString();
+      Events();
+    }
+    QStringList backs;
+    while (backs.size() < 5 && view->CanGoBack()) {
+      view->GoBack();
+      Events();
+      backs << view->Url().remove(site.Url());
+    }
+    EXPECT_EQ(backs.join(' ').toStdString(), each.backs);
+    // No step that the view offered was refused.
+    EXPECT_FALSE(refused.contains("navigationRequested"));
+  }
 }
 
 }  // namespace

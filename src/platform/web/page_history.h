@@ -7,9 +7,11 @@
 namespace korvel::platform {
 
 // The view's own record of how each entry of its history was made, kept beside the engine's list of them. The user's
-// back and forward walk only the pages that the app loaded, a redirect of such a load, or a page that the user reached
-// by a tap: a state that a page pushes, a "#" jump, an entry that a frame adds and a page that a page loads without
-// the user's tap cost the user no press, whatever their address.
+// back and forward pass over an entry only where its page added another entry (a page, a pushed state, a "#" jump)
+// without the user's tap: such a page would send the user on again, or answer the user's step with new entries. Every
+// other entry is a step: the app's own pages and their redirects, and whatever the user's tap made among them. The
+// top document tells each entry that it makes, and whether the user's tap made it, before the engine lists it; an
+// entry that nobody told, a frame has made, and it is passed over.
 class PageHistory {
  public:
   // The engine's list of entries, the earliest first, and which of them is the present one.
@@ -18,61 +20,45 @@ class PageHistory {
     int present = -1;
   };
 
-  // The top document is to be replaced by one at `url`, made by the user (the app's load, its redirect, or a tap) or
-  // not; its entry is the next one that appears at that address.
-  void Expect(const QUrl& url, bool byUser);
+  // The top document is to be replaced by one at `url`, by the app's load or the user's tap (`byUser`) or not. The
+  // engine adds an entry for it, or puts it in the present entry's place (a redirect, or a page sent on while loading).
+  void Expect(const QUrl& url, bool byUser) { expected_ = Change{url, byUser, std::nullopt}; }
   // No top document is on its way any longer.
   void Forget() { expected_.reset(); }
-  // The app steps `offset` entries away.
-  void ExpectStep(int offset) { expectedStep_ = offset; }
-  // A top document has begun.
-  void Committed() {
-    expectedStep_ = 0;
-    stepFrom_.reset();
-  }
-  // Takes in the engine's list, after any change to it. The engine tells each change of the top document's entries;
-  // those that frames add may come several at once.
+  // The top document adds an entry at `url` (a pushed state or a "#" jump) or replaces its present one (`adds` false),
+  // on the user's tap or not.
+  void Tell(const QUrl& url, bool adds, bool byTap) { told_ = Change{url, byTap, adds}; }
+  // A top document has begun: what the one before it told and did not do is void.
+  void Committed() { told_.reset(); }
+  // Takes in the engine's list, after any change to it.
   void Follow(const List& now);
-  // How many entries away the user's step back (-1) or forward (1) goes; 0 for none. It goes to the nearest of the
-  // user's pages that is not the present document's own, so that a page whose states are stepped through never hears
-  // the user's step.
+  // How many entries away the user's step back (-1) or forward (1) goes; 0 for none.
   int StepOffset(int direction) const;
 
  private:
   struct Entry {
     QUrl url;
-    // Entries of one run share their top document.
-    int run = 0;
-    bool isUsers = false;
+    bool isPassedOver = false;
   };
-  struct Expected {
+  struct Record {
+    std::vector<Entry> entries;
+    int present = -1;
+  };
+  struct Change {
     QUrl url;
     bool byUser;
-  };
-  using Entries = std::vector<Entry>;
-  // One reading of the change from the entries as they were.
-  struct Reading {
-    Entries entries;
-    int present;
-    bool usesExpected = false;
-    bool isStep = false;
-    bool isAdded = false;
+    // Unknown for a document on its way: the engine decides.
+    std::optional<bool> adds;
   };
 
-  std::vector<Reading> Readings(const List& now);
-  bool Matches(const QUrl& url) const;
-  // Where readings differ, only what they agree on is kept: an entry is the user's only if it is in every reading.
-  Reading Merge(const std::vector<Reading>& readings);
-  // The reading to take where others fit too: the app's own step, or a return from a step that the app did not take
-  // and no document followed (the engine shows a step that is on its way as taken, and goes back where it is refused).
-  std::optional<Reading> Known(const std::vector<Reading>& readings, int present) const;
+  static Record Made(Record record, const Change& change, bool adds);
+  static bool Fits(const Record& record, const List& now);
+  // The change as entries added after the present one that no page told, if it is one.
+  std::optional<Record> Untold(const List& now) const;
 
-  Entries entries_;
-  int present_ = -1;
-  std::optional<Expected> expected_;
-  int expectedStep_ = 0;
-  std::optional<int> stepFrom_;
-  int runs_ = 0;
+  Record record_;
+  std::optional<Change> told_;
+  std::optional<Change> expected_;
 };
 
 }  // namespace korvel::platform

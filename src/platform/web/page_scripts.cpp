@@ -31,6 +31,17 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
   const isActive = Object.getOwnPropertyDescriptor(UserActivation.prototype, 'isActive').get;
   const apply = Reflect.apply;
   const tapped = () => apply(isActive, activation, []);
+  // A tap makes one entry or step at most: what the page makes after it in the same moment of activation is its own.
+  let taps = 0;
+  let taken = 0;
+  for (const type of ['pointerdown', 'keydown']) {
+    addEventListener(type, event => event.isTrusted && event.key !== 'Escape' && ++taps, true);
+  }
+  const takeTap = () => {
+    if (!tapped() || taken === taps) return false;
+    taken = taps;
+    return true;
+  };
 
   const Address = URL;
   const resolve = url => { try { return new Address(url, document.baseURI).href; } catch { return ''; } };
@@ -41,11 +52,17 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
     return isBridge;
   };
   // Any other page change that this document starts is announced before the engine asks about it, so that the app
-  // can tell it from one that a foreign frame starts, and tell whether the user's tap started it.
-  const announce = url => send(tapped() ? 'following' : 'leaving', url);
+  // can tell it from one that a foreign frame starts, and tell whether the user's tap started it. So is each entry
+  // that it adds or replaces within itself (a pushed state, a "#" jump), before the engine lists it.
+  const announce = url => send(takeTap() ? 'following' : 'leaving', url);
   window.navigation?.addEventListener('navigate', event => {
-    if (hear(event.destination.url)) return event.preventDefault();
-    if (!event.destination.sameDocument) announce(event.destination.url);
+    const {sameDocument, url} = event.destination;
+    if (hear(url)) return event.preventDefault();
+    if (event.navigationType === 'traverse') return sameDocument && send('stepped', url);
+    if (!sameDocument) return announce(url);
+    // A replaced state makes no step, and so takes no tap: pages keep their place in it before they push the next.
+    if (event.navigationType === 'replace') return send('replacing', 'none ' + url);
+    send('adding', (takeTap() ? 'tap ' : 'none ') + url);
   });
   // A history step has no "navigate" event here. No foreign frame reaches this document's `history`. A step that the
   // user did not tap for is not taken, or a page could step the user back to where the user had just left.
@@ -54,7 +71,7 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
     history[name] = function (...rest) {
       const delta = fixed ?? (Math.trunc(Number(rest[0])) || 0);
       if (!delta) announce(location.href);
-      else if (tapped()) send('stepping', String(delta));
+      else if (takeTap()) send('stepping', String(delta));
       return apply(step, this, rest);
     };
   }

@@ -269,13 +269,22 @@ bool WebPage::ReachesStep(int delta) const {
   return delta != 0 && EngineProperty(delta < 0 ? "canGoBack" : "canGoForward").toBool();
 }
 
+void WebPage::AskStep(int offset) {
+  const PageHistory::List list = EngineHistory();
+  const int at = list.present + offset;
+  askedStep_ = at >= 0 && at < int(list.urls.size()) ? list.urls[at] : QUrl();
+}
+
 // Any page and any of its frames can add entries to the view's history without end, pushed states, "#" jumps and pages
-// that it loads, so that each press of back would step one of them; the user's step passes over them. The engine tells
-// changes of its frames' entries only with the next change of the top document's, so they are taken in here too.
-void WebPage::FollowHistory() {
+// that it loads, so that each press of back would step one of them; the user's step passes over those that the user's
+// tap did not make. The engine tells changes of its frames' entries only with the next change of the top document's,
+// so they are taken in here too.
+void WebPage::FollowHistory() { history_.Follow(EngineHistory()); }
+
+PageHistory::List WebPage::EngineHistory() const {
   const auto* history = EngineProperty("history").value<QObject*>();
   const auto* entries = history ? history->property("items").value<QAbstractItemModel*>() : nullptr;
-  if (!entries) return;
+  if (!entries) return {};
   const QHash<int, QByteArray> roles = entries->roleNames();
   const int urlRole = roles.key("url", -1);
   const int offsetRole = roles.key("offset", -1);
@@ -285,7 +294,7 @@ void WebPage::FollowHistory() {
     if (entry.data(offsetRole).toInt() == 0) list.present = row;
     list.urls.push_back(entry.data(urlRole).toUrl());
   }
-  history_.Follow(list);
+  return list;
 }
 
 bool WebPage::CanStep(int direction) {
@@ -296,8 +305,7 @@ bool WebPage::CanStep(int direction) {
 void WebPage::Step(int direction) {
   const int offset = CanStep(direction) ? history_.StepOffset(direction) : 0;
   if (offset == 0) return;
-  stepAsked_ = true;
-  history_.ExpectStep(offset);
+  AskStep(offset);
   // The engine's own step would pass over other entries than these.
   QMetaObject::invokeMethod(surface_, "goBackOrForward", Q_ARG(int, offset));
   Settle();
@@ -322,9 +330,12 @@ void WebPage::decide(QObject* request) {
   const QByteArray& type = navigation.type;
   const bool isRedirect = type == "RedirectNavigation" && phase_ == Phase::Requested;
   // A frame of any site may step the view's history, so a step is followed only when the app or the top document has
-  // asked for one. The app reloads nothing; the top document announces its own reloads.
-  const bool isStep = type == "BackForwardNavigation";
-  const bool isAskedStep = isStep && std::exchange(stepAsked_, false);
+  // asked for one. The app reloads nothing; the top document announces its own reloads. A step to an entry that a page
+  // took over while it loaded, the engine names a redirect.
+  const bool isStep =
+      type == "BackForwardNavigation" || (type == "RedirectNavigation" && !isRedirect && askedStep_ &&
+                                          url.matches(*askedStep_, QUrl::RemoveFragment | QUrl::StripTrailingSlash));
+  const bool isAskedStep = isStep && std::exchange(askedStep_, std::nullopt);
   const bool isTyped = type == "TypedNavigation";
   const bool startedByApp = isRedirect ? targetIsApps_ : isTyped || isAskedStep;
   // What the top document has not announced, a foreign frame has started: it never reaches the view. A step that
@@ -424,10 +435,20 @@ void WebPage::hear(const QString& line) {
   const QString kind = line.section('\n', 0, 0).mid(secret_.size());
   if (kind == "committed") {
     announced_.clear();
-    stepAsked_ = false;
+    askedStep_.reset();
     history_.Committed();
   }
-  if (kind == "stepping") stepAsked_ = stepAsked_ || ReachesStep(line.section('\n', 2).toInt());
+  if (kind == "stepping") {
+    if (const int delta = line.section('\n', 2).toInt(); ReachesStep(delta)) AskStep(delta);
+  }
+  // A step within the document asks the engine nothing.
+  if (kind == "stepped") askedStep_.reset();
+  if (kind == "adding" || kind == "replacing") {
+    // The entries that frames have added since come before this one.
+    FollowHistory();
+    const QString change = line.section('\n', 2);
+    history_.Tell(QUrl(change.section(' ', 1)), kind == "adding", change.section(' ', 0, 0) == "tap");
+  }
   if (kind == "leaving" || kind == "following") {
     if (announced_.size() == kMostAnnounced) announced_.erase(announced_.begin());
     announced_.push_back({WithoutFragment(QUrl(line.section('\n', 2))), kind == "following"});

@@ -88,8 +88,11 @@ class WebPage : public Node {
   std::optional<bool> TakeAnnounced(const QUrl& url);
   // Whether the view's history reaches `delta` steps away, as far as the engine tells, which is one step either way.
   bool ReachesStep(int delta) const;
+  // Asks for the step to the entry `offset` away from the present one, and hears the engine ask for it.
+  void AskStep(int offset);
   // Takes in the engine's history as it is now.
   void FollowHistory();
+  PageHistory::List EngineHistory() const;
   bool Hook(const QUrl& url);
   void BeginLoad(const QUrl& url);
   void EndLoad(const QString& address, const QString& error);
@@ -122,9 +125,9 @@ class WebPage : public Node {
   };
   // The page changes and windows that the top document has started and the engine has not yet asked about.
   std::vector<Announced> announced_;
-  // Whether the app or the top document has asked for a history step that the engine has not yet asked about. Any
-  // other step is a foreign frame's.
-  bool stepAsked_ = false;
+  // The entry that the app or the top document has asked to step to, where the engine has not yet asked about the
+  // step. Any other step is a foreign frame's.
+  std::optional<QUrl> askedStep_;
   PageHistory history_;
   QString headerOrigin_;
   bool targetIsApps_ = false;

@@ -56,6 +56,7 @@ const Samples kSamples{
      "An error occurred when acquiring video information"},
     {"DemoYTCustomVideoLibrary", [] { return DialogManager::Load<DemoYTCustomVideoLibrary>(); }},
     {"WebViewDialogView", [] { return OpenWebViewDialog({.url = At("/web/guide")}); }},
+    {"WebViewDialogView/sites", [] { return OpenWebViewDialog({.url = At("/web/sites")}); }},
     {"WebViewDialogView/anchor", [] { return OpenWebViewDialog({.url = At("/web/guide#work1#work4")}); }},
     {"WebViewDialogView/footerless",
      [] { return OpenWebViewDialog({.url = At("/web/guide"), .isDisplayFooter = false}); }},
