@@ -45,9 +45,11 @@ Task<> MainSceneView::SetChangeSceneAnimation(Ref<BaseSceneView> view) {
 
   const Ref<Animator> animator = fadeInAnimator.Instantiate(view);
   CountEntrances(+1);
-  const ScopeGuard finish([this, animator] {
+  const ScopeGuard finish([this, animator, view] {
     Destroy(animator);
     CountEntrances(-1);
+    // It has come to rest only now.
+    if (view) view->StandsInSight();
   });
   co_await animator->PlayToEnd(kEntranceStates.at(static_cast<size_t>(type)));
 }

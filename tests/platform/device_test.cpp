@@ -26,6 +26,7 @@ class DeviceTest : public SceneTest {
  protected:
   void Tap(const QString& text) {
     StepFrames(2);
+    SeeFirst();
     const auto labels = Descendants<Label>(scene.Overlay());
     const auto label = std::ranges::find(labels, text, [](const Ref<Label>& each) { return each->Text(); });
     ASSERT_NE(label, labels.end()) << text.toStdString();

@@ -313,6 +313,7 @@ TEST_F(WebTest, APagesQuestionsAreItsOwnAndFew) {
       QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, {});
       QCoreApplication::sendEvent(&scene.Window(), &escape);
     } else {
+      SeeFirst();
       Finger().Tap(Descendants<SheetChoice>(sheet)[choice]);
     }
     return AwaitRealTime([&] { return !sheet; }) ? title : "still up";

@@ -142,5 +142,71 @@ TEST_F(PointerModel, FirstFingerMakesTheGestureAndAllAreCounted) {
   EXPECT_THAT(Heard(), ElementsAre("down", "up", "click"));
 }
 
+// A screen, a dialog or a sheet takes a tap only once the user can have seen it: not in its first moment, nor one that
+// began before it came anew, on its buttons or its ground; the driver waits that moment out as it waits for a motion.
+// What lies in no surface answers at once.
+TEST_F(SceneTest, ASurfaceTakesOnlyTapsThatBeganOnceItCouldBeSeen) {
+  Make(R"(Item {
+    anchors.fill: parent
+    DefaultButton { objectName: "plain"; width: 750; height: 200 }
+    Node {
+      objectName: "dialog"; y: 400; width: 750; height: 600
+      InputBlocker { objectName: "ground"; anchors.fill: parent }
+      DefaultButton { objectName: "close"; width: 750; height: 200 }
+    }
+  })");
+  const Ref<Node> dialog = Find<Node>("dialog");
+  const Ref<Button> close = Find<Button>("close");
+  QStringList heard;
+  const Lifetime test;
+  close->OnClick.Subscribe(test, [&] { heard << "close"; });
+  Find<PointerArea>("ground")->PointerClickEvent.Subscribe(test, [&](const PointerEvent&) { heard << "ground"; });
+  Find<Button>("plain")->OnClick.Subscribe(test, [&] { heard << "plain"; });
+  Finger finger;
+  constexpr QPointF kOnClose{375, 500};
+  constexpr QPointF kOnGround{375, 800};
+
+  const struct {
+    const char* name;
+    double pressAfterMs;
+    double holdMs;
+    bool comesAnewDuringThePress;
+    bool clicks;
+  } cases[] = {
+      {"in its first frame", 0, 30, false, false},
+      {"the second tap of a double tap", 300, 30, false, false},
+      {"a press in its first moment, held past it", 350, 300, false, false},
+      {"once it has been seen", 420, 30, false, true},
+      {"a press before it came anew", 420, 30, true, false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    for (const QPointF place : {kOnClose, kOnGround}) {
+      dialog->StandsInSight();
+      EXPECT_TRUE(FrameClock::Instance().HasMotion());
+      StepMs(each.pressAfterMs);
+      finger.Press(place);
+      // The button looks pressed only where the press may act.
+      EXPECT_EQ(close->pressed, each.pressAfterMs >= Node::kSeeingMs && place == kOnClose);
+      if (each.comesAnewDuringThePress) {
+        dialog->setVisible(false);
+        StepFrames(1);
+        dialog->setVisible(true);
+      }
+      finger.Rest(each.holdMs);
+      finger.Release();
+    }
+    EXPECT_EQ(heard, each.clicks ? QStringList({"close", "ground"}) : QStringList());
+    heard.clear();
+  }
+  SeeFirst();
+  EXPECT_FALSE(FrameClock::Instance().HasMotion());
+  dialog->setVisible(false);
+  dialog->setVisible(true);
+  finger.Tap(kOnClose);
+  finger.Tap(QPointF(375, 100));
+  EXPECT_EQ(heard, QStringList({"plain"}));
+}
+
 }  // namespace
 }  // namespace korvel

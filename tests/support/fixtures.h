@@ -19,6 +19,8 @@ QString ShippedTexts();
 // Steps the frame clock, letting real work finish before each frame.
 void StepFrames(int frames = 1);
 void StepMs(double ms);
+// Lets the user see what has just come, as a person does before tapping it: a tap that comes sooner does nothing.
+inline void SeeFirst() { StepMs(Node::kSeeingMs + FrameClock::kFrameMs); }
 // Steps until `condition` holds; false when it still does not after ten seconds of frames.
 bool StepUntil(const std::function<bool()>& condition);
 

@@ -15,20 +15,26 @@ QString WhyUnseen(const Target& target) {
   return target.Written() + (target.Find().empty() ? " is not shown" : " is off screen (`reveal` scrolls to it)");
 }
 
+// Closed, or in the first moment of the screen or dialog that holds it, before the user can have seen it.
 bool IsGated(const Ref<Item>& item) {
   const auto button = item.As<Button>() ? item.As<Button>() : Ancestor<Button>(item);
-  return button && button->interactable && !button->IsInteractable();
+  return (button && button->interactable && !button->IsInteractable()) || !Pointer::HasBeenSeen(item.Get());
+}
+
+// "by Button in StartView": what a press at `position` lands on, and the views around it.
+QString WhatLiesAt(QPointF position) {
+  QString views;
+  for (Item* item = Pointer::HitTest(position).Get(); item; item = item->parentItem()) {
+    if (qobject_cast<Node*>(item)) views += (views.isEmpty() ? "by " : " in ") + ClassName(*item->metaObject());
+  }
+  return views.isEmpty() ? "by nothing" : views;
 }
 
 QString WhyUntouchable(const Target& target) {
   const Items items = target.FindOnScreen();
   if (items.empty()) return target.Written() + (target.Find().empty() ? " is not shown" : " is off screen");
   if (TouchPoint(items.front())) return target.Written() + " does not answer: the button gate is closed";
-  QString cover;
-  for (Item* item = Pointer::HitTest(MiddleOnScreen(*items.front())).Get(); item; item = item->parentItem()) {
-    if (qobject_cast<Node*>(item)) cover += (cover.isEmpty() ? " by " : " in ") + ClassName(*item->metaObject());
-  }
-  return target.Written() + " is covered" + cover;
+  return target.Written() + " is covered " + WhatLiesAt(MiddleOnScreen(*items.front()));
 }
 
 std::optional<QPointF> FirstTouchPoint(const Target& target) {
@@ -58,10 +64,35 @@ QPointF Distance(const Words& words, int index) { return {words.Number(index), w
 
 void Tap(Session& session, const Words& words) { session.finger.Tap(Aim(session, words.Raw(0))); }
 
+// Taps at `point` at once. After "on", the press must land on that target or within it: the control that a tap by
+// place and time met what it was meant to meet.
+void TouchAt(Session& session, QPointF point, const Words& rest) {
+  if (rest.Count() > 0 && (rest.Raw(0) != "on" || rest.Count() != 2)) throw BadStep("after the place comes on T");
+  if (rest.Count() > 0) {
+    const Item* hit = Pointer::HitTest(point).Get();
+    const Items meant = Target(rest.Raw(1)).FindOnScreen();
+    const auto holds = [hit](const Ref<Item>& item) { return hit && (item.Get() == hit || item->isAncestorOf(hit)); };
+    if (std::ranges::none_of(meant, holds)) throw Error("the press is taken " + WhatLiesAt(point));
+  }
+  session.finger.Tap(point);
+}
+
 void Touch(Session& session, const Words& words) {
   const Target target(words.Raw(0));
   session.WaitFor([&] { return target.FindOnScreen().empty() ? WhyUnseen(target) : ""; });
-  session.finger.Tap(MiddleOnScreen(*target.FindOnScreen().front()));
+  TouchAt(session, MiddleOnScreen(*target.FindOnScreen().front()), words.From(1));
+}
+
+void TouchPlace(Session& session, const Words& words) {
+  TouchAt(session, {words.Number(0), words.Number(1)}, words.From(2));
+}
+
+void Where(Session& session, const Words& words) {
+  const Target target(words.Raw(0));
+  session.WaitFor([&] { return target.FindOnScreen().empty() ? WhyUnseen(target) : ""; });
+  const QPointF middle = MiddleOnScreen(*target.FindOnScreen().front());
+  printf("%.1f %.1f\n", middle.x(), middle.y());
+  fflush(stdout);
 }
 
 void Hold(Session& session, const Words& words) {
@@ -177,7 +208,9 @@ void Count(Session& session, const Words& words) {
 
 const Steps kSteps{
     {"tap T", StepKind::Acts, Tap},
-    {"touch T", StepKind::Acts, Touch},
+    {"touch at X Y [on T]", StepKind::Acts, TouchPlace},
+    {"touch T [on T]", StepKind::Acts, Touch},
+    {"where T", StepKind::Looks, Where},
     {"hold T MS [DX DY]", StepKind::Acts, Hold},
     {"drag T DX DY [MS]", StepKind::Acts, Drag},
     {"fling T DX DY", StepKind::Acts, Fling},

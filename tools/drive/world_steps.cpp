@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "drive/harness/request_pattern.h"
 #include "drive/harness/small_disk.h"
@@ -131,6 +133,16 @@ void Same(Session& session, const Words& words) {
   }
 }
 
+// What the app's settings file holds under KEY, read from the disk: a value's text, or `unset`.
+void Stored(Session&, const Words& words) {
+  QFile file(QDir(Device::Instance().DataDirectory()).filePath("settings.json"));
+  const QJsonObject values =
+      file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+  const QJsonValue value = values.value(words.Text(0));
+  const QString shown = value.isUndefined() ? "unset" : value.toVariant().toString();
+  if (shown != words.Rest(1)) throw Error(words.Text(0) + " is " + shown);
+}
+
 void DeviceSet(Session&, const Words& words) {
   try {
     Device::Instance().Set(words.Text(0), words.Rest(1));
@@ -192,6 +204,7 @@ const Steps kSteps{
     {"disk fill [KB|inodes]", StepKind::Prepares, DiskFill},
     {"disk free", StepKind::Prepares, DiskFree},
     {"same PATH FIELD ...", StepKind::Looks, Same},
+    {"stored KEY VALUE ...", StepKind::Looks, Stored},
     {"device unseen WHAT ...", StepKind::Looks, DeviceUnseen},
     {"logged TEXT [then TEXT ...]", StepKind::Looks, LoggedInOrder},
     {"expect TEXT ...", StepKind::Prepares,

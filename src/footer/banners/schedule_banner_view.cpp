@@ -17,11 +17,13 @@ void ScheduleBannerView::OnCreated() {
   scroll->OnPageChanged.Subscribe(this, &ScheduleBannerView::UpdateIndicators);
   scroll->OnPageChanged.Subscribe(this, &ScheduleBannerView::StartAutoScrolling);
   scroll->OnTweenEnd.Subscribe(this, &ScheduleBannerView::OnTweenEnd);
+  scroll->BeginDragEvent.Subscribe(this, [this](const PointerEvent&) { turn_.reset(); });
 }
 
 void ScheduleBannerView::AddBanner(const QString& imageUrl, const Action& onPressed) {
-  AddPage(imageUrl, onPressed);
-  if (bannerCount == 0) clone_ = AddPage(imageUrl, onPressed);
+  onPressed_.push_back(onPressed);
+  AddPage(imageUrl, bannerCount);
+  if (bannerCount == 0) clone_ = AddPage(imageUrl, 0);
   SetAsLastSibling(clone_);
   bannerCount = bannerCount + 1;
   scroll->maxPage = bannerCount + 1;
@@ -29,6 +31,8 @@ void ScheduleBannerView::AddBanner(const QString& imageUrl, const Action& onPres
 
 void ScheduleBannerView::ResetCarousel() {
   ClearRows(pages);
+  onPressed_.clear();
+  turn_.reset();
   bannerCount = scroll->maxPage = scroll->page = 0;
   scroll->RefreshPage(false);
 }
@@ -38,23 +42,46 @@ void ScheduleBannerView::StartAutoScrolling() {
   Interval(timer_, kTurnIntervalMs, [this] { AutoScroll(); });
 }
 
-Ref<Item> ScheduleBannerView::AddPage(const QString& imageUrl, const Action& onPressed) {
+Ref<Item> ScheduleBannerView::AddPage(const QString& imageUrl, int banner) {
   const auto page = bannerBase.Instantiate(pages);
   page->SetImageUrl(imageUrl);
-  RegisterClickListener(page, onPressed);
+  RegisterClickListener(page, [this, banner] { Open(banner); });
+  page->PointerDownEvent.Subscribe(this, [this](const PointerEvent&) { HoldStill(); });
+  page->PointerUpEvent.Subscribe(this, [this](const PointerEvent&) { LetGo(); });
   return page;
 }
 
 void ScheduleBannerView::AutoScroll() {
-  if (!enableAutoScroll || !isVisible() || bannerCount == 0 || scroll->IsBeingDragged()) return;
+  if (!enableAutoScroll || !isVisible() || bannerCount == 0 || isHeld_ || scroll->IsBeingDragged()) return;
+  turn_ = Turn{.beganMs = FrameClock::Instance().NowMs(), .fromBanner = scroll->page % bannerCount};
   scroll->page = (scroll->page + 1) % scroll->maxPage;
   scroll->RefreshPage(true);
 }
 
 void ScheduleBannerView::OnTweenEnd() {
-  if (scroll->page != bannerCount || scroll->IsBeingDragged()) return;
+  if (scroll->page != bannerCount || isHeld_ || scroll->IsBeingDragged()) return;
   scroll->page = 0;
   scroll->RefreshPage(false);
+}
+
+void ScheduleBannerView::HoldStill() {
+  isHeld_ = true;
+  pressMs_ = FrameClock::Instance().NowMs();
+  if (!scroll->tween.IsRunning()) return;
+  scroll->tween.Stop();
+  stoppedTurn_ = true;
+}
+
+// A turn that the finger stopped goes on, and the next comes a full interval later.
+void ScheduleBannerView::LetGo() {
+  isHeld_ = false;
+  if (std::exchange(stoppedTurn_, false) && !scroll->IsBeingDragged()) scroll->RefreshPage(true);
+}
+
+// Before the user can have seen the banner that a turn brings, a tap means the one that stood.
+void ScheduleBannerView::Open(int banner) const {
+  const bool isUnseen = turn_ && pressMs_ < turn_->beganMs + kSeeingMs;
+  Invoke(onPressed_.at(isUnseen ? turn_->fromBanner : banner));
 }
 
 }  // namespace korvel::footer

@@ -18,6 +18,8 @@ class ScheduleBannerItemView : public DefaultButton {
 };
 
 // A carousel that turns by itself. A clone of the first page follows the last, so that it always turns the same way.
+// It holds still under a finger, so that a tap opens the banner that the user saw: a press stops a turn where it is and
+// puts off the next, and a tap that began in the first moment of a turn opens the banner that stood before it.
 class ScheduleBannerView : public Node {
   Q_OBJECT
   QML_ELEMENT
@@ -41,13 +43,27 @@ class ScheduleBannerView : public Node {
   void OnCreated() override;
 
  private:
-  Ref<Item> AddPage(const QString& imageUrl, const Action& onPressed);
+  struct Turn {
+    double beganMs;
+    int fromBanner;
+  };
+
+  Ref<Item> AddPage(const QString& imageUrl, int banner);
   void AutoScroll();
   void UpdateIndicators() { currentIndex = bannerCount > 0 ? scroll->page % bannerCount : 0; }
   void OnTweenEnd();
+  void HoldStill();
+  void LetGo();
+  void Open(int banner) const;
 
   Ref<Item> clone_;
   Lifetime timer_;
+  std::vector<Action> onPressed_;
+  // The last turn that the carousel made by itself, unless the user has moved it since.
+  std::optional<Turn> turn_;
+  double pressMs_ = 0;
+  bool isHeld_ = false;
+  bool stoppedTurn_ = false;
 };
 
 }  // namespace korvel::footer

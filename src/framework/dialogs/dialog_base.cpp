@@ -107,11 +107,14 @@ void DialogBaseView::WaitOpen(bool noAnimation) {
   const auto states = animator.As<Animator>();
   if (states && !noAnimation) {
     states->Play("Open", 0, [this] {
-      if (!isClosing_) OnOpen.Raise();
+      if (isClosing_) return;
+      StandsInSight();
+      OnOpen.Raise();
     });
     return;
   }
   if (states) states->Play("Open", 1);
+  StandsInSight();
   OnOpen.Raise();
 }
 

@@ -19,6 +19,8 @@ class IElement {
 
 // The root of a screen's or dialog's template. It is kept as large as the layer that it is opened on, so the template
 // sets neither its size nor its anchors.
+//
+// A screen or a dialog is a surface: it stands in the user's sight from when it is shown, and its taps wait for that.
 class BaseSceneView : public Node {
   Q_OBJECT
   QML_ELEMENT
@@ -33,7 +35,7 @@ class BaseSceneView : public Node {
   TEMPLATE_VALUE(qreal, rightHeaderOperationAreaCorrect, 0)
 
  public:
-  using Node::Node;
+  explicit BaseSceneView(QQuickItem* parent = nullptr) : Node(parent) { StandsInSight(); }
 
   virtual ChangeSceneAnimationTypes SceneIntroductionAnimationType() const { return ChangeSceneAnimationTypes::None; }
   // Wires the view. A dialog's runs before its presenter's `Initialized`, a screen's after it. An override need not

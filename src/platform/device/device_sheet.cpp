@@ -37,6 +37,7 @@ Task<std::optional<int>> DeviceSheet::Ask(const Question& question) {
   if (question.until) sheet.askerGone_ = question.until->OnEnd([&sheet] { sheet.Answer(std::nullopt); });
   // Typing must not go on in a field beneath it.
   sheet.forceActiveFocus();
+  sheet.StandsInSight();
   LayoutNow(&sheet);
   return sheet.answer_.GetTask();
 }

@@ -38,7 +38,8 @@ class SheetDial : public PointerArea {
   qreal partialSteps_ = 0;
 };
 
-// What the phone itself shows, above the whole app. Its texts are the phone's, so they are not in the app's table.
+// What the phone itself shows, above the whole app: a surface, as a dialog is. Its texts are the phone's, so they are
+// not in the app's table.
 class DeviceSheet : public InputBlocker {
   Q_OBJECT
   QML_ELEMENT

@@ -8,6 +8,13 @@ std::vector<Ref<Node>>& Unannounced() {
   return nodes;
 }
 
+std::vector<Ref<Node>>& Surfaces() {
+  static std::vector<Ref<Node>> surfaces;
+  return surfaces;
+}
+
+QRectF InScene(const Item& item) { return item.mapRectToScene(item.boundingRect()); }
+
 int Depth(const Ref<Node>& node) {
   int depth = 0;
   for (const Item* above = node.Get(); above; above = above->parentItem()) ++depth;
@@ -20,6 +27,14 @@ Subscription Node::EachFrame(std::function<void()> action) {
   return EveryFrame(this, [this, action = std::move(action)] {
     if (isVisible()) action();
   });
+}
+
+void Node::StandsInSight() {
+  FrameClock& clock = FrameClock::Instance();
+  if (!inSightSinceMs_) Surfaces().emplace_back(this);
+  inSightSinceMs_ = clock.NowMs();
+  seeing_ = clock.BeginWait();
+  seen_ = clock.After(kSeeingMs, [this] { seeing_.Release(); });
 }
 
 void Node::AnnounceCreated() {
@@ -38,6 +53,7 @@ void Node::AnnounceCreated() {
 void Node::Retire(const std::vector<Ref<Node>>& nodes) {
   for (const Ref<Node>& node : nodes) {
     if (!node || std::exchange(node->stage_, Stage::Retired) == Stage::Retired) continue;
+    if (node->inSightSinceMs_ && node->isVisible()) node->UncoverWhatLiesBeneath();
     Guarded([&] { node->OnDestroyed(); });
     Guarded([&] { node->OnDestroyEvent.Raise(); });
   }
@@ -59,8 +75,20 @@ void Node::componentComplete() {
 void Node::itemChange(ItemChange change, const ItemChangeData& data) {
   QQuickItem::itemChange(change, data);
   if (change != ItemVisibleHasChanged || stage_ == Stage::Built || stage_ == Stage::Retired) return;
+  if (inSightSinceMs_ && data.boolValue) StandsInSight();
+  if (inSightSinceMs_ && !data.boolValue) UncoverWhatLiesBeneath();
   StartWhenVisible();
   Guarded([&] { OnVisibilityChanged(data.boolValue); });
+}
+
+// What the user could not see for this surface, the user sees only now.
+void Node::UncoverWhatLiesBeneath() const {
+  std::erase_if(Surfaces(), [](const Ref<Node>& surface) { return !surface; });
+  const QRectF place = InScene(*this);
+  for (const Ref<Node>& other : std::vector(Surfaces())) {
+    if (other.Get() == this || other->stage_ == Stage::Retired || !other->isVisible()) continue;
+    if (InScene(*other).intersects(place)) other->StandsInSight();
+  }
 }
 
 void Node::StartWhenVisible() {

@@ -24,6 +24,17 @@ class Node : public QQuickItem, public Watched {
   // Calls `action` once per frame while this node is visible.
   Subscription EachFrame(std::function<void()> action);
 
+  // About a person's reaction to something new: a tap that comes sooner, or began before it came, was aimed at what
+  // stood there before. A second tap of a double tap comes within 300 ms.
+  static constexpr double kSeeingMs = 400;
+
+  // Makes this node a surface, which the user sees come as a whole: a screen, a dialog or a sheet. It stands in the
+  // user's sight from now, anew each time it is shown or a surface that lay over it goes, and again when its owner
+  // calls this once its entrance has ended. For `kSeeingMs` after that the driver waits, as for a motion.
+  void StandsInSight();
+  // Since when the surface has stood in sight, on the frame clock; unset for a node that is no surface.
+  std::optional<double> InSightSinceMs() const { return inSightSinceMs_; }
+
   // Raised after `OnDestroyed`, while the node and everything around it is still whole.
   Event<> OnDestroyEvent;
 
@@ -47,9 +58,13 @@ class Node : public QQuickItem, public Watched {
   enum class Stage { Built, Created, Started, Retired };
 
   void StartWhenVisible();
+  void UncoverWhatLiesBeneath() const;
 
   Stage stage_ = Stage::Built;
   std::vector<std::shared_ptr<void>> kept_;
+  std::optional<double> inSightSinceMs_;
+  ScopeGuard seeing_;
+  ScopeGuard seen_;
 };
 
 }  // namespace korvel::platform

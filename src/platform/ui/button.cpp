@@ -15,6 +15,8 @@ std::optional<Gate>& CurrentGate() {
 
 }  // namespace
 
+bool Button::IsInteractable() const { return interactable && Pointer::HasBeenSeen(this); }
+
 void Button::OnPointerDown(const PointerEvent& event) {
   pressed = IsInteractable();
   PointerArea::OnPointerDown(event);

@@ -16,8 +16,8 @@ class Button : public PointerArea {
  public:
   using PointerArea::PointerArea;
 
-  // Whether a tap would click now.
-  virtual bool IsInteractable() const { return interactable; }
+  // Whether a tap would click now: also not in the first moment of the surface that holds the button.
+  virtual bool IsInteractable() const;
   // Raises `OnClick`, even on a hidden or disabled button.
   void Click() const { OnClick.Raise(); }
 

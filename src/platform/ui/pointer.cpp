@@ -54,6 +54,13 @@ PointerArea* Innermost(Item* from, const std::function<bool(const PointerArea&)>
 
 PointerArea* PressTarget(Item* hit) { return IsNative(hit) ? nullptr : Innermost(hit, &PointerArea::TakesPresses); }
 
+const Node* SurfaceAround(const Item* item) {
+  for (; item; item = item->parentItem()) {
+    if (const auto* node = qobject_cast<const Node*>(item); node && node->InSightSinceMs()) return node;
+  }
+  return nullptr;
+}
+
 // A failing handler must not keep the other areas from hearing the rest of the gesture.
 void Tell(const Ref<PointerArea>& area, void (PointerArea::*handler)(const PointerEvent&), PointerEvent event) {
   if (area) Guarded([&] { (area.Get()->*handler)(event); });
@@ -109,6 +116,11 @@ bool Pointer::Reaches(const Ref<Item>& target, QPointF position) {
   const Item* top =
       Topmost(position, [&](Item& item) { return &item == wanted || (TakesInput(item) && !isLaidOver(item)); });
   return top && (top == wanted || wanted->isAncestorOf(top));
+}
+
+bool Pointer::HasBeenSeen(const Item* area, std::optional<double> pressMs) {
+  const Node* surface = SurfaceAround(area);
+  return !surface || *surface->InSightSinceMs() + Node::kSeeingMs <= pressMs.value_or(FrameClock::Instance().NowMs());
 }
 
 bool Pointer::eventFilter(QObject* /*watched*/, QEvent* event) {
@@ -201,7 +213,9 @@ void Pointer::Press(QPointF position) {
   Finish(false);
   event_ = {.position = position, .pressPosition = position};
   const Ref<Item> hit = HitTest(position);
-  Gesture gesture{.native = IsNative(hit.Get()) ? hit : nullptr, .pressed = PressTarget(hit.Get())};
+  Gesture gesture{.native = IsNative(hit.Get()) ? hit : nullptr,
+                  .pressed = PressTarget(hit.Get()),
+                  .pressMs = FrameClock::Instance().NowMs()};
   if (!hit || !IsWebView(*hit)) {
     gesture.dragged = Innermost(Topmost(position, TakesMoreThanTaps), &PointerArea::TakesDrags);
   }
@@ -254,8 +268,10 @@ void Pointer::Finish(bool mayClick) {
   if (!gesture_) return;
   const Gesture gesture = *std::exchange(gesture_, std::nullopt);
   holdTimer_.Release();
-  const bool isClick =
-      mayClick && !gesture.isDrag && PressTarget(HitTest(event_.position).Get()) == gesture.pressed.Get();
+  // A tap acts only on what the user saw before the finger went down; the surface may have come anew meanwhile.
+  const bool isClick = mayClick && !gesture.isDrag &&
+                       PressTarget(HitTest(event_.position).Get()) == gesture.pressed.Get() &&
+                       HasBeenSeen(gesture.pressed.Get(), gesture.pressMs);
   Tell(gesture.pressed, &PointerArea::OnPointerUp, event_);
   if (isClick) Tell(gesture.pressed, &PointerArea::OnPointerClick, event_);
   if (gesture.isDrag) Tell(gesture.dragged, &PointerArea::OnEndDrag, event_);

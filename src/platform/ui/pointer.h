@@ -121,6 +121,9 @@ class Pointer : public QObject {
   // Whether a finger at `position` gets to `target`, which may be any item: there it is shown, takes input, is not
   // clipped away and is not covered. Its own children do not cover it, nor does a button laid over a passive item.
   static bool Reaches(const Ref<Item>& target, QPointF position);
+  // Whether a press that began at `pressMs` (unset: now) may act on `area`: the surface around it, a screen, a dialog
+  // or a sheet, had by then stood in the user's sight for `Node::kSeeingMs`. What lies in no surface always may.
+  static bool HasBeenSeen(const Item* area, std::optional<double> pressMs = std::nullopt);
 
   // Every press, with what it landed on, before that hears of it.
   Event<PointerEvent, Ref<Item>> OnAnyPress;
@@ -138,6 +141,7 @@ class Pointer : public QObject {
     Ref<PointerArea> dragged;
     bool isDrag = false;
     bool isInside = true;
+    double pressMs = 0;
   };
 
   explicit Pointer(QObject* window);

@@ -25,7 +25,7 @@ void StartSplashChildView::Show() {
 }
 
 void StartView::Initialized() {
-  ListenForTap([this] { SkipSplash(); });
+  RegisterClickListener(screenButton, [this] { SkipSplash(); });
   for (const auto& scene : splashList) scene->RegisterEvent([this] { NextSplashScene(); });
   splashList.at(0)->Show();
   appVersionText->SetText("Ver." + ApiRequestManager::AppVersion());
@@ -57,9 +57,18 @@ void StartView::OnDestroyed() {
   if (main && main->screenName != ScreenName::Start) main->GetSafeArea()->isFitting = true;
 }
 
-void StartView::ClearSplashEvents() const {
+void StartView::ClearSplashEvents() {
+  movesOnByTapsOnly_ = true;
+  ForgetSceneEvents();
+  AskForTapWhereItStarts();
+}
+
+void StartView::ForgetSceneEvents() const {
   for (const auto& scene : splashList) scene->ClearEvent();
 }
+
+// The last scene's tap ends the splash, and so starts the login; a scene before it tells of its own skip.
+void StartView::AskForTapWhereItStarts() { awaitsTap = movesOnByTapsOnly_ && splashIndex_ + 1 == splashList.size(); }
 
 void StartView::ListenForTap(Action onTap) {
   RegisterClickListener(screenButton, std::move(onTap));
@@ -75,9 +84,10 @@ void StartView::NextSplashScene() {
   if (++splashIndex_ < splashList.size()) {
     splashList[splashIndex_ - 1]->setVisible(false);
     splashList[splashIndex_]->Show();
+    AskForTapWhereItStarts();
     return;
   }
-  ClearSplashEvents();
+  ForgetSceneEvents();
   OnEndSplash.Raise();
 }
 

@@ -47,7 +47,8 @@ class StartView : public BaseSceneView {
   TEMPLATE_FIELD(Picture, logoImage)
   TEMPLATE_FIELD(SafeAreaUtility, versionSafeArea)
   VIEW_STATE(QColor, background, Qt::transparent)
-  // Whether a tap leads anywhere.
+  // Whether a tap starts something: the login, where the splash waits for it, or the login again. A tap that only
+  // skips a scene of the splash, which moves on by itself, is not asked for.
   VIEW_STATE(bool, awaitsTap, false)
 
  public:
@@ -62,7 +63,8 @@ class StartView : public BaseSceneView {
   Q_INVOKABLE void SetupLogoImageChange() const;
 
   // From now on only taps move the splash on.
-  void ClearSplashEvents() const;
+  void ClearSplashEvents();
+  // Asks for a tap, which runs `onTap`.
   void ListenForTap(Action onTap);
   void ClearButtonEvents();
 
@@ -74,8 +76,11 @@ class StartView : public BaseSceneView {
  private:
   void NextSplashScene();
   void SkipSplash();
+  void ForgetSceneEvents() const;
+  void AskForTapWhereItStarts();
 
   size_t splashIndex_ = 0;
+  bool movesOnByTapsOnly_ = false;
 };
 
 }  // namespace korvel::start
