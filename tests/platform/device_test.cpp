@@ -152,7 +152,7 @@ TEST_F(DeviceTest, ClipboardKeepsOnlyTheWritesThatItCanTellWhoseTheyAre) {
     loop.exec();
   };
   const auto decisions = [&] {
-    return desktop.Record().filter(QRegularExpression("^(un)?copied ")).join(", ").toStdString();
+    return desktop.Record().filter(QRegularExpression("^copy (kept|undone) ")).join(", ").toStdString();
   };
   // "copy TEXT" is a document's copy told with what it put on the clipboard, "copy" one that put nothing there
   // (cancelled without data, or of nothing), "later" a while longer than any page's copy takes; anything else the
@@ -162,19 +162,19 @@ TEST_F(DeviceTest, ClipboardKeepsOnlyTheWritesThatItCanTellWhoseTheyAre) {
     QString held;
     std::string decided;
   } cases[] = {
-      {{"copy own", "own"}, "own", "copied own"},
-      {{"own", "copy own"}, "own", "copied own"},
-      {{"own", "later", "copy own"}, "own", "copied own"},
-      {{"copy own", "own", "copy again", "again"}, "again", "copied own, copied again"},
-      {{"frame"}, "app", "uncopied frame"},
-      {{"copy", "frame", "later"}, "app", "uncopied frame"},
-      {{"frame", "copy"}, "app", "uncopied frame"},
-      {{"copy own", "frame"}, "app", "uncopied frame"},
-      {{"copy own", "frame", "own"}, "own", "copied own, uncopied frame"},
-      {{"frame", "copy own", "own", "later"}, "own", "copied own, uncopied frame"},
-      {{"copy own", "own", "frame"}, "own", "copied own, uncopied frame"},
-      {{"own", "frame", "copy own"}, "own", "copied own, uncopied frame"},
-      {{"frame", "own", "copy own"}, "own", "copied own, uncopied frame"},
+      {{"copy own", "own"}, "own", "copy kept own"},
+      {{"own", "copy own"}, "own", "copy kept own"},
+      {{"own", "later", "copy own"}, "own", "copy kept own"},
+      {{"copy own", "own", "copy again", "again"}, "again", "copy kept own, copy kept again"},
+      {{"frame"}, "app", "copy undone frame"},
+      {{"copy", "frame", "later"}, "app", "copy undone frame"},
+      {{"frame", "copy"}, "app", "copy undone frame"},
+      {{"copy own", "frame"}, "app", "copy undone frame"},
+      {{"copy own", "frame", "own"}, "own", "copy kept own, copy undone frame"},
+      {{"frame", "copy own", "own", "later"}, "own", "copy kept own, copy undone frame"},
+      {{"copy own", "own", "frame"}, "own", "copy kept own, copy undone frame"},
+      {{"own", "frame", "copy own"}, "own", "copy kept own, copy undone frame"},
+      {{"frame", "own", "copy own"}, "own", "copy kept own, copy undone frame"},
   };
   for (const auto& [steps, held, decided] : cases) {
     SCOPED_TRACE(QStringList(steps.begin(), steps.end()).join(", ").toStdString());

@@ -228,10 +228,8 @@ class ChannelTest : public WebTest {
     // Once the phone's clipboard has decided, nothing of a frame's stood, and the script let the engine write none
     // of it where the frame's document still had the script's listeners.
     if (is("events.copy") || is("settings.javascriptCanAccessClipboard")) {
-      const QString text = QString("copied ") + kCopiedText;
-      EXPECT_EQ(DecidedCopies(), trick.copies     ? QStringList{text}
-                                 : trick.isUndone ? QStringList{"un" + text}
-                                                  : QStringList());
+      const QString decided = trick.copies ? "copy kept " : trick.isUndone ? "copy undone " : "";
+      EXPECT_EQ(DecidedCopies(), decided.isEmpty() ? QStringList() : QStringList{decided + kCopiedText});
     }
   }
 

@@ -87,8 +87,8 @@ TEST_F(WebTest, ACopyOfTheTopDocumentIsJudgedByWhatItCopied) {
         QCoreApplication::sendEvent(&scene.Window(), &key);
       }
     }
-    QStringList decided = copied ? QStringList{QString("copied ") + copied} : QStringList();
-    if (beside) decided << QString("uncopied ") + kAdvert;
+    QStringList decided = copied ? QStringList{QString("copy kept ") + copied} : QStringList();
+    if (beside) decided << QString("copy undone ") + kAdvert;
     EXPECT_EQ(DecidedCopies(), decided);
   }
 }

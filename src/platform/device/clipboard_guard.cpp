@@ -54,7 +54,7 @@ void Add(std::deque<Waiting<T>>& waiting, T value, const std::function<void(cons
 }
 
 void NoteUncopied(const std::unique_ptr<QMimeData>& write) {
-  detail::DeviceState::Current().Note("uncopied " + write->text());
+  detail::DeviceState::Current().Note("copy undone " + write->text());
 }
 
 // Keeps on the phone's clipboard only what the app writes, what the user copies from a native field, what another
@@ -117,7 +117,7 @@ class ClipboardGuard : public QObject {
   }
 
   void StandAsCopied() {
-    detail::DeviceState::Current().Note("copied " + clipboard_.text());
+    detail::DeviceState::Current().Note("copy kept " + clipboard_.text());
     Stand();
   }
 
