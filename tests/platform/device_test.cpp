@@ -140,8 +140,9 @@ TEST_F(DeviceTest, SheetsGiveTheUsersAnswer) {
 
 // The phone's clipboard keeps what the app writes and what the user copies from a field at once. A write of the engine
 // (made here as the engine makes it, by this process) stands only where its plain text is what a copy of a web view's
-// own document told, before it or after it, even long after; every other write is undone as it comes, so that no
-// paste finds it: a frame of another origin that writes beside a document's copy, or when its copy writes nothing.
+// own document told, before it or after it (a second after it, too), and then at once; every other write is undone as
+// it comes, so that no paste finds it: a frame of another origin that writes beside a document's copy, or when its
+// copy writes nothing.
 TEST_F(DeviceTest, ClipboardKeepsOnlyTheWritesThatItCanTellWhoseTheyAre) {
   Device desktop({.isolated = false});
   QClipboard& clipboard = *QGuiApplication::clipboard();
@@ -155,8 +156,8 @@ TEST_F(DeviceTest, ClipboardKeepsOnlyTheWritesThatItCanTellWhoseTheyAre) {
     return desktop.Record().filter(QRegularExpression("^copy (kept|undone) ")).join(", ").toStdString();
   };
   // "copy TEXT" is a document's copy told with what it put on the clipboard, "copy" one that put nothing there
-  // (cancelled without data, or of nothing), "later" a while longer than any page's copy takes; anything else the
-  // engine writes. The clipboard holds `held` at once, and the guard has decided so, once the app writes again.
+  // (cancelled without data, or of nothing), "later" longer than a page's copy takes; anything else the engine
+  // writes. The clipboard holds `held` at once, and the guard has decided so, once the app writes again.
   const struct {
     std::vector<QString> steps;
     QString held;

@@ -62,6 +62,10 @@ TEST_F(WebTest, ACopyOfTheTopDocumentIsJudgedByWhatItCopied) {
       {"refused by key beside a frame", "【Korvel】の住所", kRefuses, kSelect, true, nullptr, true},
       {"nothing selected beside a frame", "【Korvel】の住所", "",
        "getSelection().empty(); document.execCommand('copy')", false, nullptr, true},
+      // A copy event that the page made writes nothing, though what it selected is what the frame writes.
+      {"a script's event beside a frame", kAdvert, "",
+       "getSelection().selectAllChildren(target); target.dispatchEvent(new ClipboardEvent('copy', {bubbles: true}))",
+       false, nullptr, true},
   };
   for (const auto& [name, markup, page, tapped, byKey, copied, beside] : cases) {
     SCOPED_TRACE(name);
@@ -69,7 +73,8 @@ TEST_F(WebTest, ACopyOfTheTopDocumentIsJudgedByWhatItCopied) {
     const QString frame =
         beside ? "<iframe style='display: block; border: 0; height: 50vh' src=" + stranger.Url("/") + "></iframe>" : "";
     site.pages["/"] = QString(R"(<body style="margin: 0"><div id=target style="height: 40vh">%1</div>%2<script>
-        %3; target.addEventListener('click', () => { %4; fetch('/done') }, {once: true})</script>)")
+        %3; target.addEventListener('click', () => { %4; fetch('/done') }, {once: true});
+        addEventListener('copy', () => fetch('/copying'), {once: true})</script>)")
                           .arg(markup, frame, page, tapped)
                           .toUtf8();
     site.requests.clear();
@@ -86,6 +91,8 @@ TEST_F(WebTest, ACopyOfTheTopDocumentIsJudgedByWhatItCopied) {
         QKeyEvent key(type, Qt::Key_C, Qt::ControlModifier, "c");
         QCoreApplication::sendEvent(&scene.Window(), &key);
       }
+      // The key reaches the page by a way of its own, which the later copy of the top's own might overtake.
+      ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains("/copying"); }));
     }
     QStringList decided = copied ? QStringList{QString("copy kept ") + copied} : QStringList();
     if (beside) decided << QString("copy undone ") + kAdvert;

@@ -150,8 +150,9 @@ constexpr auto kClipboardScript = R"js((secret => {
   // (none where it gave no data), else the selection.
   const copied = event => event.defaultPrevented ? event.clipboardData.getData('text/plain') : selected();
   // Told at once and again, where it changed, after the page's listeners of each node on the event's way, as far as
-  // the page lets it go: the last word comes before the engine writes.
+  // the page lets it go: the last word comes before the engine writes. An event that a script made writes nothing.
   const tell = event => {
+    if (!event.isTrusted) return;
     let told = null;
     const update = () => {
       const text = copied(event);
