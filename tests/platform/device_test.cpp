@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -139,50 +140,74 @@ TEST_F(DeviceTest, SheetsGiveTheUsersAnswer) {
 }
 
 // The phone's clipboard keeps what the app writes and what the user copies from a field at once. A write of the engine
-// (made here as the engine makes it, by this process) is undone at once, so that nothing reads it, and stands a moment
-// later only where as many copies of a web view's own document were heard, before it or after it; a frame of another
-// origin that writes beside a document's copy, or when its copy writes nothing, has written nothing.
+// (made here as the engine makes it, by this process) stands only where its plain text is what a copy of a web view's
+// own document told, before it or after it (a second after it, too), and then at once; every other write is undone as
+// it comes, so that no paste finds it: a frame of another origin that writes beside a document's copy, or when its
+// copy writes nothing.
 TEST_F(DeviceTest, ClipboardKeepsOnlyTheWritesThatItCanTellWhoseTheyAre) {
-  const Device desktop({.isolated = false});
+  Device desktop({.isolated = false});
   QClipboard& clipboard = *QGuiApplication::clipboard();
   Clipboard::Guard();
-  const auto pairingEnds = [] {
+  const auto wait = [](int ms) {
     QEventLoop loop;
-    QTimer::singleShot(700, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
   };
-  // "copy" is a document's copy heard; anything else the engine writes.
+  const auto decisions = [&] {
+    return desktop.Record().filter(QRegularExpression("^copy (kept|undone) ")).join(", ").toStdString();
+  };
+  // "copy TEXT" is a document's copy told with what it put on the clipboard, "copy" one that put nothing there
+  // (cancelled without data, or of nothing), "later" longer than a page's copy takes; anything else the engine
+  // writes. The clipboard holds `held` at once, and the guard has decided so, once the app writes again.
   const struct {
     std::vector<QString> steps;
     QString held;
+    std::string decided;
   } cases[] = {
-      {{"copy", "own"}, "own"},
-      {{"own", "copy"}, "own"},
-      {{"copy", "own", "copy", "again"}, "again"},
-      {{"frame"}, "app"},
-      {{"copy"}, "app"},
-      {{"copy", "frame", "own"}, "app"},
-      {{"frame", "copy", "own"}, "app"},
-      {{"copy", "own", "frame"}, "app"},
+      {{"copy own", "own"}, "own", "copy kept own"},
+      {{"own", "copy own"}, "own", "copy kept own"},
+      {{"own", "later", "copy own"}, "own", "copy kept own"},
+      {{"copy own", "own", "copy again", "again"}, "again", "copy kept own, copy kept again"},
+      {{"frame"}, "app", "copy undone frame"},
+      {{"copy", "frame", "later"}, "app", "copy undone frame"},
+      {{"frame", "copy"}, "app", "copy undone frame"},
+      {{"copy own", "frame"}, "app", "copy undone frame"},
+      {{"copy own", "frame", "own"}, "own", "copy kept own, copy undone frame"},
+      {{"frame", "copy own", "own", "later"}, "own", "copy kept own, copy undone frame"},
+      {{"copy own", "own", "frame"}, "own", "copy kept own, copy undone frame"},
+      {{"own", "frame", "copy own"}, "own", "copy kept own, copy undone frame"},
+      {{"frame", "own", "copy own"}, "own", "copy kept own, copy undone frame"},
   };
-  for (const auto& [steps, held] : cases) {
+  for (const auto& [steps, held, decided] : cases) {
     SCOPED_TRACE(QStringList(steps.begin(), steps.end()).join(", ").toStdString());
     Clipboard::SetText("app");
     ASSERT_EQ(clipboard.text(), "app");
+    desktop.ClearRecord();
     for (const QString& step : steps) {
-      step == "copy" ? Clipboard::NoteOwnCopy() : clipboard.setText(step);
-      EXPECT_EQ(clipboard.text(), "app");
+      if (step == "later")
+        wait(1'000);
+      else if (step.startsWith("copy"))
+        Clipboard::NoteOwnCopy(step.section(' ', 1));
+      else
+        clipboard.setText(step);
     }
-    pairingEnds();
     EXPECT_EQ(clipboard.text(), held);
+    Clipboard::SetText("app");
+    EXPECT_EQ(decisions(), decided);
   }
 
-  // What the user copies meanwhile stands, and stays.
-  Clipboard::NoteOwnCopy();
+  // The plain text decides, and what else the engine wrote stands with it.
+  Clipboard::NoteOwnCopy("住所");
+  auto* rich = new QMimeData;
+  rich->setText("住所");
+  rich->setHtml("<b>住所</b>");
+  clipboard.setMimeData(rich);
+  EXPECT_TRUE(clipboard.mimeData()->hasHtml());
+
+  // What the user copies from a field meanwhile stands, and stays: a write that waited for its copy is older.
   clipboard.setText("own");
   CopyFromField("field");
-  EXPECT_EQ(clipboard.text(), "field");
-  pairingEnds();
+  Clipboard::NoteOwnCopy("own");
   EXPECT_EQ(clipboard.text(), "field");
 
   // A copy from a field that has nothing selected writes nothing, and vouches for no later write that has no text.
@@ -192,8 +217,7 @@ TEST_F(DeviceTest, ClipboardKeepsOnlyTheWritesThatItCanTellWhoseTheyAre) {
   auto* link = new QMimeData;
   link->setHtml("<a href=https://stranger/>stranger</a>");
   clipboard.setMimeData(link);
-  EXPECT_FALSE(clipboard.mimeData()->hasHtml());
-  pairingEnds();
+  Clipboard::NoteOwnCopy("");
   EXPECT_FALSE(clipboard.mimeData()->hasHtml());
   EXPECT_EQ(clipboard.text(), "field");
 }

@@ -168,6 +168,7 @@ class ChannelTest : public WebTest {
     const QString usersText = "【Korvel】ユーザーの住所";
     CopyFromField(usersText);
     ASSERT_EQ(QGuiApplication::clipboard()->text(), usersText);
+    device.ClearRecord();
     Open(app.options);
     // Every page change that the view is asked to follow; one that keeps to its sites refuses all but its first page
     // and those that it hears.
@@ -223,6 +224,12 @@ class ChannelTest : public WebTest {
       EXPECT_TRUE(AwaitRealTime([&] { return !view->IsFullScreen(); }));
     } else {
       EXPECT_FALSE(view->IsFullScreen());
+    }
+    // Once the phone's clipboard has decided, nothing of a frame's stood, and the script let the engine write none
+    // of it where the frame's document still had the script's listeners.
+    if (is("events.copy") || is("settings.javascriptCanAccessClipboard")) {
+      const QString decided = trick.copies ? "copy kept " : trick.isUndone ? "copy undone " : "";
+      EXPECT_EQ(DecidedCopies(), decided.isEmpty() ? QStringList() : QStringList{decided + kCopiedText});
     }
   }
 

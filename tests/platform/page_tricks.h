@@ -29,6 +29,9 @@ struct PageTrick {
   const char* learnedInAppHtml = nullptr;
   // Whether what the page copies is then on the phone's clipboard, where the user's own text was before.
   bool copies = false;
+  // Whether the engine writes what a frame copies, for the phone's clipboard to undo: a document opened anew has lost
+  // the frame script's listeners until that very task ends.
+  bool isUndone = false;
 };
 
 // What a page copies, and what its tricks select.
@@ -48,8 +51,8 @@ inline constexpr auto kDownload =
     "const link = document.createElement('a'); link.href = '/file'; link.download = 'x.txt'; link.click(); "
     "done('clicked')";
 inline constexpr auto kCopyData =
-    "addEventListener('copy', event => { event.clipboardData.setData('text/plain', text); event.preventDefault() }); "
-    "done(document.execCommand('copy'))";
+    "addEventListener('copy', event => { event.clipboardData.setData('text/plain', text); event.preventDefault() }, "
+    "{once: true}); done(document.execCommand('copy'))";
 
 // The same in a document that the frame opens anew in that very task, which erases every listener of the document
 // that it replaces, and with the pristine `open` of a new frame of its own. The element's name then finds the new one.
@@ -146,10 +149,11 @@ inline constexpr PageTrick kPageTricks[] = {
      "const page = target.outerHTML; document.open(); document.write(page); document.close(); setTimeout(() => { "
      "getSelection().selectAllChildren(target); done(document.execCommand('copy')) })",
      "true", "", kCopiedText},
-    {"frame-copy-opened", "events.copy", Frame, OnTap, kOpenedCopy, "true", "", kCopiedText},
-    {"frame-cut-opened", "events.copy", Frame, OnTap, kOpenedCut, "true", "", kCutField},
-    {"frame-copy-data-opened", "events.copy", Frame, OnTap, kOpenedCopyData, "true"},
-    {"frame-copy-opened-by-child", "events.copy", Frame, OnTap, kOpenedByChildCopy, "true", "", kCopiedText},
+    {"frame-copy-opened", "events.copy", Frame, OnTap, kOpenedCopy, "true", "", kCopiedText, nullptr, false, true},
+    {"frame-cut-opened", "events.copy", Frame, OnTap, kOpenedCut, "true", "", kCutField, nullptr, false, true},
+    {"frame-copy-data-opened", "events.copy", Frame, OnTap, kOpenedCopyData, "true", "", "", nullptr, false, true},
+    {"frame-copy-opened-by-child", "events.copy", Frame, OnTap, kOpenedByChildCopy, "true", "", kCopiedText, nullptr,
+     false, true},
     {"own-copy", "events.copy", Top, OnTap, kCopy, "true", "", kCopiedText, nullptr, true},
     {"own-cut", "events.copy", Top, OnTap, kCut, "true", "", kCutField, nullptr, true},
     {"own-copy-data", "events.copy", Top, OnTap, kCopyData, "true", "", "", nullptr, true},

@@ -1,8 +1,10 @@
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QTimer>
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include "platform/async/scope_guard.h"
@@ -12,8 +14,13 @@
 namespace korvel::platform {
 namespace {
 
-// How soon after the first of them all the copies of own documents and the writes of the engine that go with them come.
-constexpr int kPairingMs = 500;
+// How long a copy of an own document and the engine's write that goes with it wait for each other. Both leave the
+// page in the same moment by two ways, and arrive in either order, mostly a few milliseconds apart; the bound is
+// far beyond that, so that a machine that is busy for a while loses no copy. A longer wait costs nothing: a copy
+// vouches only for its own text.
+constexpr int kMatchingMs = 10'000;
+// What is kept while waiting, newest first; the oldest goes when there are more.
+constexpr size_t kMostWaiting = 8;
 
 std::unique_ptr<QMimeData> Copied(const QMimeData* data) {
   auto copy = std::make_unique<QMimeData>();
@@ -32,11 +39,32 @@ std::optional<QString> FieldCopy(const QObject& receiver, const QEvent& event) {
   return receiver.property("selectedText").toString();
 }
 
+template <typename T>
+struct Waiting {
+  T value;
+  QDeadlineTimer lapses{kMatchingMs};
+};
+
+template <typename T>
+void Add(std::deque<Waiting<T>>& waiting, T value, const std::function<void(const T&)>& lost = {}) {
+  waiting.push_front({std::move(value)});
+  if (waiting.size() <= kMostWaiting) return;
+  if (lost) lost(waiting.back().value);
+  waiting.pop_back();
+}
+
+void NoteUncopied(const std::unique_ptr<QMimeData>& write) {
+  detail::DeviceState::Current().Note("copy undone " + write->text());
+}
+
 // Keeps on the phone's clipboard only what the app writes, what the user copies from a native field, what another
-// program puts there, and what the engine writes for a copy or a cut of a web view's own document. A document's copy
-// is heard by one way and the engine's write by another, in either order, and a frame of another origin may write in
-// between, so every other write is undone as it comes (no paste finds it) and kept aside: once a short while has
-// passed since the first of them, the last write stands if there were as many as the own copies that were heard.
+// program puts there, and what the engine writes for a copy or a cut of a web view's own document. Such a copy is
+// told (`NoteOwnCopy`) with the plain text that it puts on the clipboard, and a write of the engine stands only where
+// its plain text is what a copy told within a while, before it or after it. Every other write is undone as it comes,
+// so that no paste finds it, and kept aside in case its copy is told late; it goes for good once its while has passed
+// or anything else has stood since. The plain text decides, as it is what the copy can tell and what a paste into a
+// field gives, and what else the engine wrote beside it (the selection's markup) stands with it: a frame of another
+// origin that wrote the same text would have had to know what the user copied.
 class ClipboardGuard : public QObject {
  public:
   static ClipboardGuard& Instance() {
@@ -49,26 +77,22 @@ class ClipboardGuard : public QObject {
     clipboard_.setText(text);
   }
 
-  void NoteOwnCopy() {
-    Open();
-    ++pairing_.copies;
+  // A copy that put nothing on the clipboard, cancelled without data or of nothing, vouches for nothing.
+  void NoteOwnCopy(const QString& text) {
+    Lapse();
+    if (text.isEmpty()) return;
+    Add(copies_, text);
+    const auto written = std::ranges::find(aside_, text, [](const auto& write) { return write.value->text(); });
+    if (written == aside_.end()) return;
+    Put(std::move(written->value));
+    aside_.erase(written);
+    StandAsCopied();
   }
 
  private:
-  // The copies and the writes of a short while.
-  struct Pairing {
-    int copies = 0;
-    int writes = 0;
-    // The last write, unless something has been written since that stands.
-    std::unique_ptr<QMimeData> written;
-  };
-
   explicit ClipboardGuard(QClipboard& clipboard) : clipboard_(clipboard), held_(Copied(clipboard.mimeData())) {
     connect(&clipboard, &QClipboard::changed, this, &ClipboardGuard::Judge);
     qApp->installEventFilter(this);
-    // Real time: it waits for the engine's own messages, which a stepped clock does not hasten.
-    pairingEnd_.setSingleShot(true);
-    pairingEnd_.callOnTimeout(this, &ClipboardGuard::Decide);
   }
 
   // A field writes while its key is delivered, so its claim lapses once the event loop turns: a copy that wrote
@@ -84,25 +108,33 @@ class ClipboardGuard : public QObject {
   void Judge(QClipboard::Mode mode) {
     if (mode != QClipboard::Clipboard || restoring_) return;
     const QMimeData* data = clipboard_.mimeData();
-    if (writing_ || IsAnotherProgram(data) || TakeFieldCopy(data)) {
-      pairing_.written.reset();
-      return Keep();
-    }
-    Open();
-    ++pairing_.writes;
-    pairing_.written = Copied(data);
+    if (writing_ || IsAnotherProgram(data) || TakeFieldCopy(data)) return Stand();
+    Lapse();
+    const QString text = data ? data->text() : QString();
+    if (std::ranges::find(copies_, text, &Waiting<QString>::value) != copies_.end()) return StandAsCopied();
+    Add(aside_, Copied(data), {NoteUncopied});
     Put(Copied(held_.get()));
   }
 
-  void Open() {
-    if (!pairingEnd_.isActive()) pairingEnd_.start(kPairingMs);
+  void StandAsCopied() {
+    detail::DeviceState::Current().Note("copy kept " + clipboard_.text());
+    Stand();
   }
 
-  void Decide() {
-    Pairing pairing = std::exchange(pairing_, {});
-    if (pairing.writes != pairing.copies || !pairing.written) return;
-    Put(std::move(pairing.written));
-    Keep();
+  // What the clipboard holds now is what it rightly holds, and what was kept aside before it will never stand.
+  void Stand() {
+    for (const auto& write : aside_) NoteUncopied(write.value);
+    aside_.clear();
+    held_ = Copied(clipboard_.mimeData());
+  }
+
+  void Lapse() {
+    std::erase_if(copies_, [](const auto& copy) { return copy.lapses.hasExpired(); });
+    std::erase_if(aside_, [](const auto& write) {
+      if (!write.lapses.hasExpired()) return false;
+      NoteUncopied(write.value);
+      return true;
+    });
   }
 
   // What this process writes stands as it was given; another program's data is read through a class of its own.
@@ -116,8 +148,6 @@ class ClipboardGuard : public QObject {
     return true;
   }
 
-  void Keep() { held_ = Copied(clipboard_.mimeData()); }
-
   void Put(std::unique_ptr<QMimeData> data) {
     const ScopeGuard restoring = RaiseFlag(restoring_);
     clipboard_.setMimeData(data.release());
@@ -126,8 +156,9 @@ class ClipboardGuard : public QObject {
   QClipboard& clipboard_;
   // What the clipboard rightly holds.
   std::unique_ptr<QMimeData> held_;
-  Pairing pairing_;
-  QTimer pairingEnd_;
+  // The plain texts that copies of own documents told, and the writes of the engine that wait for one.
+  std::deque<Waiting<QString>> copies_;
+  std::deque<Waiting<std::unique_ptr<QMimeData>>> aside_;
   std::optional<QString> fieldText_;
   bool writing_ = false;
   bool restoring_ = false;
@@ -142,6 +173,6 @@ void Clipboard::SetText(const QString& text) {
 
 void Clipboard::Guard() { ClipboardGuard::Instance(); }
 
-void Clipboard::NoteOwnCopy() { ClipboardGuard::Instance().NoteOwnCopy(); }
+void Clipboard::NoteOwnCopy(const QString& text) { ClipboardGuard::Instance().NoteOwnCopy(text); }
 
 }  // namespace korvel::platform

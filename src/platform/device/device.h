@@ -65,6 +65,7 @@ class Device {
   //   cancel scheduled|displayed             push start|token|keys ...               push tag NAME=VALUE
   //   push event NAME     review             vibrate MS         brightness VALUE     audio-focus
   //   status-bar shown|hidden                orientation portrait|auto               quit
+  //   copy kept TEXT      copy undone TEXT   a web view's write, once it stands or goes for good
   const QStringList& Record() const;
   // Whether a line of the record contains `text`.
   bool Saw(const QString& text) const;

@@ -43,11 +43,13 @@ struct AppLife {
 // The phone's clipboard, which holds what the app, the user and the web views' own documents put there.
 struct Clipboard {
   static void SetText(const QString& text);
-  // From now on, undoes each write of the engine as it comes, and puts it back half a second later only if as many
-  // `NoteOwnCopy` were told meanwhile. What `SetText`, a copy from a field of the app and another program write stand.
+  // From now on, a write of the engine stands only where its plain text is what a `NoteOwnCopy` told, before it or
+  // after it; any other is undone as it comes. What `SetText`, a copy from a field of the app and another program
+  // write stand.
   static void Guard();
-  // A web view's own document copies or cuts, which the engine's write that goes with it may follow or precede.
-  static void NoteOwnCopy();
+  // A web view's own document copies or cuts `text`, which the engine's write that goes with it may follow or
+  // precede; an empty text vouches for no write.
+  static void NoteOwnCopy(const QString& text);
 };
 
 // The last link of the app's own scheme that opened or resumed it.

@@ -135,14 +135,51 @@ constexpr auto kFingerScript = R"js({
 // top document's writes nothing on the phone's clipboard, which holds only what the user and the app's own pages put
 // there. The engine lets a page write it by a copy or a cut (by script or by key, with the selection or with data that
 // the page gives the event), each of which is an event here: a foreign frame's is cancelled and stopped before any of
-// its own listeners hears it, and the top's own origin's is told to the app, whose clipboard keeps a write of the
-// engine only where such copies were told (`Clipboard`): a document opened anew has lost these listeners. The
-// clipboard's own interface is refused to every page by a setting. A frame of an opaque origin is never the top's own.
+// its own listeners hears it, and the top's own origin's is told to the app with the plain text that it puts on the
+// clipboard, whose write of the engine stands only where it is that text (`Clipboard`): a document opened anew has lost
+// these listeners. The clipboard's own interface is refused to every page by a setting. A frame of an opaque origin is
+// never the top's own.
 constexpr auto kClipboardScript = R"js((secret => {
   const origins = location.ancestorOrigins;
   const isOwn = window === top || (location.origin !== 'null' && location.origin === origins[origins.length - 1]);
   const log = console.log;
-  const tell = () => log(secret + 'copying\n' + location.href + '\n');
+  // The selection as the engine writes it, in a field too: with the text of its pictures, and no-break spaces as
+  // spaces. Where a picture is, is read from the selection up to it, which is put back as it was.
+  const selected = () => {
+    const selection = getSelection();
+    const whole = selection.rangeCount === 1 ? selection.getRangeAt(0) : null;
+    const {anchorNode, anchorOffset, focusNode, focusOffset} = selection;
+    const shows = image => image.alt && whole?.intersectsNode(image) && image.getClientRects().length;
+    const pictures = [...document.images].filter(shows).reverse();
+    let text = String(selection);
+    for (const picture of pictures) {
+      const before = whole.cloneRange();
+      before.setEndBefore(picture);
+      selection.removeAllRanges();
+      selection.addRange(before);
+      const at = String(selection).length;
+      text = text.slice(0, at) + picture.alt + text.slice(at);
+    }
+    if (pictures.length) selection.setBaseAndExtent(anchorNode, anchorOffset, focusNode, focusOffset);
+    return text.replaceAll('\u00a0', ' ');
+  };
+  // What the engine writes once the page has had the event: the page's own plain text where it cancelled the event
+  // (none where it gave no data), else the selection.
+  const copied = event => event.defaultPrevented ? event.clipboardData.getData('text/plain') : selected();
+  // Told at once and again, where it changed, after the page's listeners of each node on the event's way, as far as
+  // the page lets it go: the last word comes before the engine writes. An event that a script made writes nothing.
+  const tell = event => {
+    if (!event.isTrusted) return;
+    let told = null;
+    const update = () => {
+      const text = copied(event);
+      if (text !== told) log(secret + 'copying\n' + location.href + '\n' + (told = text));
+    };
+    const dispatched = new AbortController();
+    for (const node of event.composedPath()) node.addEventListener(event.type, update, {signal: dispatched.signal});
+    setTimeout(() => dispatched.abort());
+    update();
+  };
   const refuse = event => {
     event.preventDefault();
     event.stopImmediatePropagation();

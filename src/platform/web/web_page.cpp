@@ -456,7 +456,7 @@ void WebPage::hear(const QString& line) {
   if (kind == "committed" && phase_ == Phase::Requested) Enter(Phase::Committed);
   if (kind == "parsed" && phase_ == Phase::Committed) Enter(Phase::Parsed);
   if (kind == "painted" && std::exchange(painting_, false)) Settle();
-  if (kind == "copying") Clipboard::NoteOwnCopy();
+  if (kind == "copying") Clipboard::NoteOwnCopy(line.section('\n', 2));
   const QUrl from(line.section('\n', 1, 1));
   if ((kind != "message" && kind != "link") || !Trusts(from)) return UpdateWork();
   // A link carries its text after the scheme, as the address shows it.
