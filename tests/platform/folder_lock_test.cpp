@@ -165,8 +165,8 @@ std::map<QString, QString> Entries(const QString& top) {
 // A folder of the app's own below a root that the user chose is taken only where every folder of its path from "/"
 // down is the user's or the system's and no other user may write in it, so that nobody else can turn the path that the
 // engine is given. A folder that everyone may add to but nobody may take another's entry from (sticky, as /tmp is)
-// may stand on the way to the root, or be the root, and the entry after it must then be the user's own; below the root
-// none may. A link on the way is followed where nobody else can turn it, and its target is judged the same way.
+// may stand on the way to the root, or be the root, and a link in it must then be the user's or the system's; below the
+// root none may. A link on the way is followed where nobody else can turn it, and its target is judged the same way.
 // Nothing is made or changed where a place is refused; what is made is the user's alone. Another user's entries are
 // given to nobody, which only root can do.
 TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsersAlone) {
