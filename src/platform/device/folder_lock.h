@@ -12,8 +12,9 @@ namespace korvel::platform {
 // process simply takes it. The folder that it locked is the root of the app's own files for the run (own_files.h).
 class FolderLock {
  public:
-  // Throws an `Error`, in one line, when another process holds the folder, when this user may not read it (then it
-  // cannot be locked), or when it belongs to another user or others may write in it.
+  // Makes the folder and the missing ones on its way for the user alone. Throws an `Error`, in one line, when another
+  // process holds the folder, when this user may not read it (then it cannot be locked), or when it, or a folder or
+  // link on its way from "/", belongs to another user or others may write in it.
   explicit FolderLock(const QString& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
