@@ -358,6 +358,11 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
       if (before.contains(path) && !QString(build).endsWith(path)) continue;
       EXPECT_EQ(entry.section(' ', 0, 1), QString("40700 %1").arg(::geteuid())) << path.toStdString();
     }
+    // The root is held for the run: a folder of the user's put in its place later is refused.
+    ASSERT_TRUE(QDir().rename(root, root + ".away"));
+    ASSERT_TRUE(QDir().mkpath(root));
+    EXPECT_FALSE(platform::OwnFolder::MakeUsersAlone(build, &why).has_value());
+    EXPECT_EQ(why, root + " is no longer the folder that was taken for the run");
   }
   if (notRun > 0) GTEST_SKIP() << NotRun(notRun, std::size(cases));
 }
