@@ -234,15 +234,18 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   };
   EXPECT_EXIT(lockTwice(), testing::ExitedWithCode(0), "");
 
-  // For a user who is not root, a folder of the system's in one that every user may add to (as one that the system made
-  // in /tmp) stands on the way as one of the user's: nobody else can turn it.
+  // For a user who is not root, a folder or a link of the system's in one that every user may add to (as one that the
+  // system made in /tmp) stands on the way as one of the user's: nobody else can turn it.
   if (asRoot) {
     const QTemporaryDir top;
     ASSERT_TRUE(QFile::setPermissions(top.path(), QFile::Permissions(0x7711)));
-    Lay(top, {{"way", 01777}, {"way/system", 0755}, {"way/system/data", 0700, kOther}});
+    Lay(top, {{"way", 01777},
+              {"way/system", 0755},
+              {"way/system/data", 0700, kOther},
+              {"way/link", 0, kUser, kUser, "/way/system"}});
     const auto lockAsAnotherUser = [&] {
       if (setgid(kNobody) != 0 || setuid(kNobody) != 0) std::exit(2);
-      const platform::FolderLock lock(top.filePath("way/system/data"));
+      const platform::FolderLock lock(top.filePath("way/link/data"));
       std::exit(0);
     };
     EXPECT_EXIT(lockAsAnotherUser(), testing::ExitedWithCode(0), "");
