@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <sys/stat.h>
@@ -228,7 +230,8 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
       const platform::FolderLock first(place.data);
       const platform::FolderLock second(place.data);
     } catch (const Error& refused) {
-      std::exit(QString(refused.what()) == "cannot lock the data folder " + place.data + ": Permission denied" ? 0 : 3);
+      std::exit(QString(refused.what()) == "cannot lock the data folder " + place.data + ": " + strerror(EACCES) ? 0
+                                                                                                                 : 3);
     }
     std::exit(1);
   };
