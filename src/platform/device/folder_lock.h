@@ -8,7 +8,7 @@ namespace korvel::platform {
 
 // Keeps a data folder to one process while it lives. The folder itself is locked, not a file in it: no entry that
 // someone put there (a link, a file deleted or replaced while the app runs) can lead the lock elsewhere or let a second
-// process in, and nothing is written. The system lets go of the lock when the process ends, even by a kill, so the next
+// process in, and no file is written. The system lets go of the lock when the process ends, even by a kill, so the next
 // process simply takes it. The folder that it locked is the root of the app's own files for the run (own_files.h).
 class FolderLock {
  public:

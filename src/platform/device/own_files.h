@@ -22,9 +22,9 @@ constexpr OwnFileOperation kOwnFileOperations[] = {
      "the folder that the user named, or the system's place for the app, as it is: a link or a mount works; a new one, "
      "and each missing folder on its way, is made for its owner alone"},
     {"take the data folder",
-     "refused, in one line, when another user owns it or may write in it, or a folder or link on its way from / as the "
-     "template cache's are judged, or when this user may not read it, so that it cannot be locked (folder_lock.h); the "
-     "folder that was locked is the one used for the run, whatever is put at its path later"},
+     "refused, in one line, when another user owns it or may write in it, or could turn a folder or link on its way "
+     "from / (judged as the template cache's way is), or when this user may not read it, so that it cannot be locked "
+     "(folder_lock.h); the folder that was locked is the one used for the run, whatever is put at its path later"},
     {"read a kept file",
      "settings.json and device.json: a link, a folder or anything but a plain file is damage; it is not read, and the "
      "entry itself is set aside"},
