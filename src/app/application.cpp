@@ -5,8 +5,6 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <cerrno>
-#include <sys/stat.h>
 
 #include "api/settings_store.h"
 #include "app/main_scene_presenter.h"
@@ -28,16 +26,11 @@ QSize ParseSize(const QString& text) {
   return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
-// The folder that the user named, or the system's place for the app, is taken as it is, also as a link or on another
-// mount; a new one is made for its user alone, as the lock requires. The lock makes it the root of the app's files.
-QString MakeDataDir(const QString& given) {
-  const QString path =
-      QDir::cleanPath(given.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : given);
-  const QFileInfo folder(path);
-  const bool made = folder.isDir() || (QDir().mkpath(folder.absolutePath()) &&
-                                       (::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || errno == EEXIST));
-  if (!made) throw Error("--data-dir: cannot make the folder " + path);
-  return path;
+// The folder that the user named, or the system's place for the app, taken as it is, also as a link or on another
+// mount. The lock makes it, and each missing folder on its way, for its user alone, and makes it the root of the app's
+// files.
+QString DataDir(const QString& given) {
+  return QDir::cleanPath(given.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : given);
 }
 
 }  // namespace
@@ -86,7 +79,7 @@ void Application::Prepare() {
 
 Application::Application(const ApplicationOptions& options) : parts_(std::make_unique<Parts>()) {
   Configuration::Load(options.configFile, options.overrides);
-  const QDir data(MakeDataDir(options.dataDir));
+  const QDir data(DataDir(options.dataDir));
   parts_->lock.emplace(data.path());
   SettingsStore::Open(data.filePath("settings.json"));
   ContentSystem::Open(data.filePath("content"));

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <sys/stat.h>
@@ -34,6 +36,78 @@ QByteArray Read(const QString& path) {
 }
 
 void Link(const QString& target, const QString& path) { ASSERT_TRUE(QFile::link(target, path)) << path.toStdString(); }
+
+constexpr uid_t kNobody = 65534;
+
+// A folder below a test's own, or a link to `linkTo` (from "/" of the test's own folder, or from the link's place),
+// of the user's or of another user's.
+enum Who { kUser, kOther };
+struct Entry {
+  const char* path;
+  mode_t mode;
+  Who owner = kUser;
+  Who group = owner;
+  const char* linkTo = nullptr;
+};
+
+uid_t UserOf(Who who) { return who == kUser ? ::geteuid() : kNobody; }
+gid_t GroupOf(Who who) { return who == kUser ? ::getegid() : kNobody; }
+
+// Whether only root can lay the entry out. Root's own group is private, as systems make one for each user; another
+// user's need not be.
+bool NeedsRoot(const Entry& entry) {
+  const bool byTheGroupAlone = (entry.mode & S_IWGRP) != 0 && (entry.mode & S_IWOTH) == 0;
+  return entry.owner == kOther || entry.group == kOther || byTheGroupAlone;
+}
+
+// Whether a case cannot be laid out here, as one that only root can make; counted in `notRun`, so that the test
+// says in its skip how many it could not run.
+bool CannotLay(const std::vector<Entry>& entries, int& notRun) {
+  const bool cannot = ::geteuid() != 0 && std::ranges::any_of(entries, NeedsRoot);
+  notRun += cannot ? 1 : 0;
+  return cannot;
+}
+std::string NotRun(int notRun, size_t cases) {
+  return std::to_string(notRun) + " of its " + std::to_string(cases) +
+         " cases need folders of another user or group, which only root can make";
+}
+
+// Makes the entries below `top`, in their order.
+void Lay(const QTemporaryDir& top, const std::vector<Entry>& entries) {
+  for (const auto& [path, mode, owner, group, linkTo] : entries) {
+    const QString entry = top.filePath(path);
+    if (linkTo != nullptr) {
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(entry).path()));
+      ASSERT_TRUE(QFile::link(linkTo[0] == '/' ? top.path() + linkTo : QString(linkTo), entry));
+    } else {
+      ASSERT_TRUE(QDir().mkpath(entry));
+      ASSERT_EQ(::chmod(qPrintable(entry), mode), 0);
+    }
+    ASSERT_EQ(::lchown(qPrintable(entry), UserOf(owner), GroupOf(group)), 0);
+  }
+}
+
+// Each entry below a test's own folder, as it stands: its kind, mode, owner and, for a link, its target.
+std::map<QString, QString> Entries(const QString& top) {
+  std::map<QString, QString> entries;
+  QDirIterator each(top, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+  while (each.hasNext()) {
+    const QString path = each.next();
+    struct stat status{};
+    ::lstat(qPrintable(path), &status);
+    entries[path.mid(top.size() + 1)] =
+        QString("%1 %2 %3").arg(status.st_mode, 0, 8).arg(status.st_uid).arg(QFile::symLinkTarget(path));
+  }
+  return entries;
+}
+
+constexpr auto kOthers = "belongs to another user; it must be this user's own";
+constexpr auto kTheirLink =
+    "is a link that belongs to another user, in a folder that every user may add to; it must be this user's own";
+QString Written(const char* mode) {
+  return QString("may be written by other users (mode %1); it must be this user's alone").arg(mode);
+}
 
 TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
   using Meddle = std::function<void(const Place&)>;
@@ -87,44 +161,67 @@ TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
   }
 }
 
-// A folder that others may write in could have the settings replaced by theirs, and one that cannot be read cannot be
-// locked: each is refused in one line that names it. The folder that the user named may itself be a link.
+// A folder that others may write in could have the settings replaced by theirs, and one whose path runs through a
+// folder or link that another user may change could be led by them into another folder of the user's: each is refused
+// in one line that names the folder, and nothing is made or changed. A folder that every user shares may stand on the
+// way, where a link in it must be the user's. The missing folders are made for the user alone. One that cannot be read
+// cannot be locked. The folder that the user named may itself be a link.
 TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
-  constexpr uid_t kNobody = 65534;
-  const bool asRoot = getuid() == 0;
-  // As root, a folder is given to the group that nobody is in, which is not the user's own group.
   const struct {
     const char* edge;
-    QFile::Permissions mode;
-    bool theirs;
-    bool sharedGroup;
-    const char* refusal;
+    std::vector<Entry> entries;  // made in this order; the data folder is way/data
+    const char* refused;         // the folder that the refusal names, or none where the folder is taken
+    QString refusal;
   } cases[] = {
-      {"others may write in it", QFile::Permissions(0x7777), false, false, "may be written by other users (mode 0777)"},
-      {"a shared group may write in it", QFile::Permissions(0x7770), false, true,
-       "may be written by other users (mode 0770)"},
-      {"it belongs to another user", QFile::Permissions(0x7700), true, false, "belongs to another user"},
-      {"the user's own group may write in it", QFile::Permissions(0x7770), false, false, nullptr},
+      {"a data folder and a way that are missing", {}, nullptr, {}},
+      {"the user's own group may write in it", {{"way/data", 0770}}, nullptr, {}},
+      {"a parent that every user shares", {{"way", 01777}}, nullptr, {}},
+      {"a link of the user's in a parent that every user shares",
+       {{"way", 01777}, {"real", 0700}, {"way/data", 0, kUser, kUser, "/real"}},
+       nullptr,
+       {}},
+      {"others may write in it", {{"way/data", 0777}}, "way/data", Written("0777")},
+      {"a shared group may write in it", {{"way/data", 0770, kUser, kOther}}, "way/data", Written("0770")},
+      {"it belongs to another user", {{"way/data", 0700, kOther}}, "way/data", kOthers},
+      {"every user may add to it", {{"way/data", 01777}}, "way/data", Written("1777")},
+      {"a parent of another user's", {{"way", 0755, kOther}, {"way/data", 0700}}, "way", kOthers},
+      {"a parent that others may write in", {{"way", 0777}, {"way/data", 0700}}, "way", Written("0777")},
+      {"a link of another user's in a parent that every user shares",
+       {{"way", 01777}, {"real", 0700}, {"way/data", 0, kOther, kOther, "/real"}},
+       "way/data",
+       kTheirLink},
+      {"a link to a folder in another user's",
+       {{"theirs/data", 0700}, {"theirs", 0755, kOther}, {"way", 0700}, {"way/data", 0, kUser, kUser, "/theirs/data"}},
+       "theirs",
+       kOthers},
   };
-  for (const auto& [edge, mode, theirs, sharedGroup, refusal] : cases) {
+  int notRun = 0;
+  for (const auto& [edge, entries, refused, refusal] : cases) {
     SCOPED_TRACE(edge);
-    if ((theirs || sharedGroup || refusal == nullptr) && !asRoot) continue;
-    const Place place;
-    ASSERT_TRUE(QDir().mkpath(place.data));
-    ASSERT_TRUE(QFile::setPermissions(place.data, mode));
-    if (theirs) ASSERT_EQ(::chown(qPrintable(place.data), kNobody, kNobody), 0);
-    if (sharedGroup) ASSERT_EQ(::chown(qPrintable(place.data), 0, kNobody), 0);
-    if (refusal == nullptr) {
-      EXPECT_NO_THROW(platform::FolderLock lock(place.data));
+    if (CannotLay(entries, notRun)) continue;
+    const QTemporaryDir top;
+    Lay(top, entries);
+    const QString data = top.filePath("way/data");
+    const auto before = Entries(top.path());
+    if (refused != nullptr) {
+      const std::string named = (top.filePath(refused) + ' ' + refusal).toStdString();
+      EXPECT_THAT([&] { platform::FolderLock lock(data); },
+                  ThrowsMessage<Error>(AllOf(HasSubstr("data folder " + data.toStdString()), HasSubstr(named))));
+      EXPECT_EQ(Entries(top.path()), before) << "nothing is made or changed";
       continue;
     }
-    EXPECT_THAT([&] { platform::FolderLock lock(place.data); },
-                ThrowsMessage<Error>(AllOf(HasSubstr(refusal), HasSubstr(place.data.toStdString()))));
+    EXPECT_NO_THROW(platform::FolderLock lock(data));
+    for (const auto& [path, entry] : Entries(top.path())) {
+      if (!before.contains(path))
+        EXPECT_EQ(entry.section(' ', 0, 1), QString("40700 %1").arg(::geteuid())) << path.toStdString();
+    }
   }
 
   // Written but not read, by a user who is not root, in a process of its own: two processes would share it unlocked.
+  const bool asRoot = ::geteuid() == 0;
   const Place place;
   ASSERT_TRUE(QDir().mkpath(place.data));
+  ASSERT_TRUE(QFile::setPermissions(place.top.path(), QFile::Permissions(0x7711)));
   if (asRoot) ASSERT_EQ(::chown(qPrintable(place.data), kNobody, kNobody), 0);
   ASSERT_TRUE(QFile::setPermissions(place.data, QFile::WriteOwner | QFile::ExeOwner));
   const auto lockTwice = [&] {
@@ -133,11 +230,29 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
       const platform::FolderLock first(place.data);
       const platform::FolderLock second(place.data);
     } catch (const Error& refused) {
-      std::exit(QString(refused.what()).startsWith("cannot lock the data folder " + place.data) ? 0 : 3);
+      std::exit(QString(refused.what()) == "cannot lock the data folder " + place.data + ": " + strerror(EACCES) ? 0
+                                                                                                                 : 3);
     }
     std::exit(1);
   };
   EXPECT_EXIT(lockTwice(), testing::ExitedWithCode(0), "");
+
+  // For a user who is not root, a folder or a link of the system's in one that every user may add to (as one that the
+  // system made in /tmp) stands on the way as one of the user's: nobody else can turn it.
+  if (asRoot) {
+    const QTemporaryDir top;
+    ASSERT_TRUE(QFile::setPermissions(top.path(), QFile::Permissions(0x7711)));
+    Lay(top, {{"way", 01777},
+              {"way/system", 0755},
+              {"way/system/data", 0700, kOther},
+              {"way/link", 0, kUser, kUser, "/way/system"}});
+    const auto lockAsAnotherUser = [&] {
+      if (setgid(kNobody) != 0 || setuid(kNobody) != 0) std::exit(2);
+      const platform::FolderLock lock(top.filePath("way/link/data"));
+      std::exit(0);
+    };
+    EXPECT_EXIT(lockAsAnotherUser(), testing::ExitedWithCode(0), "");
+  }
 
   const Place linked;
   ASSERT_TRUE(QDir().mkpath(linked.Outside("real")));
@@ -145,46 +260,17 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   const platform::FolderLock first(linked.data);
   EXPECT_THAT([&] { platform::FolderLock second(linked.Outside("real")); },
               ThrowsMessage<Error>(HasSubstr("already running on the data folder")));
-}
-
-// Each entry below a test's own folder, as it stands: its kind, mode, owner and, for a link, its target.
-std::map<QString, QString> Entries(const QString& top) {
-  std::map<QString, QString> entries;
-  QDirIterator each(top, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-  while (each.hasNext()) {
-    const QString path = each.next();
-    struct stat status{};
-    ::lstat(qPrintable(path), &status);
-    entries[path.mid(top.size() + 1)] =
-        QString("%1 %2 %3").arg(status.st_mode, 0, 8).arg(status.st_uid).arg(QFile::symLinkTarget(path));
-  }
-  return entries;
+  if (notRun > 0) GTEST_SKIP() << NotRun(notRun, std::size(cases));
 }
 
 // A folder of the app's own below a root that the user chose is taken only where every folder of its path from "/"
 // down is the user's or the system's and no other user may write in it, so that nobody else can turn the path that the
 // engine is given. A folder that everyone may add to but nobody may take another's entry from (sticky, as /tmp is)
-// may stand on the way to the root, or be the root, and the entry after it must then be the user's own; below the root
-// none may. A link on the way is followed where nobody else can turn it, and its target is judged the same way.
+// may stand on the way to the root, or be the root, and a link in it must then be the user's or the system's; below the
+// root none may. A link on the way is followed where nobody else can turn it, and its target is judged the same way.
 // Nothing is made or changed where a place is refused; what is made is the user's alone. Another user's entries are
 // given to nobody, which only root can do.
 TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsersAlone) {
-  enum Who { kUser, kOther };
-  // A folder below the test's own, or a link to `linkTo` (from "/" of the test's own folder, or from the link's place).
-  struct Entry {
-    const char* path;
-    mode_t mode;
-    Who owner = kUser;
-    Who group = owner;
-    const char* linkTo = nullptr;
-  };
-  constexpr auto kOthers = "belongs to another user; it must be this user's own";
-  constexpr auto kTheirLink =
-      "is a link that belongs to another user, in a folder that every user may add to; it must be this user's own";
-  const auto written = [](const char* mode) {
-    return QString("may be written by other users (mode %1); it must be this user's alone").arg(mode);
-  };
   const struct {
     const char* edge;
     std::vector<Entry> entries;  // made in this order; the root is way/shared, the build's folder below it
@@ -205,17 +291,17 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        {{"way", 01777}, {"real", 0700}, {"way/shared", 0, kUser, kUser, "/real"}},
        nullptr,
        {}},
-      {"a root that others may write in", {{"way/shared", 0777}}, "way/shared", written("0777")},
+      {"a root that others may write in", {{"way/shared", 0777}}, "way/shared", Written("0777")},
       {"a shared root of another user", {{"way/shared", 01777, kOther}}, "way/shared", kOthers},
       {"the app's folder, made by another user", {{"way/shared/korvel", 0777, kOther}}, "way/shared/korvel", kOthers},
       {"a folder below the root that others may write in",
        {{"way/shared/korvel/place", 01777}},
        "way/shared/korvel/place",
-       written("1777")},
+       Written("1777")},
       {"a folder below the root that a shared group may write in",
        {{"way/shared/korvel/place", 0770, kUser, kOther}},
        "way/shared/korvel/place",
-       written("0770")},
+       Written("0770")},
       {"the build's folder, made by another user",
        {{"way/shared/korvel/place/build", 0755, kOther}},
        "way/shared/korvel/place/build",
@@ -223,14 +309,14 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
       {"the build's folder of an earlier run, open to all",
        {{"way/shared/korvel/place/build", 0777}},
        "way/shared/korvel/place/build",
-       written("0777")},
+       Written("0777")},
       {"a parent of another user's", {{"way", 0755, kOther}}, "way", kOthers},
       {"the user's own root in a parent of another user's",
        {{"way", 0755, kOther}, {"way/shared", 0700}},
        "way",
        kOthers},
-      {"a parent that others may write in", {{"way", 0777}}, "way", written("0777")},
-      {"a parent that a shared group may write in", {{"way", 0775, kUser, kOther}}, "way", written("0775")},
+      {"a parent that others may write in", {{"way", 0777}}, "way", Written("0777")},
+      {"a parent that a shared group may write in", {{"way", 0775, kUser, kOther}}, "way", Written("0775")},
       {"another user's root in a parent that every user shares",
        {{"way", 01777}, {"way/shared", 0755, kOther}},
        "way/shared",
@@ -246,39 +332,18 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
       {"a link through a folder that others may write in",
        {{"open/real", 0700}, {"open", 0777}, {"way", 0700}, {"way/shared", 0, kUser, kUser, "../open/real"}},
        "open",
-       written("0777")},
+       Written("0777")},
       {"a link to itself",
        {{"way", 0700}, {"way/shared", 0, kUser, kUser, "shared"}},
        "way/shared",
        "leads through too many links"},
   };
-  constexpr uid_t kNobody = 65534;
-  const auto userOf = [](Who who) { return who == kUser ? ::geteuid() : kNobody; };
-  const auto groupOf = [](Who who) { return who == kUser ? ::getegid() : kNobody; };
-  // Root's own group is private, as systems make one for each user; another user's need not be.
-  const auto needsRoot = [](const Entry& e) {
-    const bool byTheGroupAlone = (e.mode & S_IWGRP) != 0 && (e.mode & S_IWOTH) == 0;
-    return e.owner == kOther || e.group == kOther || byTheGroupAlone;
-  };
   int notRun = 0;
   for (const auto& [edge, entries, refused, refusal] : cases) {
     SCOPED_TRACE(edge);
-    if (::geteuid() != 0 && std::ranges::any_of(entries, needsRoot)) {
-      ++notRun;
-      continue;
-    }
+    if (CannotLay(entries, notRun)) continue;
     const QTemporaryDir top;
-    for (const auto& [path, mode, owner, group, linkTo] : entries) {
-      const QString entry = top.filePath(path);
-      if (linkTo != nullptr) {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(entry).path()));
-        ASSERT_TRUE(QFile::link(linkTo[0] == '/' ? top.path() + linkTo : QString(linkTo), entry));
-      } else {
-        ASSERT_TRUE(QDir().mkpath(entry));
-        ASSERT_EQ(::chmod(qPrintable(entry), mode), 0);
-      }
-      ASSERT_EQ(::lchown(qPrintable(entry), userOf(owner), groupOf(group)), 0);
-    }
+    Lay(top, entries);
     const QString root = top.filePath("way/shared");
     const QString build = root + "/korvel/place/build";
     platform::AddOwnRoot(root);
@@ -299,11 +364,13 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
       if (before.contains(path) && !QString(build).endsWith(path)) continue;
       EXPECT_EQ(entry.section(' ', 0, 1), QString("40700 %1").arg(::geteuid())) << path.toStdString();
     }
+    // The root is held for the run: a folder of the user's put in its place later is refused.
+    ASSERT_TRUE(QDir().rename(root, root + ".away"));
+    ASSERT_TRUE(QDir().mkpath(root));
+    EXPECT_FALSE(platform::OwnFolder::MakeUsersAlone(build, &why).has_value());
+    EXPECT_EQ(why, root + " is no longer the folder that was taken for the run");
   }
-  if (notRun > 0) {
-    GTEST_SKIP() << notRun << " of its " << std::size(cases)
-                 << " cases need folders of another user or group, which only root can make";
-  }
+  if (notRun > 0) GTEST_SKIP() << NotRun(notRun, std::size(cases));
 }
 
 }  // namespace

@@ -23,6 +23,19 @@ bool StillAt(int handle, const QByteArray& path) {
   return ::fstat(handle, &locked) == 0 && ::stat(path.constData(), &present) == 0 && SameFile(locked, present);
 }
 
+// The folder, reached from "/" through folders that no other user can turn (users_alone.h), so that nobody else can
+// lead its path into another folder of the user's; the missing ones are made for the user alone. Opened to be read,
+// as a folder that this user may not read cannot be locked.
+int OpenUsersAlone(const QString& folder) {
+  const ReachedFolder reached = ReachUsersAlone(folder);
+  if (reached.handle < 0) throw Error("cannot lock the data folder " + folder + ": " + reached.why);
+  const int handle = ::openat(reached.handle, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int reason = errno;
+  ::close(reached.handle);
+  if (handle < 0) throw Error("cannot lock the data folder " + folder + ": " + strerror(reason));
+  return handle;
+}
+
 // The folder holds the account's credential, and whoever may write in it could put a file of their own in the place
 // of the settings. Read through the locked handle, so that it is the folder that is locked.
 void CheckOwnership(int handle, const QString& folder) {
@@ -37,9 +50,7 @@ FolderLock::FolderLock(const QString& folder) {
   // A few rounds, for a folder that is replaced while it is being locked.
   for (int round = 0; round < 3; ++round) {
     // Closed on exec, so that no program that the app starts keeps the folder.
-    handle_ = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // A folder that this user may write but not read cannot be locked, and two processes would share it.
-    if (handle_ < 0) throw Error("cannot lock the data folder " + folder + ": " + strerror(errno));
+    handle_ = OpenUsersAlone(folder);
     if (::flock(handle_, LOCK_EX | LOCK_NB) != 0) {
       const int reason = errno;
       ::close(handle_);

@@ -159,12 +159,9 @@ std::optional<OwnFolder> OwnFolder::Reach(const QString& path, Reaching how, QSt
   if (opened.handle < 0) return fail(opened.why);
   std::optional<OwnFolder> folder(OwnFolder(opened.handle));
   QString reached = root;
-  // Checked through the handle that leads on, so that it is the folder that was checked that is used. The first
-  // folder in a root that every user may add to must be the user's own.
-  bool inShared = opened.shared;
+  // Checked through the handle that leads on, so that it is the folder that was checked that is used.
   const auto notAlone = [&] {
-    QString reason = alone ? WhyNotUsersAlone(folder->handle_) : QString();
-    if (reason.isEmpty() && alone && std::exchange(inShared, false)) reason = WhyNotUsersOwn(folder->handle_);
+    const QString reason = alone ? WhyNotUsersAlone(folder->handle_) : QString();
     return reason.isEmpty() ? reason : reached + ' ' + reason;
   };
   for (const QString& step : steps) {

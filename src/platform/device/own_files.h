@@ -19,12 +19,12 @@ struct OwnFileOperation {
 };
 constexpr OwnFileOperation kOwnFileOperations[] = {
     {"make the data folder",
-     "the folder that the user named, or the system's place for the app, as it is: a link or a mount works; a new one "
-     "is made for its owner alone"},
+     "the folder that the user named, or the system's place for the app, as it is: a link or a mount works; a new one, "
+     "and each missing folder on its way, is made for its owner alone"},
     {"take the data folder",
-     "refused, in one line, when another user owns it or may write in it, or when this user may not read it, so that "
-     "it cannot be locked (folder_lock.h); the folder that was locked is the one used for the run, whatever is put at "
-     "its path later"},
+     "refused, in one line, when another user owns it or may write in it, or could turn a folder or link on its way "
+     "from / (judged as the template cache's way is), or when this user may not read it, so that it cannot be locked "
+     "(folder_lock.h); the folder that was locked is the one used for the run, whatever is put at its path later"},
     {"read a kept file",
      "settings.json and device.json: a link, a folder or anything but a plain file is damage; it is not read, and the "
      "entry itself is set aside"},
@@ -58,7 +58,7 @@ constexpr OwnFileOperation kOwnFileOperations[] = {
      "taken only when every folder of its path from / down is this user's or the system's and no other user may write "
      "in it, so that nobody else can turn the path once it is checked; a folder on the way to the chosen root, or the "
      "root itself, may be one that every user shares, as /tmp is, where nobody may remove or rename another's entry, "
-     "and the entry after it, a link too, must then be this user's own; a link on the way to the root is followed "
+     "and a link in it must then be this user's or the system's; a link on the way to the root is followed "
      "where it stands, its target checked the same way; otherwise the app's own cache place is taken the same way, "
      "or the cache is off, said in one log line; folders that are missing, on the way too, are made for the user "
      "alone before the engine gets the path, the build's folder is kept to the user alone, the engine is given its "
@@ -89,9 +89,8 @@ class OwnFolder {
   static std::optional<OwnFolder> Find(const QString& path);
   static std::optional<OwnFolder> Make(const QString& path, QString* why = nullptr);
   // As `Make`, where each folder from "/" down must be the user's alone: the root and the folders on the way to it as
-  // `ReachUsersAlone` takes them (users_alone.h), and below the root `WhyNotUsersAlone` without `shared`, the first
-  // one this user's own where the root is shared. The missing ones are made for the user alone, and the folder
-  // reached is kept to the user alone.
+  // `ReachUsersAlone` takes them (users_alone.h), and below the root `WhyNotUsersAlone` without `shared`. The missing
+  // ones are made for the user alone, and the folder reached is kept to the user alone.
   static std::optional<OwnFolder> MakeUsersAlone(const QString& path, QString* why = nullptr);
   ~OwnFolder();
   OwnFolder(OwnFolder&& other) noexcept;

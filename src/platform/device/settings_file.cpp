@@ -77,8 +77,8 @@ QJsonObject Salvage(const QByteArray& json) {
     const qsizetype indent = indentOf(lineStart);
     return indent >= 0 && (depth == 0 || indent == memberIndent);
   };
-  // Where the first byte is not the opening brace but a key follows it, as where damage changed the brace into another
-  // byte (a flipped bit), that byte stands for the brace: so a file on one line keeps its members too.
+  // Where a key follows the first byte, that byte stands for the opening brace, whatever damage made of it (another
+  // byte, as by a flipped bit): so a file on one line keeps its members too.
   qsizetype from = 0;
   if (beginsMember(0)) {
     depth = 1;

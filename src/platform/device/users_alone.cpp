@@ -39,6 +39,21 @@ bool OthersWrite(const struct stat& status) {
   return (status.st_mode & S_IWOTH) != 0 || ((status.st_mode & S_IWGRP) != 0 && !IsPrivateGroup(status.st_gid));
 }
 
+// Whether the folder that `handle` is open on is one that every user may add to.
+bool IsShared(int handle) {
+  struct stat status{};
+  return ::fstat(handle, &status) == 0 && OthersWrite(status);
+}
+
+// Why the link `entry` in a folder that every user may add to is not this user's or the system's: anyone else who
+// made it may turn it. Empty when it is.
+QString WhyNotUsersLink(int at, const char* entry) {
+  struct stat status{};
+  if (::fstatat(at, entry, &status, AT_SYMLINK_NOFOLLOW) != 0) return Why("cannot be read");
+  if (status.st_uid == ::geteuid() || status.st_uid == 0) return {};
+  return "belongs to another user, in a folder that every user may add to; it must be this user's own";
+}
+
 // The folders reached so far, from "/" down, each held open, so that each step is taken from the folder that was
 // checked.
 class Way {
@@ -107,20 +122,6 @@ QString WhyNotUsersAlone(int handle, bool shared) {
   return {};
 }
 
-bool IsShared(int handle) {
-  struct stat status{};
-  return ::fstat(handle, &status) == 0 && OthersWrite(status);
-}
-
-QString WhyNotUsersOwn(int at, const char* entry) {
-  struct stat status{};
-  const int flags = AT_SYMLINK_NOFOLLOW | (*entry == '\0' ? AT_EMPTY_PATH : 0);
-  if (::fstatat(at, entry, &status, flags) != 0) return Why("cannot be read");
-  if (status.st_uid == ::geteuid()) return {};
-  return QString("belongs to %1, in a folder that every user may add to; it must be this user's own")
-      .arg(status.st_uid == 0 ? "the system" : "another user");
-}
-
 ReachedFolder ReachUsersAlone(const QString& path) {
   const auto refuse = [](const QString& at, const QString& why) { return ReachedFolder{.why = at + ' ' + why}; };
   Way way;
@@ -153,7 +154,7 @@ ReachedFolder ReachUsersAlone(const QString& path) {
     if (S_ISLNK(entry.st_mode)) {
       // Nobody else may change a link where it stands, unless everyone may add to its folder: then only its owner.
       if (way.LastShared()) {
-        if (const QString why = WhyNotUsersOwn(way.Last(), name.constData()); !why.isEmpty()) {
+        if (const QString why = WhyNotUsersLink(way.Last(), name.constData()); !why.isEmpty()) {
           return refuse(at, "is a link that " + why);
         }
       }
@@ -167,12 +168,10 @@ ReachedFolder ReachUsersAlone(const QString& path) {
     }
     const int next = OpenFolderAt(way.Last(), name.constData(), O_NOFOLLOW);
     if (next < 0) return refuse(at, Why("cannot be opened as a folder"));
-    const bool inShared = way.LastShared();
     way.Push(next, step);
     if (const QString why = WhyNotUsersAlone(next, true); !why.isEmpty()) return refuse(at, why);
-    if (const QString why = inShared ? WhyNotUsersOwn(next) : QString(); !why.isEmpty()) return refuse(at, why);
   }
-  return {::fcntl(way.Last(), F_DUPFD_CLOEXEC, 0), way.LastShared(), {}};
+  return {::fcntl(way.Last(), F_DUPFD_CLOEXEC, 0), {}};
 }
 
 }  // namespace korvel::platform
