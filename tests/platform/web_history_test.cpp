@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(EveryView, HistoryInViewTest, testing::Range<size_t>(0,
                          AppWebViewTestName);
 
 // The user's tap counts for the page change that it starts, not for one that the page starts long after it: a page
-// change that the page began on the tap and cancelled is not kept for later.
+// change that the page began on the tap and cancelled is not kept for later, and nor is a step that the page's own
+// button took within the page, for a frame to take another.
 TEST_F(WebTest, APageKeepsNoTapForLater) {
   site.pages["/before"] = "";
   site.pages["/away"] = "";
@@ -229,6 +230,26 @@ TEST_F(WebTest, APageKeepsNoTapForLater) {
   view->GoBack();
   Events();
   EXPECT_EQ(view->Url(), site.Url("/before"));
+
+  Site stranger;
+  stranger.pages["/steps"] = "<script>onmessage = () => { history.back(); fetch('/stepped') }</script>";
+  site.pages["/own"] = QString(
+                           "<p id=next style='height: 30vh'>next</p><p id=back style='height: 30vh'>back</p>"
+                           "<iframe src=%1></iframe><script>next.onclick = () => history.pushState(null, '', "
+                           "'?2'); back.onclick = () => { history.back(); "
+                           "setTimeout(() => frames[0].postMessage('', '*'), 300) }</script>")
+                           .arg(stranger.Url("/steps"))
+                           .toUtf8();
+  view->LoadUrl(site.Url("/own"));
+  Events();
+  Tap("#next");
+  ASSERT_EQ(view->Url(), site.Url("/own?2"));
+  refused.clear();
+  Tap("#back");
+  ASSERT_TRUE(AwaitRealTime([&] { return stranger.requests.contains("/stepped"); }));
+  ASSERT_TRUE(AwaitRealTime([&] { return refused.contains("navigationRequested"); }));
+  Events();
+  EXPECT_EQ(view->Url(), site.Url("/own"));
 }
 
 // Back in the in-app browser returns to each place that the user tapped to, however a site moves on: a single-page
