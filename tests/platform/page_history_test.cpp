@@ -27,13 +27,13 @@ struct EngineList {
 
 struct Case {
   const char* name;
-  // Steps, each "WHAT ARGUMENT": "app /a" and "tap /a" are a page that the app loaded or the user tapped to; "send
-  // /a" one that a page sent the browser on to without a tap, and "hop /a" one that it sent on to while it loaded,
-  // which takes the entry's place. "push /a" is a state that the page pushes without a tap, "tap-push /a" one that
-  // the user's tap pushes (a "#" jump too), and "replace /a" a state in the present one's place, each told by the page
-  // and then listed; "frame /a" an entry that the engine lists with the next change, and that nobody told. "back" and
-  // "forward" are the user's steps, "step N" one that the engine takes of its own or on the page's asking, and
-  // "commit" the next document begun.
+  // Steps, each "WHAT ARGUMENT": "app /a" and "tap /a" are a page that the app loaded or the user tapped to, and
+  // "leave /a" such a page still on its way; "send /a" one that a page sent the browser on to without a tap, and "hop
+  // /a" one that it sent on to while it loaded, which takes the entry's place. "push /a" is a state that the page
+  // pushes without a tap, "tap-push /a" one that the user's tap pushes (a "#" jump too), and "replace /a" a state in
+  // the present one's place, each told by the page and then listed; "frame /a" an entry that the engine lists with the
+  // next change, and that nobody told. "back" and "forward" are the user's steps, "step N" one that the engine takes of
+  // its own or on the page's asking, and "commit" the next document begun.
   const char* steps;
   // The pages that the user's presses of back reach, one after another until none is left, and then those of forward.
   const char* backs;
@@ -65,7 +65,17 @@ const Case kCases[] = {
     {"states pushed on the user's step back", "app /a | tap /b | tap-push /b?1 | back | push /b?2 | push /b", "/a",
      "/b"},
     {"states that one tap pushed", "app /a | tap /b | tap-push /b?1 | push /b?2 | push /b?3", "/b /a", "/b /b?3"},
+    {"a tap that pushes the present address", "app /a | tap /b | tap-push /b", "/b /a", "/b /b"},
     {"a replaced state", "app /a | tap /b | push /b?1 | replace /b?2 | tap /c", "/b?2 /a", "/b?2 /c"},
+    {"a state replaced on the way back", "app /a | tap /b | tap /c | back | commit | replace /b?1", "/a", "/b?1 /c"},
+    // The page that the user tapped to makes the entry that the page before pushed at its address a step.
+    {"a state pushed at the address of the page on its way", "app /a | tap /b | leave /c | push /c | tap /c", "/c /a",
+     "/c /c"},
+    // Each frame's entry but the present one costs no press, and nor does the user's state that it left.
+    {"a frame's entries stepped back over", "app /a | tap /b | frame /b | frame /b | back", "", "/b"},
+    {"a frame's entry after the user's own state", "app /a | tap /b | tap-push /b?1 | frame /b?1", "/b /a", "/b /b?1"},
+    {"a frame's entry in a full list", "app /a | tap /b | push* /b | tap-push /b?1 | frame /b?1", "/b", "/b?1"},
+    {"a frame's entries and its step back, told at once", "app /a | tap /b | frame /b | frame /b | step -1", "", ""},
 };
 
 // Steps as the user's presses do, and names the pages that they reach.
@@ -88,6 +98,7 @@ TEST(PageHistoryTest, StepsOnlyToThePagesThatTheUserReached) {
       const QString what = step.section(' ', 0, 0);
       const QString argument = step.section(' ', 1);
       const QUrl url(kSite + argument);
+      if (what == "leave") history.Expect(url, true);
       if (QStringList{"app", "tap", "send", "hop"}.contains(what)) {
         history.Expect(url, what == "app" || what == "tap");
         what == "hop" ? engine.Replace(url) : engine.Add(url);
@@ -100,12 +111,16 @@ TEST(PageHistoryTest, StepsOnlyToThePagesThatTheUserReached) {
         // As the view does, what the engine has listed is taken in before what the page tells.
         history.Follow(engine.list);
         history.Tell(url, what != "replace", what == "tap-push");
+        // The view may look before the engine lists it.
+        history.Follow(engine.list);
         what == "replace" ? engine.Replace(url) : engine.Add(url);
         history.Follow(engine.list);
         history.Follow(engine.list);
       }
       if (what == "frame") engine.Add(url);
       if (what == "back" || what == "forward") {
+        // As the view does, what the engine has listed is taken in before the step.
+        history.Follow(engine.list);
         engine.list.present += history.StepOffset(what == "back" ? -1 : 1);
         history.Follow(engine.list);
       }

@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(EveryView, HistoryInViewTest, testing::Range<size_t>(0,
                          AppWebViewTestName);
 
 // The user's tap counts for the page change that it starts, not for one that the page starts long after it: a page
-// change that the page began on the tap and cancelled is not kept for later.
+// change that the page began on the tap and cancelled is not kept for later, and nor is a step that the page's own
+// button took within the page, for a frame to take another.
 TEST_F(WebTest, APageKeepsNoTapForLater) {
   site.pages["/before"] = "";
   site.pages["/away"] = "";
@@ -229,11 +230,32 @@ TEST_F(WebTest, APageKeepsNoTapForLater) {
   view->GoBack();
   Events();
   EXPECT_EQ(view->Url(), site.Url("/before"));
+
+  Site stranger;
+  stranger.pages["/steps"] = "<script>onmessage = () => { history.back(); fetch('/stepped') }</script>";
+  site.pages["/own"] = QString(
+                           "<p id=next style='height: 30vh'>next</p><p id=back style='height: 30vh'>back</p>"
+                           "<iframe src=%1></iframe><script>next.onclick = () => history.pushState(null, '', "
+                           "'?2'); back.onclick = () => { history.back(); "
+                           "setTimeout(() => frames[0].postMessage('', '*'), 300) }</script>")
+                           .arg(stranger.Url("/steps"))
+                           .toUtf8();
+  view->LoadUrl(site.Url("/own"));
+  Events();
+  Tap("#next");
+  ASSERT_EQ(view->Url(), site.Url("/own?2"));
+  refused.clear();
+  Tap("#back");
+  ASSERT_TRUE(AwaitRealTime([&] { return stranger.requests.contains("/stepped"); }));
+  ASSERT_TRUE(AwaitRealTime([&] { return refused.contains("navigationRequested"); }));
+  Events();
+  EXPECT_EQ(view->Url(), site.Url("/own"));
 }
 
 // Back in the in-app browser returns to each place that the user tapped to, however a site moves on: a single-page
-// site's views that the user's taps pushed, a page that sends the browser on by script or by a refresh, once it has
-// loaded or while it loads, a page's own button that steps forward, and a jump within the page. The page that sent the
+// site's views that the user's taps pushed (also where the site keeps its place in its present state first, or its
+// frame has moved on by itself), a page that sends the browser on by script or by a refresh, once it has loaded or
+// while it loads, a page's own button that steps forward, and a jump within the page. The page that sent the
 // browser on is passed over, and back closes the browser once nothing of the user's is left.
 TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
   struct Case {
@@ -245,9 +267,13 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
     const char* steps;
     // The pages that back returns to, one after another, before it lets the user leave.
     const char* backs;
+    // What the page asks its site for once its frame has moved on by itself, before the user's first step.
+    const char* ran = "";
   };
   const Case cases[] = {
       {"a single-page site", "", "/spa", "#next /spa/2 | #next /spa/3", "/spa/2 /spa"},
+      // It keeps its place in its present state before it shows the next view.
+      {"a single-page site that keeps its place", "", "/keep", "#next /keep/2 | #next /keep/3", "/keep/2 /keep"},
       {"a page sent on by script", "/assign", "/home", "#lang /ja | #article /ja/article", "/ja /home"},
       {"a page sent on by a refresh", "/refresh", "/home", "#lang /ja | #article /ja/article", "/ja /home"},
       {"a page sent on by script as it loads", "/assign-at-once", "/home", "#lang /ja | #article /ja/article",
@@ -258,6 +284,8 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
       {"a first page refreshed as it loads", "", "/refresh-at-once", ". /ja | #article /ja/article", "/ja"},
       {"the page's own step forward", "", "/a", "#next /b | back /a | #forward /b", "/a"},
       {"a jump within the page", "", "/a", "#jump /a#end", "/a"},
+      // The entry that the frame made is where the user tapped from, and costs no press before it.
+      {"a single-page site whose frame moves on", "", "/framed", "#next /framed/2", "/framed", "/moved"},
   };
   const auto button = [](const char* id, const char* text, const char* does = "") {
     return QString("<button id=%1 style='display: block; width: 100%; height: 30vh' onclick=\"%3\">%2</button>")
@@ -267,6 +295,16 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
       {"/spa", (button("next", "つぎへ") + "<script>let view = 1; next.onclick = () => setTimeout(() => "
                                            "history.pushState(null, '', '/spa/' + ++view), 50)</script>")
                    .toUtf8()},
+      {"/keep", (button("next", "つぎへ") + "<script>let view = 1; next.onclick = () => { "
+                                            "history.replaceState({y: scrollY}, ''); "
+                                            "history.pushState(null, '', '/keep/' + ++view) }</script>")
+                    .toUtf8()},
+      {"/framed", (button("next", "つぎへ") + "<iframe src=/moving></iframe><script>next.onclick = () => "
+                                              "history.pushState(null, '', '/framed/2')</script>")
+                      .toUtf8()},
+      {"/moving",
+       "<script>onload = () => setTimeout(() => { history.pushState(null, '', '?moved'); "
+       "fetch('/moved') }, 100)</script>"},
       {"/assign", "<script>onload = () => setTimeout(() => location.assign('/ja'), 100)</script>"},
       {"/refresh", "<meta http-equiv=refresh content='1; url=/ja'>"},
       {"/assign-at-once", "<script>location.assign('/ja')</script>"},
@@ -289,6 +327,7 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
     Open(browser->options);
     view->LoadUrl(site.Url(each.start));
     Events();
+    if (*each.ran) ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains(each.ran); }));
     for (const QString& step : QString(each.steps).split(" | ")) {
       const QString target = step.section(' ', 0, 0);
       if (target == "back") {

@@ -61,6 +61,7 @@ void PageHistory::Follow(const List& now) {
     for (int at = 0; at < size; ++at) record.entries[at].url = now.urls[at];
     record_ = std::move(record);
   };
+  // What the top document told comes first: a state that it pushes at the address of the page on its way is its own.
   for (std::optional<Change>* change : {&told_, &expected_}) {
     for (const bool adds : {true, false}) {
       if (!*change || (*change)->adds.value_or(adds) != adds) continue;
