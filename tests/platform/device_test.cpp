@@ -181,6 +181,7 @@ TEST_F(DeviceTest, ClipboardKeepsOnlyTheWritesThatItCanTellWhoseTheyAre) {
       {{"own", "frame", "copy own"}, "own", "copy kept own, copy undone frame"},
       {{"frame", "own", "copy own"}, "own", "copy kept own, copy undone frame"},
       // A copy vouches for one write, and whatever stands after a write ends its wait.
+      {{"copy own", "own", "own"}, "own", "copy kept own, copy undone own"},
       {{"copy own", "own", "field mine", "own"}, "mine", "copy kept own, copy undone own"},
       {{"copy own", "field mine", "own"}, "mine", "copy undone own"},
       {{"own", "field mine", "copy own"}, "mine", "copy undone own"},
