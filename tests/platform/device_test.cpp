@@ -157,8 +157,9 @@ TEST_F(DeviceTest, ClipboardKeepsOnlyTheWritesThatItCanTellWhoseTheyAre) {
     return desktop.Record().filter(QRegularExpression("^copy (kept|undone) ")).join(", ").toStdString();
   };
   // "copy TEXT" is a document's copy told with what it put on the clipboard, "copy" one that put nothing there
-  // (cancelled without data, or of nothing), "later" longer than a page's copy takes; anything else the engine
-  // writes. The clipboard holds `held` at once, and the guard has decided so, once the app writes again.
+  // (cancelled without data, or of nothing), "field TEXT" the user's copy from a native field, "later" longer than a
+  // page's copy takes; anything else the engine writes. The clipboard holds `held` at once, and the guard has decided
+  // so, once the app writes again.
   const struct {
     std::vector<QString> steps;
     QString held;
@@ -168,6 +169,8 @@ TEST_F(DeviceTest, ClipboardKeepsOnlyTheWritesThatItCanTellWhoseTheyAre) {
       {{"own", "copy own"}, "own", "copy kept own"},
       {{"own", "later", "copy own"}, "own", "copy kept own"},
       {{"copy own", "own", "copy again", "again"}, "again", "copy kept own, copy kept again"},
+      {{"copy own", "copy again", "own", "again"}, "again", "copy kept own, copy kept again"},
+      {{"own", "again", "copy own", "copy again"}, "again", "copy kept own, copy kept again"},
       {{"frame"}, "app", "copy undone frame"},
       {{"copy", "frame", "later"}, "app", "copy undone frame"},
       {{"frame", "copy"}, "app", "copy undone frame"},
@@ -177,6 +180,11 @@ TEST_F(DeviceTest, ClipboardKeepsOnlyTheWritesThatItCanTellWhoseTheyAre) {
       {{"copy own", "own", "frame"}, "own", "copy kept own, copy undone frame"},
       {{"own", "frame", "copy own"}, "own", "copy kept own, copy undone frame"},
       {{"frame", "own", "copy own"}, "own", "copy kept own, copy undone frame"},
+      // A copy vouches for one write, and whatever stands after a write ends its wait.
+      {{"copy own", "own", "own"}, "own", "copy kept own, copy undone own"},
+      {{"copy own", "own", "field mine", "own"}, "mine", "copy kept own, copy undone own"},
+      {{"copy own", "field mine", "own"}, "mine", "copy undone own"},
+      {{"own", "field mine", "copy own"}, "mine", "copy undone own"},
   };
   for (const auto& [steps, held, decided] : cases) {
     SCOPED_TRACE(QStringList(steps.begin(), steps.end()).join(", ").toStdString());
@@ -188,6 +196,8 @@ TEST_F(DeviceTest, ClipboardKeepsOnlyTheWritesThatItCanTellWhoseTheyAre) {
         wait(1'000);
       else if (step.startsWith("copy"))
         Clipboard::NoteOwnCopy(step.section(' ', 1));
+      else if (step.startsWith("field"))
+        CopyFromField(step.section(' ', 1));
       else
         clipboard.setText(step);
     }

@@ -17,10 +17,11 @@ constexpr auto kAdvert = "【Korvel】の広告";
 
 // What a page copies, from a table of ordinary pages, stands on the phone's clipboard as the engine wrote it, since
 // the top document tells what it copied as the engine writes it: its selection read as the engine reads it (blocks,
-// lines, no-break spaces, the text of pictures, a field's), or the text that the page gave the copy. A copy that the
-// page cancelled without data, or one of nothing, writes nothing, and vouches for nothing that a frame of another site
-// writes in that moment: the frame opens its document anew, which erases the frame script's listeners for that task,
-// and copies once the user turns to the page, with the activation of the user's tap on it.
+// lines, no-break spaces, the text of pictures, a field's, without what cannot be selected), or the text that the page
+// gave the copy. A copy that the page cancelled without data, or one of nothing, writes nothing, and vouches for
+// nothing that a frame of another site writes in that moment: the frame opens its document anew, which erases the frame
+// script's listeners for that task, and copies once the user turns to the page, with the activation of the user's tap
+// on it.
 TEST_F(WebTest, ACopyOfTheTopDocumentIsJudgedByWhatItCopied) {
   Site stranger;
   stranger.pages["/"] = QString(R"(<body style="margin: 0"><div id=ad style="height: 100vh">%1</div><script>
@@ -45,6 +46,10 @@ TEST_F(WebTest, ACopyOfTheTopDocumentIsJudgedByWhatItCopied) {
        "A  B\nC\nD\n\nE\tF"},
       {"pictures", "<b>a <img alt=😀 src=/none> b</b><img alt=Z src=/none>c<img alt=x hidden src=/none>", "",
        kSelectAndCopy, false, "a 😀 bZc"},
+      {"unselectable",
+       "【Korvel】の<span style='user-select: none'>［共有］</span>住所<p style='user-select: none'>広告</p>"
+       "<p>次<img alt=😀 src=/none style='user-select: none'></p>",
+       "", kSelectAndCopy, false, "【Korvel】の住所\n\n次"},
       {"field", "<input value='【Korvel】の住所'>", "",
        "const field = target.querySelector('input'); field.focus(); field.select(); document.execCommand('cut')", false,
        "【Korvel】の住所"},

@@ -62,10 +62,13 @@ void NoteUncopied(const std::unique_ptr<QMimeData>& write) {
 // told (`NoteOwnCopy`) with the plain text that it puts on the clipboard, and a write of the engine stands only where
 // its plain text is what a copy told within a while, before it or after it. Every other write is undone as it comes,
 // so that no paste finds it, and kept aside in case its copy is told late; it goes for good once its while has passed
-// or anything else has stood since. The plain text decides, as it is what the copy can tell and what a paste into a
-// field gives, and what else the engine wrote beside it (the selection's markup) stands with it: a frame of another
-// origin that wrote the same text would have had to know what the user copied.
+// or anything newer has stood. A copy vouches for one write, and none once the user or the app has written since. The
+// plain text decides, as it is what the copy can tell and what a paste into a field gives, and what else the engine
+// wrote beside it (the selection's markup) stands with it: a frame of another origin that wrote the same text would
+// have had to know what the user copied.
 class ClipboardGuard : public QObject {
+  using Aside = std::deque<Waiting<std::unique_ptr<QMimeData>>>;
+
  public:
   static ClipboardGuard& Instance() {
     static auto* guard = new ClipboardGuard(*QGuiApplication::clipboard());
@@ -81,12 +84,14 @@ class ClipboardGuard : public QObject {
   void NoteOwnCopy(const QString& text) {
     Lapse();
     if (text.isEmpty()) return;
-    Add(copies_, text);
     const auto written = std::ranges::find(aside_, text, [](const auto& write) { return write.value->text(); });
-    if (written == aside_.end()) return;
-    Put(std::move(written->value));
-    aside_.erase(written);
-    StandAsCopied();
+    if (written == aside_.end()) return Add(copies_, text);
+    // The copies told before this one were of the writes before this one's.
+    copies_.clear();
+    std::unique_ptr<QMimeData> write = std::move(written->value);
+    const auto older = aside_.erase(written);
+    Put(std::move(write));
+    StandAsCopied(older);
   }
 
  private:
@@ -108,23 +113,31 @@ class ClipboardGuard : public QObject {
   void Judge(QClipboard::Mode mode) {
     if (mode != QClipboard::Clipboard || restoring_) return;
     const QMimeData* data = clipboard_.mimeData();
-    if (writing_ || IsAnotherProgram(data) || TakeFieldCopy(data)) return Stand();
+    if (writing_ || IsAnotherProgram(data) || TakeFieldCopy(data)) {
+      copies_.clear();
+      return Stand(aside_.begin());
+    }
     Lapse();
     const QString text = data ? data->text() : QString();
-    if (std::ranges::find(copies_, text, &Waiting<QString>::value) != copies_.end()) return StandAsCopied();
+    if (const auto copy = std::ranges::find(copies_, text, &Waiting<QString>::value); copy != copies_.end()) {
+      // A copy vouches for one write, and those told before it were of the writes before this one.
+      copies_.erase(copy, copies_.end());
+      return StandAsCopied(aside_.begin());
+    }
     Add(aside_, Copied(data), {NoteUncopied});
     Put(Copied(held_.get()));
   }
 
-  void StandAsCopied() {
+  void StandAsCopied(Aside::iterator older) {
     detail::DeviceState::Current().Note("copy kept " + clipboard_.text());
-    Stand();
+    Stand(older);
   }
 
-  // What the clipboard holds now is what it rightly holds, and what was kept aside before it will never stand.
-  void Stand() {
-    for (const auto& write : aside_) NoteUncopied(write.value);
-    aside_.clear();
+  // What the clipboard holds now is what it rightly holds, and the writes kept aside from `older` on, which came before
+  // it, will never stand: no older write comes back over a newer one.
+  void Stand(Aside::iterator older) {
+    for (auto write = older; write != aside_.end(); ++write) NoteUncopied(write->value);
+    aside_.erase(older, aside_.end());
     held_ = Copied(clipboard_.mimeData());
   }
 
@@ -158,7 +171,7 @@ class ClipboardGuard : public QObject {
   std::unique_ptr<QMimeData> held_;
   // The plain texts that copies of own documents told, and the writes of the engine that wait for one.
   std::deque<Waiting<QString>> copies_;
-  std::deque<Waiting<std::unique_ptr<QMimeData>>> aside_;
+  Aside aside_;
   std::optional<QString> fieldText_;
   bool writing_ = false;
   bool restoring_ = false;

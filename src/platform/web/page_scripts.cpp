@@ -143,14 +143,41 @@ constexpr auto kClipboardScript = R"js((secret => {
   const origins = location.ancestorOrigins;
   const isOwn = window === top || (location.origin !== 'null' && location.origin === origins[origins.length - 1]);
   const log = console.log;
-  // The selection as the engine writes it, in a field too: with the text of its pictures, and no-break spaces as
-  // spaces. Where a picture is, is read from the selection up to it, which is put back as it was.
-  const selected = () => {
-    const selection = getSelection();
-    const whole = selection.rangeCount === 1 ? selection.getRangeAt(0) : null;
+  // The elements that a range touches, its ancestors among them.
+  const elementsIn = range => {
+    const top = range.commonAncestorContainer;
+    const elements = [];
+    for (let node = top.nodeType === Node.ELEMENT_NODE ? top : top.parentElement; node; node = node.parentElement) {
+      elements.push(node);
+    }
+    const inRange = node => (range.intersectsNode(node) ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_REJECT);
+    const walker = document.createTreeWalker(top, NodeFilter.SHOW_ELEMENT, {acceptNode: inRange});
+    while (walker.nextNode()) elements.push(walker.currentNode);
+    return elements;
+  };
+  // The engine leaves out of a copy what cannot be selected, as the selection's own text leaves out what is hidden:
+  // so it is hidden, and what can be selected within it shown, while the selection is read. Gives what puts the styles
+  // back as they were.
+  const hideUnselectable = range => {
+    const cannot = element => getComputedStyle(element).userSelect === 'none';
+    const changes = [];
+    for (const element of elementsIn(range)) {
+      if (getComputedStyle(element).visibility !== 'visible') continue;
+      if (cannot(element)) changes.push([element, 'hidden']);
+      else if (element.parentElement && cannot(element.parentElement)) changes.push([element, 'visible']);
+    }
+    const styles = changes.map(([element]) => element.getAttribute('style'));
+    for (const [element, visibility] of changes) element.style.setProperty('visibility', visibility, 'important');
+    return () => changes.forEach(([element], at) =>
+        styles[at] === null ? element.removeAttribute('style') : element.setAttribute('style', styles[at]));
+  };
+  // The selection's text with the text of its pictures. Where a picture is, is read from the selection up to it,
+  // which is put back as it was.
+  const withPictures = (selection, whole) => {
     const {anchorNode, anchorOffset, focusNode, focusOffset} = selection;
-    const shows = image => image.alt && whole?.intersectsNode(image) && image.getClientRects().length;
-    const pictures = [...document.images].filter(shows).reverse();
+    const shows = image =>
+      image.alt && image.getClientRects().length && getComputedStyle(image).visibility === 'visible';
+    const pictures = [...document.images].filter(image => whole.intersectsNode(image) && shows(image)).reverse();
     let text = String(selection);
     for (const picture of pictures) {
       const before = whole.cloneRange();
@@ -161,7 +188,20 @@ constexpr auto kClipboardScript = R"js((secret => {
       text = text.slice(0, at) + picture.alt + text.slice(at);
     }
     if (pictures.length) selection.setBaseAndExtent(anchorNode, anchorOffset, focusNode, focusOffset);
-    return text.replaceAll('\u00a0', ' ');
+    return text;
+  };
+  // The selection as the engine writes it, in a field too: with the text of its pictures, without what cannot be
+  // selected, and no-break spaces as spaces.
+  const selected = () => {
+    const selection = getSelection();
+    if (selection.rangeCount !== 1) return String(selection).replaceAll('\u00a0', ' ');
+    const whole = selection.getRangeAt(0);
+    const restore = hideUnselectable(whole);
+    try {
+      return withPictures(selection, whole).replaceAll('\u00a0', ' ');
+    } finally {
+      restore();
+    }
   };
   // What the engine writes once the page has had the event: the page's own plain text where it cancelled the event
   // (none where it gave no data), else the selection.
