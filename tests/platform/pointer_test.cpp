@@ -143,8 +143,8 @@ TEST_F(PointerModel, FirstFingerMakesTheGestureAndAllAreCounted) {
 }
 
 // A screen, a dialog or a sheet takes a tap only once the user can have seen it: not in its first moment, nor one that
-// began before it came anew, on its buttons or its ground; the driver waits that moment out as it waits for a motion.
-// What lies in no surface answers at once.
+// began before it came anew or before a surface that lay over it went, on its buttons or its ground; the driver waits
+// that moment out as it waits for a motion. What lies in no surface answers at once.
 TEST_F(SceneTest, ASurfaceTakesOnlyTapsThatBeganOnceItCouldBeSeen) {
   Make(R"(Item {
     anchors.fill: parent
@@ -154,8 +154,12 @@ TEST_F(SceneTest, ASurfaceTakesOnlyTapsThatBeganOnceItCouldBeSeen) {
       InputBlocker { objectName: "ground"; anchors.fill: parent }
       DefaultButton { objectName: "close"; width: 750; height: 200 }
     }
+    Node { objectName: "cover"; y: 400; width: 750; height: 600 }
   })");
   const Ref<Node> dialog = Find<Node>("dialog");
+  // A surface that takes no taps itself, such as a sheet's shade, laid over the dialog.
+  const Ref<Node> cover = Find<Node>("cover");
+  cover->StandsInSight();
   const Ref<Button> close = Find<Button>("close");
   QStringList heard;
   const Lifetime test;
@@ -166,18 +170,22 @@ TEST_F(SceneTest, ASurfaceTakesOnlyTapsThatBeganOnceItCouldBeSeen) {
   constexpr QPointF kOnClose{375, 500};
   constexpr QPointF kOnGround{375, 800};
 
+  enum class DuringThePress { Nothing, ItComesAnew, WhatLayOverItGoes };
+  using enum DuringThePress;
   const struct {
     const char* name;
     double pressAfterMs;
     double holdMs;
-    bool comesAnewDuringThePress;
+    DuringThePress happens;
     bool clicks;
   } cases[] = {
-      {"in its first frame", 0, 30, false, false},
-      {"the second tap of a double tap", 300, 30, false, false},
-      {"a press in its first moment, held past it", 350, 300, false, false},
-      {"once it has been seen", 420, 30, false, true},
-      {"a press before it came anew", 420, 30, true, false},
+      {"in its first frame", 0, 30, Nothing, false},
+      {"the second tap of a double tap", 300, 30, Nothing, false},
+      {"a press just short of its moment", 380, 30, Nothing, false},
+      {"a press in its first moment, held past it", 350, 300, Nothing, false},
+      {"once it has been seen", 420, 30, Nothing, true},
+      {"a press before it came anew", 420, 30, ItComesAnew, false},
+      {"a press before what lay over it went", 420, 30, WhatLayOverItGoes, false},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
@@ -188,10 +196,11 @@ TEST_F(SceneTest, ASurfaceTakesOnlyTapsThatBeganOnceItCouldBeSeen) {
       finger.Press(place);
       // The button looks pressed only where the press may act.
       EXPECT_EQ(close->pressed, each.pressAfterMs >= Node::kSeeingMs && place == kOnClose);
-      if (each.comesAnewDuringThePress) {
-        dialog->setVisible(false);
+      if (each.happens != Nothing) {
+        const Ref<Node> goes = each.happens == ItComesAnew ? dialog : cover;
+        goes->setVisible(false);
         StepFrames(1);
-        dialog->setVisible(true);
+        goes->setVisible(true);
       }
       finger.Rest(each.holdMs);
       finger.Release();

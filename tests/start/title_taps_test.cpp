@@ -27,12 +27,14 @@ Outcome Drive(const QString& size, const QStringList& steps) {
           driver.readAllStandardOutput()};
 }
 
+constexpr const char* kLabel = R"("T A P   T O   S T A R T")";
+
 // Where the title asks for a tap, in layout units: it does once a login has failed.
 QString LabelPlace(const QString& size) {
   static std::map<QString, QString> places;
   if (!places.contains(size)) {
-    const Outcome found = Drive(size, {"server fail /accounts/login drop", "expect the login failed", "launch",
-                                       R"(where "T A P   T O   S T A R T")"});
+    const Outcome found = Drive(
+        size, {"server fail /accounts/login drop", "expect the login failed", "launch", QString("where ") + kLabel});
     if (!found.held) throw Error(found.complaint);
     places[size] = found.output.trimmed();
   }
@@ -78,6 +80,17 @@ QStringList TapOnTheTitle(const QString& size, const Moment& moment) {
 void ExpectHolds(const QString& size, const QStringList& steps) {
   const Outcome outcome = Drive(size, steps);
   EXPECT_TRUE(outcome.held) << outcome.complaint.toStdString();
+}
+
+// On a first start the splash goes on to the terms by itself, so the title asks for no tap: the label, which
+// `LabelPlace` finds once it shows, never shows from the launch until the terms have come.
+TEST(NewUserTitle, AsksForNoTap) {
+  for (const char* size : kSizes) {
+    LabelPlace(size);
+    const Outcome outcome = Drive(size, {"nowait launch", QString("where ") + kLabel});
+    EXPECT_FALSE(outcome.held) << size << " shows the label at " << outcome.output.toStdString();
+    EXPECT_TRUE(outcome.complaint.endsWith(QString(kLabel) + " is not shown")) << outcome.complaint.toStdString();
+  }
 }
 
 class NewUserTapTest : public testing::TestWithParam<std::tuple<const char*, size_t>> {};

@@ -32,7 +32,9 @@ void ScheduleBannerView::AddBanner(const QString& imageUrl, const Action& onPres
 void ScheduleBannerView::ResetCarousel() {
   ClearRows(pages);
   onPressed_.clear();
+  // A finger on a page that goes lifts from no page, and must not hold the new ones still.
   turn_.reset();
+  isHeld_ = stoppedTurn_ = false;
   bannerCount = scroll->maxPage = scroll->page = 0;
   scroll->RefreshPage(false);
 }
