@@ -143,8 +143,9 @@ TEST_F(PointerModel, FirstFingerMakesTheGestureAndAllAreCounted) {
 }
 
 // A screen, a dialog or a sheet takes a tap only once the user can have seen it: not in its first moment, nor one that
-// began before it came anew or before a surface that lay over it went, on its buttons or its ground; the driver waits
-// that moment out as it waits for a motion. What lies in no surface answers at once.
+// began before it came anew or before a surface that lay over it went, on its buttons or its ground, where it came
+// under that surface; the driver waits that moment out as it waits for a motion. What lies in no surface answers at
+// once.
 TEST_F(SceneTest, ASurfaceTakesOnlyTapsThatBeganOnceItCouldBeSeen) {
   Make(R"(Item {
     anchors.fill: parent
@@ -170,7 +171,7 @@ TEST_F(SceneTest, ASurfaceTakesOnlyTapsThatBeganOnceItCouldBeSeen) {
   constexpr QPointF kOnClose{375, 500};
   constexpr QPointF kOnGround{375, 800};
 
-  enum class DuringThePress { Nothing, ItComesAnew, WhatLayOverItGoes };
+  enum class DuringThePress { Nothing, ItComesAnew, WhatLayOverItGoes, WhatCameOverItGoes };
   using enum DuringThePress;
   const struct {
     const char* name;
@@ -186,11 +187,14 @@ TEST_F(SceneTest, ASurfaceTakesOnlyTapsThatBeganOnceItCouldBeSeen) {
       {"once it has been seen", 420, 30, Nothing, true},
       {"a press before it came anew", 420, 30, ItComesAnew, false},
       {"a press before what lay over it went", 420, 30, WhatLayOverItGoes, false},
+      // The user saw it before the cover came, as the screen beneath a dialog that closes.
+      {"a press before what came over it went", 420, 30, WhatCameOverItGoes, true},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
     for (const QPointF place : {kOnClose, kOnGround}) {
       dialog->StandsInSight();
+      if (each.happens == WhatCameOverItGoes) cover->StandsInSight();
       EXPECT_TRUE(FrameClock::Instance().HasMotion());
       StepMs(each.pressAfterMs);
       finger.Press(place);

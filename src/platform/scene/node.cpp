@@ -81,13 +81,14 @@ void Node::itemChange(ItemChange change, const ItemChangeData& data) {
   Guarded([&] { OnVisibilityChanged(data.boolValue); });
 }
 
-// What the user could not see for this surface, the user sees only now.
+// A surface that came while this one covered it, the user sees only now. One that stood before this one came, the
+// user has seen already, so a quick tap after closing a dialog still reaches the screen beneath.
 void Node::UncoverWhatLiesBeneath() const {
   std::erase_if(Surfaces(), [](const Ref<Node>& surface) { return !surface; });
   const QRectF place = InScene(*this);
   for (const Ref<Node>& other : std::vector(Surfaces())) {
     if (other.Get() == this || other->stage_ == Stage::Retired || !other->isVisible()) continue;
-    if (InScene(*other).intersects(place)) other->StandsInSight();
+    if (other->inSightSinceMs_ > inSightSinceMs_ && InScene(*other).intersects(place)) other->StandsInSight();
   }
 }
 

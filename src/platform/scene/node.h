@@ -29,8 +29,9 @@ class Node : public QQuickItem, public Watched {
   static constexpr double kSeeingMs = 400;
 
   // Makes this node a surface, which the user sees come as a whole: a screen, a dialog or a sheet. It stands in the
-  // user's sight from now, anew each time it is shown or a surface that lay over it goes, and again when its owner
-  // calls this once its entrance has ended. For `kSeeingMs` after that the driver waits, as for a motion.
+  // user's sight from now, anew each time it is shown or a surface that came before it and lay over it goes, and
+  // again when its owner calls this once its entrance has ended. For `kSeeingMs` after that the driver waits, as for a
+  // motion.
   void StandsInSight();
   // Since when the surface has stood in sight, on the frame clock; unset for a node that is no surface.
   std::optional<double> InSightSinceMs() const { return inSightSinceMs_; }
