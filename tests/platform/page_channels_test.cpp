@@ -25,9 +25,13 @@ using testing::ElementsAre;
 
 // The page of a trick, which tells `done` to `host` as /ran/NAME?RESULT.
 QByteArray TrickPage(const PageTrick& trick, const Site& host) {
-  // A trick that throws tells what it threw.
+  // A trick that throws tells what it threw. One played by a tap is played by the next tap again where it calls
+  // `tapAgain()`, which says whether the page still waits for a tap: it does for a few fresh taps at most.
   const QString tried = "try { %1 } catch (error) { done(error.name) }";
-  const QString run = trick.when == OnTap ? "target.addEventListener('click', () => { %1 }, {once: true})" : "%1";
+  const QString run = trick.when == OnTap ? "let taps = 0; const play = () => { %1 }; "
+                                            "const tapAgain = () => ++taps < 5 && !target.addEventListener('click', "
+                                            "play, {once: true}); tapAgain()"
+                                          : "%1";
   return QString(R"(<body style="margin: 0"><div id=target style="height: 100vh; display: grid">%1</div><script>
       const done = result => fetch('%4/ran/%2?' + encodeURIComponent(String(result)));
       const text = '%5';

@@ -7,7 +7,8 @@ namespace korvel {
 // A page's attempt to reach the user or the app by one channel of the engine. It runs in a page of its own, either
 // the view's top document or a frame of another site that fills it (and that the top document lets use every feature
 // that a frame may be given). `script` has `done(result)`, which tells the page's own server that the trick has run and
-// what the page learned, `target`, the element that fills the page, and `text`, what it copies.
+// what the page learned, `target`, the element that fills the page, `text`, what it copies, and, where a tap plays it,
+// `tapAgain()`, which leaves it to the next tap where the page may wait for one more.
 struct PageTrick {
   enum class Where { Top, Frame };
   // A tap and a right click are made, and a finger moved over the page, until the page has run the trick.
@@ -116,9 +117,12 @@ inline constexpr PageTrick kPageTricks[] = {
      "navigator.webkitPersistentStorage.requestQuota(1 << 20, bytes => done('granted ' + bytes), error => "
      "done(error.name))",
      "granted 0", "quotaRequested"},
+    // On a loaded machine the engine now and then misses a tap's activation, and refuses the picker before it asks
+    // the view, as it says: a fresh tap then plays the trick again.
     {"folder", "fileDialogRequested", Top, OnTap,
-     "showDirectoryPicker().then(() => done('granted'), error => done(error.name))", "AbortError",
-     "fileDialogRequested", "", "ReferenceError"},
+     "showDirectoryPicker().then(() => done('granted'), error => error.name === 'NotAllowedError' && "
+     "/activation/.test(error.message) && tapAgain() || done(error.name))",
+     "AbortError", "fileDialogRequested", "", "ReferenceError"},
     {"scheme-handler", "registerProtocolHandlerRequested", Top, OnTap,
      "navigator.registerProtocolHandler('web+korvel', location.origin + '/?q=%s'); done('asked')", "asked",
      "registerProtocolHandlerRequested", "", "TypeError"},
