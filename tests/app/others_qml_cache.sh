@@ -7,10 +7,8 @@
 # is tried in borrowed_qml_cache.sh.
 set -u
 korvel=$1
-[ "$(id -u)" = 0 ] || {
-  echo "Only root can make a folder of another user here."
-  exit 77
-}
+# Only root can make a folder of another user.
+[ "$(id -u)" = 0 ] || exec "$(dirname "$0")/../support/beside_another_user.sh" "$0" "$@"
 folder=$(mktemp -d)
 source "$(dirname "$0")/starting.sh"
 export QML_DISK_CACHE_PATH=$folder/shared XDG_CACHE_HOME=$folder/home

@@ -4,7 +4,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -14,6 +13,7 @@
 
 #include "platform/device/own_files.h"
 #include "support/fixtures.h"
+#include "support/other_users.h"
 
 namespace korvel {
 namespace {
@@ -37,8 +37,6 @@ QByteArray Read(const QString& path) {
 
 void Link(const QString& target, const QString& path) { ASSERT_TRUE(QFile::link(target, path)) << path.toStdString(); }
 
-constexpr uid_t kNobody = 65534;
-
 // A folder below a test's own, or a link to `linkTo` (from "/" of the test's own folder, or from the link's place),
 // of the user's or of another user's.
 enum Who { kUser, kOther };
@@ -50,27 +48,8 @@ struct Entry {
   const char* linkTo = nullptr;
 };
 
-uid_t UserOf(Who who) { return who == kUser ? ::geteuid() : kNobody; }
-gid_t GroupOf(Who who) { return who == kUser ? ::getegid() : kNobody; }
-
-// Whether only root can lay the entry out. Root's own group is private, as systems make one for each user; another
-// user's need not be.
-bool NeedsRoot(const Entry& entry) {
-  const bool byTheGroupAlone = (entry.mode & S_IWGRP) != 0 && (entry.mode & S_IWOTH) == 0;
-  return entry.owner == kOther || entry.group == kOther || byTheGroupAlone;
-}
-
-// Whether a case cannot be laid out here, as one that only root can make; counted in `notRun`, so that the test
-// says in its skip how many it could not run.
-bool CannotLay(const std::vector<Entry>& entries, int& notRun) {
-  const bool cannot = ::geteuid() != 0 && std::ranges::any_of(entries, NeedsRoot);
-  notRun += cannot ? 1 : 0;
-  return cannot;
-}
-std::string NotRun(int notRun, size_t cases) {
-  return std::to_string(notRun) + " of its " + std::to_string(cases) +
-         " cases need folders of another user or group, which only root can make";
-}
+uid_t UserOf(Who who) { return who == kUser ? ::geteuid() : kOtherUser; }
+gid_t GroupOf(Who who) { return who == kUser ? ::getegid() : kOtherGroup; }
 
 // Makes the entries below `top`, in their order.
 void Lay(const QTemporaryDir& top, const std::vector<Entry>& entries) {
@@ -167,6 +146,7 @@ TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
 // way, where a link in it must be the user's. The missing folders are made for the user alone. One that cannot be read
 // cannot be locked. The folder that the user named may itself be a link.
 TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
+  if (::geteuid() != 0) return RunAsRootBesideAnotherUser();
   const struct {
     const char* edge;
     std::vector<Entry> entries;  // made in this order; the data folder is way/data
@@ -195,10 +175,8 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        "theirs",
        kOthers},
   };
-  int notRun = 0;
   for (const auto& [edge, entries, refused, refusal] : cases) {
     SCOPED_TRACE(edge);
-    if (CannotLay(entries, notRun)) continue;
     const QTemporaryDir top;
     Lay(top, entries);
     const QString data = top.filePath("way/data");
@@ -218,14 +196,13 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   }
 
   // Written but not read, by a user who is not root, in a process of its own: two processes would share it unlocked.
-  const bool asRoot = ::geteuid() == 0;
   const Place place;
   ASSERT_TRUE(QDir().mkpath(place.data));
   ASSERT_TRUE(QFile::setPermissions(place.top.path(), QFile::Permissions(0x7711)));
-  if (asRoot) ASSERT_EQ(::chown(qPrintable(place.data), kNobody, kNobody), 0);
+  ASSERT_EQ(::chown(qPrintable(place.data), kOtherUser, kOtherGroup), 0);
   ASSERT_TRUE(QFile::setPermissions(place.data, QFile::WriteOwner | QFile::ExeOwner));
   const auto lockTwice = [&] {
-    if (asRoot && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::exit(2);
+    if (setgid(kOtherGroup) != 0 || setuid(kOtherUser) != 0) std::exit(2);
     try {
       const platform::FolderLock first(place.data);
       const platform::FolderLock second(place.data);
@@ -239,7 +216,7 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
 
   // For a user who is not root, a folder or a link of the system's in one that every user may add to (as one that the
   // system made in /tmp) stands on the way as one of the user's: nobody else can turn it.
-  if (asRoot) {
+  {
     const QTemporaryDir top;
     ASSERT_TRUE(QFile::setPermissions(top.path(), QFile::Permissions(0x7711)));
     Lay(top, {{"way", 01777},
@@ -247,7 +224,7 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
               {"way/system/data", 0700, kOther},
               {"way/link", 0, kUser, kUser, "/way/system"}});
     const auto lockAsAnotherUser = [&] {
-      if (setgid(kNobody) != 0 || setuid(kNobody) != 0) std::exit(2);
+      if (setgid(kOtherGroup) != 0 || setuid(kOtherUser) != 0) std::exit(2);
       const platform::FolderLock lock(top.filePath("way/link/data"));
       std::exit(0);
     };
@@ -260,7 +237,6 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   const platform::FolderLock first(linked.data);
   EXPECT_THAT([&] { platform::FolderLock second(linked.Outside("real")); },
               ThrowsMessage<Error>(HasSubstr("already running on the data folder")));
-  if (notRun > 0) GTEST_SKIP() << NotRun(notRun, std::size(cases));
 }
 
 // A folder of the app's own below a root that the user chose is taken only where every folder of its path from "/"
@@ -269,8 +245,9 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
 // may stand on the way to the root, or be the root, and a link in it must then be the user's or the system's; below the
 // root none may. A link on the way is followed where nobody else can turn it, and its target is judged the same way.
 // Nothing is made or changed where a place is refused; what is made is the user's alone. Another user's entries are
-// given to nobody, which only root can do.
+// given to another user, which only root can do.
 TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsersAlone) {
+  if (::geteuid() != 0) return RunAsRootBesideAnotherUser();
   const struct {
     const char* edge;
     std::vector<Entry> entries;  // made in this order; the root is way/shared, the build's folder below it
@@ -338,10 +315,8 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        "way/shared",
        "leads through too many links"},
   };
-  int notRun = 0;
   for (const auto& [edge, entries, refused, refusal] : cases) {
     SCOPED_TRACE(edge);
-    if (CannotLay(entries, notRun)) continue;
     const QTemporaryDir top;
     Lay(top, entries);
     const QString root = top.filePath("way/shared");
@@ -370,7 +345,6 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     EXPECT_FALSE(platform::OwnFolder::MakeUsersAlone(build, &why).has_value());
     EXPECT_EQ(why, root + " is no longer the folder that was taken for the run");
   }
-  if (notRun > 0) GTEST_SKIP() << NotRun(notRun, std::size(cases));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "support/child_run.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+constexpr int kPatienceMs = 300'000;
+
+}  // namespace
+
+ChildRun RunThisTestAgain(const QStringList& wrapper, const QProcessEnvironment& environment) {
+  const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+  QStringList command = wrapper;
+  command << QCoreApplication::applicationFilePath()
+          << QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name()) << "--gtest_color=no";
+  QProcess child;
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(command.takeFirst(), command);
+  const bool ended = child.waitForFinished(kPatienceMs);
+  if (!ended) child.kill();
+  ChildRun run{.output = QString::fromUtf8(child.readAll())};
+  run.began = run.output.contains("[ RUN      ]");
+  EXPECT_TRUE(ended) << "the test in a child process did not end";
+  if (!run.began) return run;
+  EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
+  return run;
+}
+
+}  // namespace korvel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace korvel {
+
+// The current test, run again in a child process of this program: whether the child began the test, and what it
+// printed.
+struct ChildRun {
+  bool began = false;
+  QString output;
+};
+
+// Runs the current test alone in a child process of this program, started through `wrapper` (a program and the
+// arguments that come before this program's path) where it is given, with `environment`. Fails the test where the
+// child began it and did not pass it, with the child's output; the caller names the reason where it did not begin.
+ChildRun RunThisTestAgain(const QStringList& wrapper, const QProcessEnvironment& environment);
+
+}  // namespace korvel

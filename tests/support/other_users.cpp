@@ -1,0 +1,16 @@
+#include "support/other_users.h"
+
+#include <gtest/gtest.h>
+
+#include "support/child_run.h"
+#include "support/fixtures.h"
+
+namespace korvel {
+
+void RunAsRootBesideAnotherUser() {
+  const ChildRun child =
+      RunThisTestAgain({SourceFile("tests/support/beside_another_user.sh")}, QProcessEnvironment::systemEnvironment());
+  if (!child.began) FAIL() << "another user's folders cannot be tried: " << child.output.trimmed().toStdString();
+}
+
+}  // namespace korvel
