@@ -15,6 +15,7 @@
 #include "platform/device/configuration.h"
 #include "platform/device/settings_file.h"
 #include "support/fixtures.h"
+#include "support/other_users.h"
 #include "support/small_disk.h"
 
 namespace korvel {
@@ -232,7 +233,6 @@ TEST_F(FileTest, ADamagedFileThatCannotBeSetAsideServesUntilItCan) {
 using SettingsDeathTest = FileTest;
 
 TEST_F(SettingsDeathTest, SettingsThatMayNotBeReadOrSetAsideAreLeftAsTheyAre) {
-  constexpr uid_t kNobody = 65534;
   const bool asRoot = getuid() == 0;
   struct Case {
     const char* name;
@@ -260,7 +260,7 @@ TEST_F(SettingsDeathTest, SettingsThatMayNotBeReadOrSetAsideAreLeftAsTheyAre) {
     ASSERT_TRUE(QFile::setPermissions(file, unreadable.file));
     ASSERT_TRUE(QFile::setPermissions(here.path(), unreadable.folder));
     const auto openUnprivileged = [&] {
-      if (asRoot && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::exit(2);
+      if (asRoot && (setgid(kOtherGroup) != 0 || setuid(kOtherUser) != 0)) std::exit(2);
       SettingsFile settings(file, kTypes);
       settings.SetText("GuidKey", "new");
       settings.SetInt("Count", 9);

@@ -3,7 +3,8 @@
 # runs the command as it stands. Otherwise the command runs as root of a user namespace of its own, in which one of
 # this user's subordinate ids (/etc/subuid and /etc/subgid, mapped by newuidmap) is that other user, with a "/" and a
 # /tmp of its own: a tmpfs into which each folder of the system's "/" is bound as it stands, since the system's folders
-# show in the namespace as nobody's and a check of a path from "/" would refuse them. The working folder is kept.
+# show in the namespace as nobody's and a check of a path from "/" would refuse them. The working folder is kept; it
+# and the paths that the command is given must lie outside the system's /tmp, which the namespace cannot reach.
 # Where no such namespace can be made, it fails, naming the reason: the other user's folders are never passed over.
 set -eu
 other=65534
@@ -38,6 +39,14 @@ if [ -z "$users" ] || [ -z "$groups" ]; then
   echo "This user has no subordinate ids in /etc/subuid and /etc/subgid, so no other user's folders can be made here." >&2
   exit 1
 fi
+for path in "$PWD" "$@"; do
+  case $(realpath -m -- "$path")/ in
+  /tmp/*)
+    echo "$path lies in /tmp, which a namespace with a /tmp of its own cannot reach; run it from elsewhere." >&2
+    exit 1
+    ;;
+  esac
+done
 root=$(mktemp -d)
 entered=$(mktemp)
 trap 'rmdir "$root"; rm -f "$entered"' EXIT

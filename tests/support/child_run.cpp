@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace korvel {
 namespace {
@@ -19,15 +21,21 @@ ChildRun RunThisTestAgain(const QStringList& wrapper, const QProcessEnvironment&
   QProcess child;
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
+  // A group of its own, so that a child that hangs goes with whatever it started.
+  child.setChildProcessModifier([] { ::setpgid(0, 0); });
   child.start(command.takeFirst(), command);
   const bool ended = child.waitForFinished(kPatienceMs);
-  if (!ended) child.kill();
+  if (!ended) {
+    ::kill(-static_cast<pid_t>(child.processId()), SIGKILL);
+    child.waitForFinished();
+  }
   ChildRun run{.output = QString::fromUtf8(child.readAll())};
   run.began = run.output.contains("[ RUN      ]");
   EXPECT_TRUE(ended) << "the test in a child process did not end";
   if (!run.began) return run;
-  EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) << run.output.toStdString();
-  EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
+  EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+              run.output.contains("[  PASSED  ] 1 test"))
+      << run.output.toStdString();
   return run;
 }
 
