@@ -150,6 +150,14 @@ std::optional<std::pair<QByteArray, QByteArray>> MapsOf(Seen seen) {
           " 1");
 }
 
+// The folder that a refusal names: the row's, or "/" where the row is seen where the other user is the overflow id and
+// this test's own namespace does not map the owner of "/" (beside_another_user.sh), which then shows as theirs too.
+QString RefusedAt(const QTemporaryDir& top, const char* refused, Seen seen) {
+  struct stat root{};
+  const bool unmapped = ::stat("/", &root) == 0 && root.st_uid == Overflow("uid");
+  return seen == Seen::WhereTheOtherIsTheOverflow && unmapped ? "/" : top.filePath(refused);
+}
+
 QByteArray ReadAll(int handle) {
   QByteArray all;
   char buffer[4096];
@@ -404,7 +412,7 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
       }
     });
     if (refused != nullptr) {
-      const std::string named = (top.filePath(refused) + ' ' + refusal).toStdString();
+      const std::string named = (RefusedAt(top, refused, seen) + ' ' + refusal).toStdString();
       EXPECT_THAT(why.toStdString(),
                   AllOf(HasSubstr("data folder " + data.toStdString()), HasSubstr(named), EndsWith(kRemedy)));
       EXPECT_EQ(Entries(top.path()), before) << "nothing is made or changed";
@@ -590,7 +598,7 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     });
     const auto after = Entries(top.path());
     if (refused != nullptr) {
-      EXPECT_EQ(why, top.filePath(refused) + ' ' + refusal);
+      EXPECT_EQ(why, RefusedAt(top, refused, seen) + ' ' + refusal);
       EXPECT_EQ(after, before) << "nothing is made or changed";
       continue;
     }
