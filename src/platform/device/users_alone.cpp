@@ -118,8 +118,8 @@ std::optional<std::vector<AccessEntry>> AccessList(int handle) {
 
 // Why others than the user may write in the folder, or an empty text where nobody else may: by its mode, or where it
 // has an access list, by that list, in which the mask bounds what a named user or group and the folder's group get
-// (the mode's group bits then show the mask). A user named there is another unless nobody else can change a folder of
-// theirs, as for an owner.
+// (the mode's group bits then show the mask). A user named there is another unless it is this user or root, who may
+// write anyway; one that the namespace does not map was given the right on purpose, unlike an owner, and is another.
 QString WhyOthersWrite(int handle, const struct stat& status) {
   const QString byMode = QString("may be written by other users (mode %1); it must be this user's alone")
                              .arg(status.st_mode & 07777, 4, 8, QChar('0'));
@@ -135,7 +135,7 @@ QString WhyOthersWrite(int handle, const struct stat& status) {
     const bool masked = tag == ACL_USER || tag == ACL_GROUP || tag == ACL_GROUP_OBJ;
     if ((permissions & (masked ? bound : permissions) & ACL_WRITE) == 0) continue;
     if (tag == ACL_OTHER || (tag == ACL_GROUP_OBJ && !IsPrivateGroup(status.st_gid))) return byMode;
-    if ((tag == ACL_USER && !IsUsersOrSystems(id)) || (tag == ACL_GROUP && !IsPrivateGroup(id))) {
+    if ((tag == ACL_USER && id != ::geteuid() && id != 0) || (tag == ACL_GROUP && !IsPrivateGroup(id))) {
       return "may be written by other users through its access list; it must be this user's alone";
     }
   }
