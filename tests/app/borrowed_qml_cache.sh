@@ -11,7 +11,7 @@ korvel=$1
 [ "$(id -u)" = 0 ] || exec "$(dirname "$0")/../support/beside_another_user.sh" "$0" "$@"
 folder=$(mktemp -d)
 source "$(dirname "$0")/starting.sh"
-other=65534
+source "$(dirname "$0")/../support/other_user.sh"
 app=
 planter=
 trap 'kill $app $planter 2>/dev/null; wait; rm -rf "$folder"' EXIT

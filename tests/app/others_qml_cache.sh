@@ -12,7 +12,7 @@ korvel=$1
 folder=$(mktemp -d)
 source "$(dirname "$0")/starting.sh"
 export QML_DISK_CACHE_PATH=$folder/shared XDG_CACHE_HOME=$folder/home
-other=65534
+source "$(dirname "$0")/../support/other_user.sh"
 app=
 planter=
 trap 'kill $app $planter 2>/dev/null; wait; rm -rf "$folder"' EXIT

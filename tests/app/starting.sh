@@ -3,9 +3,12 @@
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QT_LOGGING_RULES=korvel.start.info=true
 export XDG_RUNTIME_DIR=$folder
 
+# The command that the app is started through, if any, which must become the app's process.
+within=()
+
 # Starts the app in the background, logging to $1, and waits for its first frame; its process id is then `$started`.
 start() {
-  "$korvel" --data-dir "$folder/data" --server http://127.0.0.1:1 2>"$folder/$1" &
+  "${within[@]}" "$korvel" --data-dir "$folder/data" --server http://127.0.0.1:1 2>"$folder/$1" &
   started=$!
   for _ in $(seq 600); do
     grep -q "first frame shown" "$folder/$1" && return

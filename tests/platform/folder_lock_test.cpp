@@ -4,11 +4,20 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
 #include <map>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "platform/device/own_files.h"
@@ -19,6 +28,7 @@ namespace korvel {
 namespace {
 
 using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -38,7 +48,8 @@ QByteArray Read(const QString& path) {
 void Link(const QString& target, const QString& path) { ASSERT_TRUE(QFile::link(target, path)) << path.toStdString(); }
 
 // A folder below a test's own, or a link to `linkTo` (from "/" of the test's own folder, or from the link's place),
-// of the user's or of another user's.
+// of the user's or of another user's, with an access list beyond its mode where `access` gives its entries
+// ("user:other:rwx,mask::r-x"; without a mask, one that lets through what the entries give, as tools make it).
 enum Who { kUser, kOther };
 struct Entry {
   const char* path;
@@ -46,14 +57,56 @@ struct Entry {
   Who owner = kUser;
   Who group = owner;
   const char* linkTo = nullptr;
+  const char* access = nullptr;
 };
 
 uid_t UserOf(Who who) { return who == kUser ? ::geteuid() : kOtherUser; }
 gid_t GroupOf(Who who) { return who == kUser ? ::getegid() : kOtherGroup; }
 
+// Gives the folder the access list of its mode and `entries`, as the system keeps it: in the order of the entries'
+// kinds and ids.
+void GiveAccessList(const QString& folder, mode_t mode, const QString& entries) {
+  struct Grant {
+    quint16 tag;
+    quint32 id;
+    quint16 permissions;
+    auto operator<=>(const Grant&) const = default;
+  };
+  std::vector<Grant> list{{ACL_USER_OBJ, quint32(ACL_UNDEFINED_ID), quint16(mode >> 6 & 7)},
+                          {ACL_GROUP_OBJ, quint32(ACL_UNDEFINED_ID), quint16(mode >> 3 & 7)},
+                          {ACL_OTHER, quint32(ACL_UNDEFINED_ID), quint16(mode & 7)}};
+  quint16 masked = mode >> 3 & 7;
+  bool mask = false;
+  for (const QString& entry : entries.split(',')) {
+    const QStringList parts = entry.split(':');
+    ASSERT_EQ(parts.size(), 3) << entry.toStdString();
+    quint16 permissions = 0;
+    for (const auto& [letter, bit] : {std::pair('r', ACL_READ), {'w', ACL_WRITE}, {'x', ACL_EXECUTE}}) {
+      if (parts[2].contains(letter)) permissions |= bit;
+    }
+    const bool group = parts[0] == "group";
+    const quint32 id = parts[1].isEmpty() ? ACL_UNDEFINED_ID : parts[1] == "other" ? kOtherUser : ::geteuid();
+    const quint16 tag = parts[0] == "mask" ? ACL_MASK : group ? ACL_GROUP : ACL_USER;
+    mask = mask || tag == ACL_MASK;
+    if (tag != ACL_MASK) masked |= permissions;
+    list.push_back({tag, id, permissions});
+  }
+  if (!mask) list.push_back({ACL_MASK, quint32(ACL_UNDEFINED_ID), masked});
+  std::ranges::sort(list);
+  QByteArray bytes;
+  const posix_acl_xattr_header header{POSIX_ACL_XATTR_VERSION};
+  bytes.append(reinterpret_cast<const char*>(&header), sizeof(header));
+  for (const auto& [tag, id, permissions] : list) {
+    const posix_acl_xattr_entry entry{tag, permissions, id};
+    bytes.append(reinterpret_cast<const char*>(&entry), sizeof(entry));
+  }
+  ASSERT_EQ(::setxattr(qPrintable(folder), "system.posix_acl_access", bytes.constData(), bytes.size(), 0), 0)
+      << folder.toStdString() << ": " << strerror(errno);
+}
+
 // Makes the entries below `top`, in their order.
 void Lay(const QTemporaryDir& top, const std::vector<Entry>& entries) {
-  for (const auto& [path, mode, owner, group, linkTo] : entries) {
+  for (const auto& [path, mode, owner, group, linkTo, access] : entries) {
     const QString entry = top.filePath(path);
     if (linkTo != nullptr) {
       ASSERT_TRUE(QDir().mkpath(QFileInfo(entry).path()));
@@ -63,7 +116,123 @@ void Lay(const QTemporaryDir& top, const std::vector<Entry>& entries) {
       ASSERT_EQ(::chmod(qPrintable(entry), mode), 0);
     }
     ASSERT_EQ(::lchown(qPrintable(entry), UserOf(owner), GroupOf(group)), 0);
+    if (access != nullptr) GiveAccessList(entry, mode, access);
   }
+}
+
+// Where a row is judged from: this process, or a child process of its own that sees the folders otherwise.
+enum class Seen {
+  Here,
+  // A user namespace that maps only the user and their group: the other user's folders show as the overflow id's.
+  InTheUsersNamespace,
+  // A user namespace that maps the other user, and their group, to the overflow id, which is then an account there.
+  WhereTheOtherIsTheOverflow,
+  // Beside an account whose primary group is the user's group: a passwd file of its own, in a mount namespace.
+  BesideAnAccountOfTheGroup,
+  // Beside a second entry of the user's group id that lists another member: a group file of its own.
+  BesideAMemberOfTheGroup,
+};
+
+quint32 Overflow(const char* kind) {
+  QFile file(QString("/proc/sys/kernel/overflow%1").arg(kind));
+  return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toUInt() : 65534;
+}
+
+// The maps of the user namespace that `seen` asks for, as "inside outside count" lines, users first; none for none.
+std::optional<std::pair<QByteArray, QByteArray>> MapsOf(Seen seen) {
+  const QByteArray user = QByteArray::number(::geteuid());
+  const QByteArray group = QByteArray::number(::getegid());
+  if (seen == Seen::InTheUsersNamespace) return std::pair(user + ' ' + user + " 1", group + ' ' + group + " 1");
+  if (seen != Seen::WhereTheOtherIsTheOverflow) return std::nullopt;
+  return std::pair(
+      user + ' ' + user + " 1\n" + QByteArray::number(Overflow("uid")) + ' ' + QByteArray::number(kOtherUser) + " 1",
+      group + ' ' + group + " 1\n" + QByteArray::number(Overflow("gid")) + ' ' + QByteArray::number(kOtherGroup) +
+          " 1");
+}
+
+// The folder that a refusal names: the row's, or "/" where the row is seen where the other user is the overflow id and
+// this test's own namespace does not map the owner of "/" (beside_another_user.sh), which then shows as theirs too.
+QString RefusedAt(const QTemporaryDir& top, const char* refused, Seen seen) {
+  struct stat root{};
+  const bool unmapped = ::stat("/", &root) == 0 && root.st_uid == Overflow("uid");
+  return seen == Seen::WhereTheOtherIsTheOverflow && unmapped ? "/" : top.filePath(refused);
+}
+
+QByteArray ReadAll(int handle) {
+  QByteArray all;
+  char buffer[4096];
+  for (ssize_t length; (length = ::read(handle, buffer, sizeof(buffer))) > 0;) all.append(buffer, length);
+  return all;
+}
+
+// What `judge` gives where the folders are seen as `seen` says: here, or in a child process that has a user namespace
+// whose maps this process writes, or a mount namespace in which an accounts file of its own stands for the system's.
+// The child's own folders keep their owner. A child that cannot see them so fails the test.
+QString JudgedFrom(Seen seen, const std::function<QString()>& judge) {
+  if (seen == Seen::Here) return judge();
+  const QTemporaryDir scratch;
+  const bool byGroup = seen == Seen::BesideAMemberOfTheGroup;
+  const QString system = byGroup ? "/etc/group" : "/etc/passwd";
+  const QString accounts = scratch.filePath("accounts");
+  if (seen == Seen::BesideAnAccountOfTheGroup || byGroup) {
+    QFile file(accounts);
+    const QByteArray added = byGroup ? "crew:x:" + QByteArray::number(::getegid()) + ":sharer\n"
+                                     : "sharer:x:" + QByteArray::number(kOtherUser) + ':' +
+                                           QByteArray::number(::getegid()) + "::/:/usr/sbin/nologin\n";
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Read(system) + added) > 0);
+  }
+  const auto maps = MapsOf(seen);
+  int said[2];
+  int go[2];
+  if (::pipe2(said, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0) return "(no pipe)";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(said[0]);
+    ::close(go[1]);
+    const auto tell = [&](const QByteArray& text) {
+      for (qsizetype at = 0; at < text.size();)
+        at += std::max<ssize_t>(1, ::write(said[1], text.data() + at, text.size() - at));
+      ::_exit(0);
+    };
+    const auto cannot = [&](const char* what) { tell(QByteArray("!cannot ") + what + ": " + strerror(errno)); };
+    if (!maps) {
+      if (::unshare(CLONE_NEWNS) != 0) cannot("make a mount namespace");
+      if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) cannot("keep mounts private");
+      if (::mount(qPrintable(accounts), qPrintable(system), nullptr, MS_BIND, nullptr) != 0)
+        cannot("bind the accounts");
+    } else {
+      char word = 0;
+      if (::unshare(CLONE_NEWUSER) != 0) cannot("make a user namespace");
+      if (::write(said[1], "u", 1) != 1 || ::read(go[0], &word, 1) != 1) cannot("be mapped");
+    }
+    tell('=' + judge().toUtf8());
+  }
+  ::close(said[1]);
+  ::close(go[0]);
+  QByteArray heard;
+  if (maps) {
+    char first = 0;
+    const QByteArray process = "/proc/" + QByteArray::number(child);
+    if (::read(said[0], &first, 1) == 1 && first == 'u') {
+      const auto write = [](const QByteArray& path, const QByteArray& map) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(map) == map.size())
+            << path.toStdString() << ": " << map.toStdString();
+      };
+      write(process + "/uid_map", maps->first);
+      write(process + "/gid_map", maps->second);
+      EXPECT_EQ(::write(go[1], "g", 1), 1);
+    } else {
+      heard += first;
+    }
+  }
+  ::close(go[1]);
+  heard += ReadAll(said[0]);
+  ::close(said[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!heard.startsWith('=')) ADD_FAILURE() << "the row cannot be seen so: " << heard.toStdString();
+  return QString::fromUtf8(heard.mid(1));
 }
 
 // Each entry below a test's own folder, as it stands: its kind, mode, owner and, for a link, its target.
@@ -81,9 +250,12 @@ std::map<QString, QString> Entries(const QString& top) {
   return entries;
 }
 
+// What the user can do about a data folder that is refused.
+constexpr auto kRemedy = "; give --data-dir a folder whose way from / only this user and the system can change";
 constexpr auto kOthers = "belongs to another user; it must be this user's own";
 constexpr auto kTheirLink =
     "is a link that belongs to another user, in a folder that every user may add to; it must be this user's own";
+constexpr auto kTheirList = "may be written by other users through its access list; it must be this user's alone";
 QString Written(const char* mode) {
   return QString("may be written by other users (mode %1); it must be this user's alone").arg(mode);
 }
@@ -142,9 +314,12 @@ TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
 
 // A folder that others may write in could have the settings replaced by theirs, and one whose path runs through a
 // folder or link that another user may change could be led by them into another folder of the user's: each is refused
-// in one line that names the folder, and nothing is made or changed. A folder that every user shares may stand on the
-// way, where a link in it must be the user's. The missing folders are made for the user alone. One that cannot be read
-// cannot be locked. The folder that the user named may itself be a link.
+// in one line that names the folder and says what the user can do, and nothing is made or changed. Others may write by
+// the mode or by an access list, and through a group that another account has. A folder that every user shares may
+// stand on the way, where a link in it must be the user's. In a user namespace that maps only the user, as a container
+// is, the system's folders show as the overflow id's, which nobody inside can change: a folder so shown stands on the
+// way as the system's do. The missing folders are made for the user alone. One that cannot be read cannot be locked.
+// The folder that the user named may itself be a link.
 TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   if (::geteuid() != 0) return RunAsRootBesideAnotherUser();
   const struct {
@@ -152,6 +327,7 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
     std::vector<Entry> entries;  // made in this order; the data folder is way/data
     const char* refused;         // the folder that the refusal names, or none where the folder is taken
     QString refusal;
+    Seen seen = Seen::Here;
   } cases[] = {
       {"a data folder and a way that are missing", {}, nullptr, {}},
       {"the user's own group may write in it", {{"way/data", 0770}}, nullptr, {}},
@@ -174,21 +350,75 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        {{"theirs/data", 0700}, {"theirs", 0755, kOther}, {"way", 0700}, {"way/data", 0, kUser, kUser, "/theirs/data"}},
        "theirs",
        kOthers},
+      {"a parent that the user namespace does not map",
+       {{"way", 0755, kOther}, {"way/data", 0700}},
+       nullptr,
+       {},
+       Seen::InTheUsersNamespace},
+      {"a parent that the user namespace does not map, which others may write in",
+       {{"way", 0777, kOther}, {"way/data", 0700}},
+       "way",
+       Written("0777"),
+       Seen::InTheUsersNamespace},
+      {"a parent that the user namespace does not map, which its group may write in",
+       {{"way", 0775, kOther}, {"way/data", 0700}},
+       "way",
+       Written("0775"),
+       Seen::InTheUsersNamespace},
+      {"a parent of another user's whom the user namespace maps to the overflow id",
+       {{"way", 0755, kOther}, {"way/data", 0700}},
+       "way",
+       kOthers,
+       Seen::WhereTheOtherIsTheOverflow},
+      {"the user's own group may write in it, and another account has it as its group",
+       {{"way/data", 0770}},
+       "way/data",
+       Written("0770"),
+       Seen::BesideAnAccountOfTheGroup},
+      {"the user's own group may write in it, and another entry of that group lists another member",
+       {{"way/data", 0770}},
+       "way/data",
+       Written("0770"),
+       Seen::BesideAMemberOfTheGroup},
+      {"its access list lets another user write",
+       {{.path = "way/data", .mode = 0700, .access = "user:other:rwx"}},
+       "way/data",
+       kTheirList},
+      {"the access list of a parent lets another group write",
+       {{.path = "way", .mode = 0755, .access = "group:other:rwx"}, {"way/data", 0700}},
+       "way",
+       kTheirList},
+      {"its access list lets only the user write, and another user and group read",
+       {{.path = "way/data", .mode = 0750, .group = kOther, .access = "user:me:rwx,user:other:r-x,mask::rwx"}},
+       nullptr,
+       {}},
+      {"its access list lets another user write, but its mask does not",
+       {{.path = "way/data", .mode = 0700, .access = "user:other:rwx,mask::r-x"}},
+       nullptr,
+       {}},
   };
-  for (const auto& [edge, entries, refused, refusal] : cases) {
+  for (const auto& [edge, entries, refused, refusal, seen] : cases) {
     SCOPED_TRACE(edge);
     const QTemporaryDir top;
     Lay(top, entries);
     const QString data = top.filePath("way/data");
     const auto before = Entries(top.path());
+    const QString why = JudgedFrom(seen, [&] {
+      try {
+        const platform::FolderLock lock(data);
+        return QString();
+      } catch (const Error& refusal) {
+        return QString(refusal.what());
+      }
+    });
     if (refused != nullptr) {
-      const std::string named = (top.filePath(refused) + ' ' + refusal).toStdString();
-      EXPECT_THAT([&] { platform::FolderLock lock(data); },
-                  ThrowsMessage<Error>(AllOf(HasSubstr("data folder " + data.toStdString()), HasSubstr(named))));
+      const std::string named = (RefusedAt(top, refused, seen) + ' ' + refusal).toStdString();
+      EXPECT_THAT(why.toStdString(),
+                  AllOf(HasSubstr("data folder " + data.toStdString()), HasSubstr(named), EndsWith(kRemedy)));
       EXPECT_EQ(Entries(top.path()), before) << "nothing is made or changed";
       continue;
     }
-    EXPECT_NO_THROW(platform::FolderLock lock(data));
+    EXPECT_EQ(why, QString());
     for (const auto& [path, entry] : Entries(top.path())) {
       if (!before.contains(path))
         EXPECT_EQ(entry.section(' ', 0, 1), QString("40700 %1").arg(::geteuid())) << path.toStdString();
@@ -244,8 +474,10 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
 // engine is given. A folder that everyone may add to but nobody may take another's entry from (sticky, as /tmp is)
 // may stand on the way to the root, or be the root, and a link in it must then be the user's or the system's; below the
 // root none may. A link on the way is followed where nobody else can turn it, and its target is judged the same way.
-// Nothing is made or changed where a place is refused; what is made is the user's alone. Another user's entries are
-// given to another user, which only root can do.
+// Others may write by the mode or by an access list, and through a group that another account has. What a user
+// namespace that maps only the user shows as the overflow id's is the system's. Nothing is made or changed where a
+// place is refused; what is made is the user's alone. Another user's entries are given to another user, which only
+// root can do.
 TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsersAlone) {
   if (::geteuid() != 0) return RunAsRootBesideAnotherUser();
   const struct {
@@ -253,6 +485,7 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     std::vector<Entry> entries;  // made in this order; the root is way/shared, the build's folder below it
     const char* refused;         // the folder that the refusal names, or none where the place is taken
     QString refusal;
+    Seen seen = Seen::Here;
   } cases[] = {
       {"a way that is missing", {}, nullptr, {}},
       {"a root that every user shares", {{"way/shared", 01777}}, nullptr, {}},
@@ -314,8 +547,41 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        {{"way", 0700}, {"way/shared", 0, kUser, kUser, "shared"}},
        "way/shared",
        "leads through too many links"},
+      {"a parent that the user namespace does not map",
+       {{"way/shared", 0700}, {"way", 0755, kOther}},
+       nullptr,
+       {},
+       Seen::InTheUsersNamespace},
+      {"a shared root that the user namespace does not map",
+       {{"way/shared", 01777, kOther}},
+       nullptr,
+       {},
+       Seen::InTheUsersNamespace},
+      {"a link that the user namespace does not map in a parent that every user shares",
+       {{"way", 01777}, {"real", 0700}, {"way/shared", 0, kOther, kOther, "/real"}},
+       nullptr,
+       {},
+       Seen::InTheUsersNamespace},
+      {"a parent of another user's whom the user namespace maps to the overflow id",
+       {{"way", 0755, kOther}},
+       "way",
+       kOthers,
+       Seen::WhereTheOtherIsTheOverflow},
+      {"a folder below the root that the user's own group may write in, and another account has it as its group",
+       {{"way/shared/korvel", 0770}},
+       "way/shared/korvel",
+       Written("0770"),
+       Seen::BesideAnAccountOfTheGroup},
+      {"a folder below the root whose access list lets another user write",
+       {{.path = "way/shared/korvel", .mode = 0700, .access = "user:other:rwx"}},
+       "way/shared/korvel",
+       kTheirList},
+      {"a parent whose access list lets only the user write, and another group read",
+       {{.path = "way", .mode = 0750, .group = kOther, .access = "user:me:rwx,mask::rwx"}},
+       nullptr,
+       {}},
   };
-  for (const auto& [edge, entries, refused, refusal] : cases) {
+  for (const auto& [edge, entries, refused, refusal, seen] : cases) {
     SCOPED_TRACE(edge);
     const QTemporaryDir top;
     Lay(top, entries);
@@ -323,27 +589,33 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     const QString build = root + "/korvel/place/build";
     platform::AddOwnRoot(root);
     const auto before = Entries(top.path());
-    QString why;
-    const auto made = platform::OwnFolder::MakeUsersAlone(build, &why);
+    // Held only where it is judged here.
+    std::optional<platform::OwnFolder> made;
+    const QString why = JudgedFrom(seen, [&] {
+      QString reason;
+      if (auto folder = platform::OwnFolder::MakeUsersAlone(build, &reason)) made.emplace(*std::move(folder));
+      return made ? QString() : reason;
+    });
     const auto after = Entries(top.path());
     if (refused != nullptr) {
-      EXPECT_FALSE(made.has_value());
-      EXPECT_EQ(why, top.filePath(refused) + ' ' + refusal);
+      EXPECT_EQ(why, RefusedAt(top, refused, seen) + ' ' + refusal);
       EXPECT_EQ(after, before) << "nothing is made or changed";
       continue;
     }
-    ASSERT_TRUE(made.has_value()) << why.toStdString();
-    EXPECT_EQ(made->Path(), QFileInfo(build).canonicalFilePath()) << "the engine is given the real path";
+    EXPECT_EQ(why, QString());
     // The folders that were made, and the one that the engine writes in, are the user's alone.
     for (const auto& [path, entry] : after) {
       if (before.contains(path) && !QString(build).endsWith(path)) continue;
       EXPECT_EQ(entry.section(' ', 0, 1), QString("40700 %1").arg(::geteuid())) << path.toStdString();
     }
+    if (!made) continue;
+    EXPECT_EQ(made->Path(), QFileInfo(build).canonicalFilePath()) << "the engine is given the real path";
     // The root is held for the run: a folder of the user's put in its place later is refused.
     ASSERT_TRUE(QDir().rename(root, root + ".away"));
     ASSERT_TRUE(QDir().mkpath(root));
-    EXPECT_FALSE(platform::OwnFolder::MakeUsersAlone(build, &why).has_value());
-    EXPECT_EQ(why, root + " is no longer the folder that was taken for the run");
+    QString moved;
+    EXPECT_FALSE(platform::OwnFolder::MakeUsersAlone(build, &moved).has_value());
+    EXPECT_EQ(moved, root + " is no longer the folder that was taken for the run");
   }
 }
 

@@ -29,13 +29,12 @@ ChildRun RunThisTestAgain(const QStringList& wrapper, const QProcessEnvironment&
     ::kill(-static_cast<pid_t>(child.processId()), SIGKILL);
     child.waitForFinished();
   }
-  ChildRun run{.output = QString::fromUtf8(child.readAll())};
+  ChildRun run{.output = QString::fromUtf8(child.readAll()),
+               .status = ended && child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1};
   run.began = run.output.contains("[ RUN      ]");
   EXPECT_TRUE(ended) << "the test in a child process did not end";
   if (!run.began) return run;
-  EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-              run.output.contains("[  PASSED  ] 1 test"))
-      << run.output.toStdString();
+  EXPECT_TRUE(run.status == 0 && run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
   return run;
 }
 

@@ -6,11 +6,12 @@
 
 namespace korvel {
 
-// The current test, run again in a child process of this program: whether the child began the test, and what it
-// printed.
+// The current test, run again in a child process of this program: whether the child began the test, what it printed,
+// and its exit status (-1 where it did not end by itself).
 struct ChildRun {
   bool began = false;
   QString output;
+  int status = -1;
 };
 
 // Runs the current test alone in a child process of this program, started through `wrapper` (a program and the

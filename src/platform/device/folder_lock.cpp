@@ -14,6 +14,9 @@
 namespace korvel::platform {
 namespace {
 
+// What the user can do about a data folder that is refused as not theirs alone.
+constexpr char kRemedy[] = "; give --data-dir a folder whose way from / only this user and the system can change";
+
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Whether the folder that `handle` locks is still the one at `path`, and not one that was moved away meanwhile.
@@ -28,7 +31,7 @@ bool StillAt(int handle, const QByteArray& path) {
 // as a folder that this user may not read cannot be locked.
 int OpenUsersAlone(const QString& folder) {
   const ReachedFolder reached = ReachUsersAlone(folder);
-  if (reached.handle < 0) throw Error("cannot lock the data folder " + folder + ": " + reached.why);
+  if (reached.handle < 0) throw Error("cannot lock the data folder " + folder + ": " + reached.why + kRemedy);
   const int handle = ::openat(reached.handle, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   const int reason = errno;
   ::close(reached.handle);
@@ -40,7 +43,7 @@ int OpenUsersAlone(const QString& folder) {
 // of the settings. Read through the locked handle, so that it is the folder that is locked.
 void CheckOwnership(int handle, const QString& folder) {
   if (const QString why = WhyNotUsersAlone(handle); !why.isEmpty())
-    throw Error("the data folder " + folder + ' ' + why);
+    throw Error("the data folder " + folder + ' ' + why + kRemedy);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class FolderLock {
  public:
   // Makes the folder and the missing ones on its way for the user alone. Throws an `Error`, in one line, when another
   // process holds the folder, when this user may not read it (then it cannot be locked), or when it, or a folder or
-  // link on its way from "/", belongs to another user or others may write in it.
+  // link on its way from "/", belongs to another user or others may write in it; that line then says what to do.
   explicit FolderLock(const QString& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

@@ -24,7 +24,8 @@ constexpr OwnFileOperation kOwnFileOperations[] = {
     {"take the data folder",
      "refused, in one line, when another user owns it or may write in it, or could turn a folder or link on its way "
      "from / (judged as the template cache's way is), or when this user may not read it, so that it cannot be locked "
-     "(folder_lock.h); the folder that was locked is the one used for the run, whatever is put at its path later"},
+     "(folder_lock.h), in a line that says what the user can do; the folder that was locked is the one used for the "
+     "run, whatever is put at its path later"},
     {"read a kept file",
      "settings.json and device.json: a link, a folder or anything but a plain file is damage; it is not read, and the "
      "entry itself is set aside"},

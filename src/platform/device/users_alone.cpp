@@ -3,13 +3,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
+#include <optional>
 #include <pwd.h>
+#include <string>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -21,28 +28,124 @@ constexpr int kMostLinks = 40;
 
 QString Why(const char* what) { return QString("%1: %2").arg(what, strerror(errno)); }
 
-// Whether `group` is the user's own group, named after the user and with no other members, as systems make one for
-// each user: a folder that such a group may write in is still the user's alone, as a folder made under the umask
-// that goes with such groups is.
-bool IsPrivateGroup(gid_t group) {
-  const passwd* user = ::getpwuid(::geteuid());
-  const ::group* entry = ::getgrgid(group);
-  if (user == nullptr || entry == nullptr || user->pw_gid != group) return false;
-  if (std::strcmp(user->pw_name, entry->gr_name) != 0) return false;
-  for (char** member = entry->gr_mem; *member != nullptr; ++member) {
-    if (std::strcmp(*member, user->pw_name) != 0) return false;
+// Whether `owner`, as the kernel shows an id of users or of groups (`kind` is "uid" or "gid"), stands for one that this
+// process's user namespace does not map: the kernel shows every such id as its overflow id, and that id means an
+// unmapped one only where the namespace maps none of its own ids to it. In the system's own namespace every id is
+// mapped, and the overflow id is an account of its own, as "nobody" is. Where either file cannot be read, it is mapped.
+bool IsUnmapped(quint32 id, const char* kind) {
+  QFile overflow(QString("/proc/sys/kernel/overflow%1").arg(kind));
+  bool read = false;
+  if (!overflow.open(QIODevice::ReadOnly) || overflow.readAll().trimmed().toUInt(&read) != id || !read) return false;
+  QFile map(QString("/proc/self/%1_map").arg(kind));
+  if (!map.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : map.readAll().split('\n')) {
+    const QList<QByteArray> range = line.simplified().split(' ');
+    if (range.size() != 3) continue;
+    const quint64 inside = range[0].toULongLong();
+    if (inside <= id && id < inside + range[2].toULongLong()) return false;
   }
   return true;
 }
 
-bool OthersWrite(const struct stat& status) {
-  return (status.st_mode & S_IWOTH) != 0 || ((status.st_mode & S_IWGRP) != 0 && !IsPrivateGroup(status.st_gid));
+// Whether a folder or link of `owner`'s is one that nobody else can change: this user's, the system's, or one whose
+// owner the user namespace does not map. Nobody inside the namespace has such an owner's rights, and its root's
+// capabilities do not reach an entry whose owner it does not map, so that such a folder is as good as the system's.
+bool IsUsersOrSystems(uid_t owner) { return owner == ::geteuid() || owner == 0 || IsUnmapped(owner, "uid"); }
+
+// Whether `group` is the user's own group, as systems make one for each user: the user's primary group, named after
+// the user, that no other account has as its group in any way, neither as a member listed in any entry of its id nor
+// as its own primary group. A folder that such a group may write in is still the user's alone, as a folder made under
+// the umask that goes with such groups is. The accounts are those that the system lists, wherever it keeps them.
+bool IsPrivateGroup(gid_t group) {
+  const uid_t self = ::geteuid();
+  std::string name;
+  {
+    const passwd* user = ::getpwuid(self);
+    const ::group* entry = ::getgrgid(group);
+    if (user == nullptr || entry == nullptr || user->pw_gid != group || IsUnmapped(group, "gid")) return false;
+    if (std::strcmp(user->pw_name, entry->gr_name) != 0) return false;
+    name = user->pw_name;
+  }
+  bool alone = true;
+  ::setgrent();
+  for (const ::group* entry = ::getgrent(); alone && entry != nullptr; entry = ::getgrent()) {
+    if (entry->gr_gid != group) continue;
+    for (char** member = entry->gr_mem; alone && *member != nullptr; ++member) alone = name == *member;
+  }
+  ::endgrent();
+  ::setpwent();
+  for (const passwd* account = ::getpwent(); alone && account != nullptr; account = ::getpwent()) {
+    alone = account->pw_gid != group || account->pw_uid == self;
+  }
+  ::endpwent();
+  return alone;
+}
+
+constexpr char kAccessList[] = "system.posix_acl_access";
+
+struct AccessEntry {
+  quint16 tag;
+  quint16 permissions;
+  quint32 id;
+};
+
+// The folder's access list, where it has one beyond its mode: empty where it has none, nullopt where it cannot be
+// read. A handle that only leads on is read through its path in /proc.
+std::optional<std::vector<AccessEntry>> AccessList(int handle) {
+  const auto read = [handle](char* into, size_t size) {
+    const ssize_t length = ::fgetxattr(handle, kAccessList, into, size);
+    if (length >= 0 || errno != EBADF) return length;
+    return ::getxattr(QByteArray("/proc/self/fd/" + QByteArray::number(handle)).constData(), kAccessList, into, size);
+  };
+  const ssize_t size = read(nullptr, 0);
+  if (size < 0)
+    return errno == ENODATA || errno == EOPNOTSUPP ? std::optional(std::vector<AccessEntry>()) : std::nullopt;
+  QByteArray bytes(size, Qt::Uninitialized);
+  const ssize_t length = read(bytes.data(), bytes.size());
+  const auto* header = reinterpret_cast<const posix_acl_xattr_header*>(bytes.constData());
+  if (length < qsizetype(sizeof(*header)) || (length - sizeof(*header)) % sizeof(posix_acl_xattr_entry) != 0 ||
+      qFromLittleEndian(header->a_version) != POSIX_ACL_XATTR_VERSION) {
+    return std::nullopt;
+  }
+  std::vector<AccessEntry> entries;
+  for (qsizetype at = sizeof(*header); at < length; at += sizeof(posix_acl_xattr_entry)) {
+    const auto* entry = reinterpret_cast<const posix_acl_xattr_entry*>(bytes.constData() + at);
+    entries.push_back(
+        {qFromLittleEndian(entry->e_tag), qFromLittleEndian(entry->e_perm), qFromLittleEndian(entry->e_id)});
+  }
+  return entries;
+}
+
+// Why others than the user may write in the folder, or an empty text where nobody else may: by its mode, or where it
+// has an access list, by that list, in which the mask bounds what a named user or group and the folder's group get
+// (the mode's group bits then show the mask). A user named there is another unless it is this user or root, who may
+// write anyway; one that the namespace does not map was given the right on purpose, unlike an owner, and is another.
+QString WhyOthersWrite(int handle, const struct stat& status) {
+  const QString byMode = QString("may be written by other users (mode %1); it must be this user's alone")
+                             .arg(status.st_mode & 07777, 4, 8, QChar('0'));
+  const auto list = AccessList(handle);
+  if (!list) return "has an access list that cannot be read; it must be this user's alone";
+  if (list->empty()) {
+    const bool group = (status.st_mode & S_IWGRP) != 0 && !IsPrivateGroup(status.st_gid);
+    return (status.st_mode & S_IWOTH) != 0 || group ? byMode : QString();
+  }
+  const auto mask = std::ranges::find(*list, ACL_MASK, &AccessEntry::tag);
+  const quint16 bound = mask == list->end() ? ACL_READ | ACL_WRITE | ACL_EXECUTE : mask->permissions;
+  for (const auto& [tag, permissions, id] : *list) {
+    const bool masked = tag == ACL_USER || tag == ACL_GROUP || tag == ACL_GROUP_OBJ;
+    if ((permissions & (masked ? bound : permissions) & ACL_WRITE) == 0) continue;
+    if (tag == ACL_OTHER || (tag == ACL_GROUP_OBJ && !IsPrivateGroup(status.st_gid))) return byMode;
+    if ((tag == ACL_USER && id != ::geteuid() && id != 0) || (tag == ACL_GROUP && !IsPrivateGroup(id))) {
+      return "may be written by other users through its access list; it must be this user's alone";
+    }
+  }
+  return {};
 }
 
 // Whether the folder that `handle` is open on is one that every user may add to.
 bool IsShared(int handle) {
   struct stat status{};
-  return ::fstat(handle, &status) == 0 && OthersWrite(status);
+  return ::fstat(handle, &status) == 0 && !WhyOthersWrite(handle, status).isEmpty();
 }
 
 // Why the link `entry` in a folder that every user may add to is not this user's or the system's: anyone else who
@@ -50,7 +153,7 @@ bool IsShared(int handle) {
 QString WhyNotUsersLink(int at, const char* entry) {
   struct stat status{};
   if (::fstatat(at, entry, &status, AT_SYMLINK_NOFOLLOW) != 0) return Why("cannot be read");
-  if (status.st_uid == ::geteuid() || status.st_uid == 0) return {};
+  if (IsUsersOrSystems(status.st_uid)) return {};
   return "belongs to another user, in a folder that every user may add to; it must be this user's own";
 }
 
@@ -114,12 +217,9 @@ int OpenFolderAt(int at, const char* name, int flags) {
 QString WhyNotUsersAlone(int handle, bool shared) {
   struct stat status{};
   if (::fstat(handle, &status) != 0) return Why("cannot be read");
-  if (status.st_uid != ::geteuid() && status.st_uid != 0) return "belongs to another user; it must be this user's own";
-  if (OthersWrite(status) && !(shared && (status.st_mode & S_ISVTX) != 0)) {
-    return QString("may be written by other users (mode %1); it must be this user's alone")
-        .arg(status.st_mode & 07777, 4, 8, QChar('0'));
-  }
-  return {};
+  if (!IsUsersOrSystems(status.st_uid)) return "belongs to another user; it must be this user's own";
+  if (shared && (status.st_mode & S_ISVTX) != 0) return {};
+  return WhyOthersWrite(handle, status);
 }
 
 ReachedFolder ReachUsersAlone(const QString& path) {
