@@ -1,14 +1,13 @@
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <cctype>
 #include <map>
 #include <set>
 
-#include "drive/harness/child_process.h"
 #include "framework/picture_cell_sights.h"
 #include "framework/shared/picture_cells_table.h"
+#include "support/driver_run.h"
 #include "support/fixtures.h"
 
 namespace korvel::framework {
@@ -27,12 +26,8 @@ QString StepsFor(const PictureCell& row, const Sight& sight) {
 
 // The driver's first line of complaint, or nothing when every step held.
 QString Drive(const QString& steps) {
-  QProcess driver;
-  driver.start(drive::ProgramFolder() + "/korvel-drive", {});
-  driver.write(steps.toUtf8());
-  driver.closeWriteChannel();
-  driver.waitForFinished(200'000);
-  return driver.exitCode() == 0 ? QString() : QString(driver.readAllStandardError()).section('\n', 0, 0);
+  const DriverRun run = RunDriver({}, steps);
+  return run.status == 0 ? QString() : run.errors.section('\n', 0, 0);
 }
 
 std::string NameOf(std::string_view view, std::string_view cell) {

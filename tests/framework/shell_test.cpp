@@ -11,6 +11,7 @@
 #include "framework/screens/singleton.h"
 #include "platform/device/device.h"
 #include "platform/device/system_services.h"
+#include "platform/ui/design/theme.h"
 #include "platform/ui/scroll_view.h"
 #include "support/shell_fixture.h"
 
@@ -55,6 +56,20 @@ class BarePresenter : public DialogBasePresenter<DialogBaseView, Script> {
   }
   Task<> Initialized() override { return Invoke(addendum->run); }
 };
+
+// A dialog that opens anew once what it shows has come, as the check-in notice does for each spot after the first.
+class ReopeningPresenter : public DialogBasePresenter<CommonDialogView, Script> {
+  Task<> Initialized() override {
+    co_await Invoke(addendum->run);
+    view->WaitOpen();
+  }
+};
+
+// What a dialog shows, which takes a second to come.
+Task<> Load(std::shared_ptr<bool> done) {
+  co_await Delay(1000);
+  *done = true;
+}
 
 Task<> Fail() {
   co_await NextFrame();
@@ -161,6 +176,38 @@ TEST_F(DialogStack, AFooterGoesBackOneDialogOrClosesAll) {
   EXPECT_EQ(Dialogs().Count(), 2);
   Tap(Top<DialogFooter>()->closeButton);
   EXPECT_TRUE(Dialogs().IsNoDialog());
+}
+
+// What a dialog shows anew, the user sees only once it has opened: a tap while it opens, or in the first moment after,
+// was aimed at what stood there before.
+TEST_F(DialogStack, ADialogThatOpensAnewTakesATapOnlyOnceItHasBeenSeenOpen) {
+  const struct {
+    const char* name;
+    bool afterTheOpening;
+    double waitMs;
+    bool clicks;
+  } cases[] = {
+      {"while it opens", false, Theme::normal / 2.0, false},
+      {"in the first moment after its opening", true, Node::kSeeingMs - 100, false},
+      {"once it has been seen", true, Node::kSeeingMs + FrameClock::kFrameMs, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    const auto loaded = std::make_shared<bool>(false);
+    DialogManager::ChangeScreen<ReopeningPresenter>({.run = [loaded] { return Load(loaded); }});
+    StepUntil([&] { return *loaded; });
+    const auto view = Top<CommonDialogView>();
+    int clicks = 0;
+    bool opened = false;
+    view->closeButton->OnClick.Subscribe(view, [&] { ++clicks; });
+    view->OnOpen.Subscribe(view, [&] { opened = true; });
+    if (each.afterTheOpening) StepUntil([&] { return opened; });
+    StepMs(each.waitMs);
+    finger.Tap(view->closeButton);
+    EXPECT_EQ(clicks, each.clicks ? 1 : 0);
+    DialogManager::ClearDialogs();
+    Settle();
+  }
 }
 
 TEST_F(DialogStack, AQuestionCanBeAnsweredWhileItsAskerHoldsTheGate) {
@@ -302,6 +349,30 @@ TEST_F(ScreenSwitch, NoFailureLeavesTheAppDeaf) {
   EXPECT_TRUE(Main().IsButtonEnable());
   EXPECT_FALSE(Pointer::HitTest({300, 300}).As<InputBlocker>());
   EXPECT_EQ(view->opacity(), 1);
+}
+
+// A screen's entrance begins once its set-up is done, which may take long; the user sees the screen only once it has
+// come to rest, and a tap in the first moment after was aimed at what stood there before.
+TEST_F(ScreenSwitch, AScreenTakesATapOnlyOnceItHasBeenSeenAtRest) {
+  Show<NewHomePresenter>();
+  const QPointF middle(375, 600);
+  const auto isCovered = [&] { return bool(Pointer::HitTest(middle).As<InputBlocker>()); };
+  for (const auto& [name, waitMs, clicks] :
+       {std::tuple("as its entrance ends", 0.0, 0),
+        std::tuple("once it has been seen", Node::kSeeingMs + FrameClock::kFrameMs, 1)}) {
+    SCOPED_TRACE(name);
+    const auto change = Main().ChangeScreen<MyPagePresenter>({.run = [] { return Delay(1000); }});
+    StepFrames(2);
+    const auto button = Build("Button { anchors.fill: parent }", Top<FadingView>()).As<Button>();
+    int clicked = 0;
+    button->OnClick.Subscribe(button, [&] { ++clicked; });
+    StepUntil(isCovered);
+    StepUntil([&] { return !isCovered(); });
+    StepMs(waitMs);
+    finger.Tap(middle);
+    EXPECT_EQ(clicked, clicks);
+    Await(change);
+  }
 }
 
 TEST_F(ScreenSwitch, ASceneChangeClearsTheDialogsWithTheirEntriesAndNames) {

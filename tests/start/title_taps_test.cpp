@@ -1,6 +1,4 @@
-#include <QProcess>
-
-#include "drive/harness/child_process.h"
+#include "support/driver_run.h"
 #include "support/fixtures.h"
 
 // One tap where the title asks for one ("TAP TO START"), given as a person gives it: by place and time, not by target.
@@ -18,13 +16,8 @@ struct Outcome {
 };
 
 Outcome Drive(const QString& size, const QStringList& steps) {
-  QProcess driver;
-  driver.start(drive::ProgramFolder() + "/korvel-drive", {"--size", size});
-  driver.write((steps.join('\n') + '\n').toUtf8());
-  driver.closeWriteChannel();
-  driver.waitForFinished(200'000);
-  return {driver.exitCode() == 0, QString(driver.readAllStandardError()).section('\n', 0, 0),
-          driver.readAllStandardOutput()};
+  const DriverRun run = RunDriver({"--size", size}, steps.join('\n'));
+  return {run.status == 0, run.errors.section('\n', 0, 0), run.output};
 }
 
 constexpr const char* kLabel = R"("T A P   T O   S T A R T")";

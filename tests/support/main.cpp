@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/async/frame_clock.h"
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
   korvel::MountSmallDiskIfAsked();
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  // What Qt and the web engine keep for the session goes with the test, rather than into a folder of the user's.
+  const QTemporaryDir session;
+  if (session.isValid()) qputenv("XDG_RUNTIME_DIR", session.path().toUtf8());
   korvel::Scene::UseNoDisplay();
   korvel::PrepareWebEngine();
   const QGuiApplication application(argc, argv);

@@ -1,8 +1,8 @@
+#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include "drive/harness/child_process.h"
+#include "support/driver_run.h"
 #include "support/fixtures.h"
 
 namespace korvel::drive {
@@ -12,16 +12,13 @@ struct Outcome {
   int status;
   QStringList errorLines;
   QString output;
+  QByteArray screenshot;
 };
 
-Outcome Drive(const QString& script, const QStringList& options = {}) {
-  QProcess driver;
-  driver.start(ProgramFolder() + "/korvel-drive", options);
-  driver.write(script.toUtf8() + '\n');
-  driver.closeWriteChannel();
-  driver.waitForFinished(200'000);
-  return {driver.exitCode(), QString(driver.readAllStandardError()).trimmed().split('\n'),
-          driver.readAllStandardOutput()};
+Outcome Drive(const QString& script, const QStringList& options = {},
+              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+  const DriverRun run = RunDriver(options, script, environment);
+  return {run.status, run.errors.split('\n'), run.output, run.screenshot};
 }
 
 TEST(DriveTest, BadInputGivesOneClearLine) {
@@ -58,9 +55,7 @@ TEST(DriveTest, AStepThatDoesNotHoldFailsTheRun) {
     const Outcome outcome = Drive(script);
     EXPECT_EQ(outcome.status, 1) << complaint;
     EXPECT_THAT(outcome.errorLines.front().toStdString(), testing::HasSubstr(complaint));
-    if (const QString last = outcome.errorLines.back(); last.startsWith("Screenshot: ")) {
-      EXPECT_TRUE(QFile::remove(last.section(' ', 1)));
-    }
+    if (outcome.errorLines.back().startsWith("Screenshot: ")) EXPECT_TRUE(outcome.screenshot.startsWith("\x89PNG"));
   }
 }
 
@@ -87,6 +82,33 @@ TEST(DriveTest, ASweepSpoilsOneRequestAndDemandsRecovery) {
   EXPECT_EQ(spoiled.status, 0) << spoiled.errorLines.join('\n').toStdString();
   EXPECT_THAT(spoiled.output.toStdString(), testing::HasSubstr("stdin:3: see NewHomeView: stopped: "));
   EXPECT_THAT(spoiled.output.toStdString(), testing::Not(testing::HasSubstr("home.steps")));
+}
+
+// What a run makes lies in a temporary folder of its own and goes with it, a screenshot by a relative name too, so that
+// two users' runs on one machine meet nowhere. A failure's screenshot is kept for whoever reads of it, under a name
+// that no other run holds.
+TEST(DriveTest, ARunLeavesNothingBehind) {
+  const QTemporaryDir temporary;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("TMPDIR", temporary.path());
+  // As for a journey that CTest runs where the user has no session folder.
+  environment.remove("XDG_RUNTIME_DIR");
+  const auto left = [&] {
+    return QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  };
+
+  const Outcome shown =
+      Drive("open HomeArticleWebDetailsDialogView\nshot seen.png\nshot within/seen.png", {}, environment);
+  EXPECT_EQ(shown.status, 0) << shown.errorLines.join('\n').toStdString();
+  EXPECT_EQ(left(), QStringList());
+  EXPECT_FALSE(QFile::exists("seen.png") || QFile::exists("within"));
+
+  const Outcome failed = Drive("open CommonDialogView\ngone CommonDialogView", {}, environment);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_THAT(failed.errorLines.back().toStdString(),
+              testing::MatchesRegex("Screenshot: " + temporary.path().toStdString() + "/korvel-stdin-.*\\.png"));
+  EXPECT_TRUE(failed.screenshot.startsWith("\x89PNG"));
+  EXPECT_EQ(left(), QStringList());
 }
 
 TEST(DriveTest, KillsLeaveTheAccountAndTheReminders) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QTemporaryFile>
 #include <unistd.h>
 
 #include "api/settings_store.h"
@@ -19,13 +20,15 @@ namespace {
 // Not 1, which a sanitizer exits with.
 constexpr int kFailureWasPrinted = 3;
 
+// The screenshot outlives the run, for whoever reads of the failure, under a name that no other run holds.
 void PrintSurroundings(Session& session, const Line& line) {
-  const QString shot =
-      QDir::temp().filePath(QString("korvel-%1-%2.png").arg(line.place.section(':', 0, 0)).arg(getpid()));
   const QString log = session.log.LatestLines().join("\n  ");
   fprintf(stderr, "\n%s\nThe log ends:\n  %s\n", qUtf8Printable(DescribeTree()), qUtf8Printable(log));
-  session.SaveScreenshot(shot);
-  fprintf(stderr, "Screenshot: %s\n", qUtf8Printable(shot));
+  QTemporaryFile shot(QDir::temp().filePath(QString("korvel-%1-XXXXXX.png").arg(line.place.section(':', 0, 0))));
+  shot.setAutoRemove(false);
+  if (!shot.open()) throw Error("cannot make a file for the screenshot in " + QDir::tempPath());
+  session.SaveScreenshot(shot.fileName());
+  fprintf(stderr, "Screenshot: %s\n", qUtf8Printable(shot.fileName()));
 }
 
 bool HasAccount(const Session& session) { return session.IsLaunched() && api::SettingsStore::HasAccountData(); }
@@ -81,8 +84,8 @@ bool RunSteps(Session& session, const Channel& driver, Line& line, bool tolerant
 }
 
 // Exits without unloading the web engine, which would only take time.
-[[noreturn]] void RunApp(const ApplicationOptions& options, const StandIn& server, const Channel& driver, bool verbose,
-                         bool tolerant) {
+[[noreturn]] void RunApp(const ApplicationOptions& options, const StandIn& server, const Channel& driver,
+                         const QString& runFolder, bool verbose, bool tolerant) {
   LogWatch log(verbose, tolerant);
   // The app's own notes are watched for credentials too.
   QLoggingCategory::setFilterRules("korvel.*.info=true");
@@ -98,7 +101,7 @@ bool RunSteps(Session& session, const Channel& driver, Line& line, bool tolerant
   Line line{"korvel-drive", "starting the app"};
   try {
     {
-      Session session(options, server, log);
+      Session session(options, server, log, runFolder);
       if (!RunSteps(session, driver, line, tolerant)) Exit(kFailureWasPrinted);
       line.text = "closing the app";
     }
@@ -127,7 +130,7 @@ AppProcess::AppProcess(const ApplicationOptions& options, const StandIn& server,
         qputenv("XDG_RUNTIME_DIR", scratchDir.toUtf8());
         qputenv("XDG_DATA_HOME", scratchDir.toUtf8());
         qputenv("QML_DISK_CACHE_PATH", (ProgramFolder() + "/../qml-cache").toUtf8());
-        RunApp(options, server, ends_.second, verbose, tolerant);
+        RunApp(options, server, ends_.second, scratchDir, verbose, tolerant);
       }),
       deviceClock_(options.clock) {
   ends_.second.Close();

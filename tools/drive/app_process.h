@@ -20,7 +20,7 @@ class AppProcess {
  public:
   // `scratchDir` takes what the libraries write. A tolerant one stops at the first step that does not hold, and then
   // only demands that the app recovers; see `RunSteps`. One `asPlainUser` may not open files as root may, whatever
-  // their owner.
+  // their owner and mode.
   AppProcess(const ApplicationOptions& options, const StandIn& server, const QString& scratchDir, bool verbose,
              bool tolerant, bool asPlainUser = false);
 

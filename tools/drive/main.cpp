@@ -117,6 +117,8 @@ class Run {
 
   StandIn ConnectServer() {
     if (!scratch_.isValid()) throw Error("cannot make a temporary folder");
+    // What the libraries of the server and of the app keep for the session lies in the run's folder too.
+    qputenv("XDG_RUNTIME_DIR", scratch_.path().toUtf8());
     if (options_.dataDir.isEmpty()) options_.dataDir = scratch_.filePath("data");
     return sharesServer_ ? StandIn(options_.overrides["server"]) : StandIn::Start(options_.dataDir + "/standin");
   }

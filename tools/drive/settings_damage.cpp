@@ -16,9 +16,6 @@
 namespace korvel::drive {
 namespace {
 
-// The ids of the unprivileged user that most systems have.
-constexpr uid_t kNobody = 65534;
-
 void Write(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
@@ -96,14 +93,13 @@ const std::map<QString, Damage>& Damages() {
          bytes[0] = static_cast<char>(bytes[0] ^ 0x80);
          return Bytes(path, bytes);
        }},
+      // The user's own file, which its mode lets nobody read: root, who reads through modes, runs the app without
+      // that right then, as any other user runs it.
       {"unreadable",
        [](const QString& path, const QByteArray& intact) {
          Bytes(path, intact);
-         if (::chown(QFile::encodeName(path).constData(), kNobody, kNobody) != 0 ||
-             !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)) {
-           throw Error("cannot give " + path + " to another user");
-         }
-         return DamageNeeds{.asPlainUser = true};
+         if (!QFile::setPermissions(path, QFile::WriteOwner)) throw Error("cannot take the reading from " + path);
+         return DamageNeeds{.asPlainUser = ::geteuid() == 0};
        }},
   };
   return damages;

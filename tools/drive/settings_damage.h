@@ -6,7 +6,7 @@ namespace korvel::drive {
 
 // How the next app process must run for a damage to hold.
 struct DamageNeeds {
-  // The file belongs to another user, and the app must not read it as root could.
+  // The app must not open files as root may, whatever their modes.
   bool asPlainUser = false;
 };
 

@@ -106,6 +106,8 @@ void DialogBaseView::WaitOpen(bool noAnimation) {
   if (isClosing_) return;
   const auto states = animator.As<Animator>();
   if (states && !noAnimation) {
+    // What the dialog shows anew comes with the opening, and stands at rest only once the opening has ended.
+    StandsInSight();
     states->Play("Open", 0, [this] {
       if (isClosing_) return;
       StandsInSight();
