@@ -281,6 +281,9 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
       {"a tracking link that holds its page change", "", "/held", "#out /ja", "/held"},
       {"a page that pushes a state at each press, dragged", "", "/presses",
        "drag | drag | drag | drag | drag | drag | drag | drag | drag | drag /presses?10", ""},
+      // It answers the user's step back with states of its own, the last where the user was: the step took the tap
+      // on the page before it, and the next press leaves.
+      {"a page that answers the step back after a tap on it", "", "/trap", "#next /trap/2 | #note /trap/2", "/trap/2"},
   };
   const auto button = [](const char* id, const char* text, const char* does = "") {
     return QString("<button id=%1 style='display: block; width: 100%; height: 30vh' onclick=\"%3\">%2</button>")
@@ -333,6 +336,11 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
        "<a id=out style='display: block; height: 30vh' href=/ja>記事</a><script>let held = true; "
        "navigation.addEventListener('navigate', event => { if (!held) return; held = false; "
        "event.preventDefault(); setTimeout(() => location.assign(event.destination.url), 6000) })</script>"},
+      {"/trap", (button("next", "つぎへ") + "<p id=note style='height: 30vh'>メモ</p><script>let n = 0; "
+                                            "next.onclick = () => history.pushState(null, '', '/trap/2'); "
+                                            "onpopstate = () => { history.pushState(null, '', '?' + ++n); "
+                                            "history.pushState(null, '', '/trap/2') }</script>")
+                    .toUtf8()},
       {"/presses",
        "<div style='height: 300vh'>ページ</div><script>let n = 0; "
        "addEventListener('pointerdown', () => history.pushState(null, '', '?' + ++n))</script>"},
