@@ -113,8 +113,9 @@ TEST(PageHistoryTest, StepsOnlyToThePagesThatTheUserReached) {
       if (what == "press" || what.startsWith("tap")) history.Tapped();
       if (what == "leave") history.Expect(url, true);
       if (QStringList{"app", "tap", "send", "hop"}.contains(what)) {
-        // As the view does, a page change that the page announced takes a tap that is left.
-        history.Expect(url, what == "app" || history.TakeTap());
+        // As the view does, a page change that the page announced takes a tap that is left; one on the way keeps the
+        // standing of the page that it takes over.
+        history.Expect(url, what == "app" || (what != "hop" && history.TakeTap()));
         what == "hop" ? engine.Replace(url) : engine.Add(url);
         history.Follow(engine.list);
         history.Committed();
