@@ -27,13 +27,14 @@ struct EngineList {
 
 struct Case {
   const char* name;
-  // Steps, each "WHAT ARGUMENT": "app /a" and "tap /a" are a page that the app loaded or the user tapped to, and
-  // "leave /a" such a page still on its way; "send /a" one that a page sent the browser on to without a tap, and "hop
-  // /a" one that it sent on to while it loaded, which takes the entry's place. "push /a" is a state that the page
-  // pushes without a tap, "tap-push /a" one that the user's tap pushes (a "#" jump too), and "replace /a" a state in
-  // the present one's place, each told by the page and then listed; "frame /a" an entry that the engine lists with the
-  // next change, and that nobody told. "back" and "forward" are the user's steps, "step N" one that the engine takes of
-  // its own or on the page's asking, and "commit" the next document begun.
+  // Steps, each "WHAT ARGUMENT": "press" is the user's tap, whatever it lands on. "app /a" and "tap /a" are a page that
+  // the app loaded or the user tapped to, and "leave /a" such a page still on its way; "send /a" one that a page sent
+  // the browser on to, which is the user's only where a tap is left, and "hop /a" one that it sent on to while it
+  // loaded, which takes the entry's place. "push /a" is a state that the page pushes (a "#" jump too), "tap-push /a"
+  // one that the user's tap pushes, and "replace /a" a state in the present one's place, each told by the page and then
+  // listed; "frame /a" an entry that the engine lists with the next change, and that nobody told, and "own-frame /a"
+  // one that a frame of the top's origin told as it made it. "back" and "forward" are the user's steps, "step N" one
+  // that the engine takes of its own or on the page's asking, and "commit" the next document begun.
   const char* steps;
   // The pages that the user's presses of back reach, one after another until none is left, and then those of forward.
   const char* backs;
@@ -76,12 +77,23 @@ const Case kCases[] = {
     {"a frame's entry after the user's own state", "app /a | tap /b | tap-push /b?1 | frame /b?1", "/b /a", "/b /b?1"},
     {"a frame's entry in a full list", "app /a | tap /b | push* /b | tap-push /b?1 | frame /b?1", "/b", "/b?1"},
     {"a frame's entries and its step back, told at once", "app /a | tap /b | frame /b | frame /b | step -1", "", ""},
+    // A tap's credit waits for the first entry or page change that follows it, however late it comes: a page change, a
+    // pushed view after the place kept, or the entry of a frame of the site's own, which is no step.
+    {"a page that comes long after the tap", "app /a | press | send /b | tap /c", "/b /a", "/b /c"},
+    {"a view pushed long after the tap", "app /a | tap /b | press | replace /b?y | push /b/2 | push /b/3", "/b?y /a",
+     "/b?y /b/3"},
+    {"a tap that the site's own frame took", "app /a | tap /b | press | own-frame /b | push /b?1", "/a", "/b?1"},
+    // And only that one: taps before it count once, and none counts after the user's step or a new document.
+    {"taps before an entry", "app /a | tap /b | press | press | push /b?1 | push /b?2", "/b /a", "/b /b?2"},
+    {"states pushed on the user's step back after a tap",
+     "app /a | tap /b | tap-push /b?1 | press | back | push /b?2 | push /b", "/a", "/b"},
+    {"a tap left in a document that is gone", "app /a | tap /b | press | commit | push /b?1", "/a", "/b?1"},
 };
 
 // Steps as the user's presses do, and names the pages that they reach.
 std::string Walk(PageHistory& history, EngineList& engine, int direction) {
   QStringList reached;
-  for (int offset; reached.size() < 60 && (offset = history.StepOffset(direction)) != 0;) {
+  for (int offset; reached.size() < 60 && (offset = history.TakeStep(direction)) != 0;) {
     engine.list.present += offset;
     history.Follow(engine.list);
     reached << engine.Present();
@@ -98,9 +110,12 @@ TEST(PageHistoryTest, StepsOnlyToThePagesThatTheUserReached) {
       const QString what = step.section(' ', 0, 0);
       const QString argument = step.section(' ', 1);
       const QUrl url(kSite + argument);
+      if (what == "press" || what.startsWith("tap")) history.Tapped();
       if (what == "leave") history.Expect(url, true);
       if (QStringList{"app", "tap", "send", "hop"}.contains(what)) {
-        history.Expect(url, what == "app" || what == "tap");
+        // As the view does, a page change that the page announced takes a tap that is left; one on the way keeps the
+        // standing of the page that it takes over.
+        history.Expect(url, what == "app" || (what != "hop" && history.TakeTap()));
         what == "hop" ? engine.Replace(url) : engine.Add(url);
         history.Follow(engine.list);
         history.Committed();
@@ -110,18 +125,19 @@ TEST(PageHistoryTest, StepsOnlyToThePagesThatTheUserReached) {
       for (int times = !isTold ? 0 : what == "push*" ? 60 : 1; times > 0; --times) {
         // As the view does, what the engine has listed is taken in before what the page tells.
         history.Follow(engine.list);
-        history.Tell(url, what != "replace", what == "tap-push");
+        history.Tell(url, what != "replace");
         // The view may look before the engine lists it.
         history.Follow(engine.list);
         what == "replace" ? engine.Replace(url) : engine.Add(url);
         history.Follow(engine.list);
         history.Follow(engine.list);
       }
-      if (what == "frame") engine.Add(url);
+      if (what == "own-frame") history.TakeTap();
+      if (what.endsWith("frame")) engine.Add(url);
       if (what == "back" || what == "forward") {
         // As the view does, what the engine has listed is taken in before the step.
         history.Follow(engine.list);
-        engine.list.present += history.StepOffset(what == "back" ? -1 : 1);
+        engine.list.present += history.TakeStep(what == "back" ? -1 : 1);
         history.Follow(engine.list);
       }
       if (what == "step") {

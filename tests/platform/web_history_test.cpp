@@ -203,34 +203,9 @@ TEST_P(HistoryInViewTest, BackLeavesWhateverThePageDoes) {
 INSTANTIATE_TEST_SUITE_P(EveryView, HistoryInViewTest, testing::Range<size_t>(0, AppWebViews({}).size()),
                          AppWebViewTestName);
 
-// The user's tap counts for the page change that it starts, not for one that the page starts long after it: a page
-// change that the page began on the tap and cancelled is not kept for later, and nor is a step that the page's own
-// button took within the page, for a frame to take another.
-TEST_F(WebTest, APageKeepsNoTapForLater) {
-  site.pages["/before"] = "";
-  site.pages["/away"] = "";
-  site.pages["/keeps"] = QString(
-                             "<p id=tap style='height: 50vh'>tap</p><script>%1 tap.onclick = () => { "
-                             "cancelled('/away'); fetch('/tapped?' + navigator.userActivation.isActive); "
-                             "setTimeout(() => location.assign('/away'), 6000); }</script>")
-                             .arg(kCancelled)
-                             .toUtf8();
-  Open();
-  view->LoadUrl(site.Url("/before"));
-  Events();
-  view->LoadUrl(site.Url("/keeps"));
-  Events();
-  Press("#tap");
-  ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains("/tapped?true"); }));
-  ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains("/away"); }));
-  Pause(300);
-  Events();
-  // The page that left without the user's tap is passed over.
-  ASSERT_TRUE(view->CanGoBack());
-  view->GoBack();
-  Events();
-  EXPECT_EQ(view->Url(), site.Url("/before"));
-
+// A tap makes one step at most: a step that the page's own button took within the page leaves none for a frame to take
+// after it.
+TEST_F(WebTest, ATapMakesOneStepAtMost) {
   Site stranger;
   stranger.pages["/steps"] = "<script>onmessage = () => { history.back(); fetch('/stepped') }</script>";
   site.pages["/own"] = QString(
@@ -240,6 +215,10 @@ TEST_F(WebTest, APageKeepsNoTapForLater) {
                            "setTimeout(() => frames[0].postMessage('', '*'), 300) }</script>")
                            .arg(stranger.Url("/steps"))
                            .toUtf8();
+  site.pages["/before"] = "";
+  Open();
+  view->LoadUrl(site.Url("/before"));
+  Events();
   view->LoadUrl(site.Url("/own"));
   Events();
   Tap("#next");
@@ -255,15 +234,19 @@ TEST_F(WebTest, APageKeepsNoTapForLater) {
 // Back in the in-app browser returns to each place that the user tapped to, however a site moves on: a single-page
 // site's views that the user's taps pushed (also where the site keeps its place in its present state first, or its
 // frame has moved on by itself), a page that sends the browser on by script or by a refresh, once it has loaded or
-// while it loads, a page's own button that steps forward, and a jump within the page. The page that sent the
-// browser on is passed over, and back closes the browser once nothing of the user's is left.
+// while it loads, a page's own button that steps forward, and a jump within the page; a link or a button in a frame of
+// the site's own pages that opens a page in the whole view, and a view or a page that comes long after the tap, where
+// the site waits for its data or a tracking link holds the page change. The page that sent the browser on is passed
+// over, and so are the entries that the site's frame made and those that a page pushes as the user only drags; back
+// closes the browser once nothing of the user's is left.
 TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
   struct Case {
     const char* name;
     // Where the first page's link "#lang" goes, if it has one.
     const char* hop;
     const char* start;
-    // Each "SELECTOR PATH": a tap (or "." for none, "back" for the user's step) and the page where it arrives.
+    // Each "SELECTOR PATH": a tap (or "." for none, "back" for the user's step, "drag" for a drag over the page), and
+    // the page where it arrives, if the step waits for one; "frame:SELECTOR" taps in the page's frame.
     const char* steps;
     // The pages that back returns to, one after another, before it lets the user leave.
     const char* backs;
@@ -286,6 +269,21 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
       {"a jump within the page", "", "/a", "#jump /a#end", "/a"},
       // The entry that the frame made is where the user tapped from, and costs no press before it.
       {"a single-page site whose frame moves on", "", "/framed", "#next /framed/2", "/framed", "/moved"},
+      {"a frame's link to the whole view", "", "/first", "#framing /framing | frame:#whole /landing",
+       "/framing /first"},
+      {"a frame's button that sends the whole view on", "", "/first", "#framing /framing | frame:#send /landing",
+       "/framing /first"},
+      // The frame's entry had the tap, and the state that the page pushes once the frame has its page has none.
+      {"a frame's link within the frame", "", "/first", "#framing /framing | frame:#inside /framing?shown", "/first"},
+      // Each waits 6 s, when the engine's own sign of a tap has long lapsed.
+      {"a single-page site that waits for its data", "", "/slow", "#next /slow/2", "/slow"},
+      {"a tracking link that holds its tap", "", "/tracked", "#out /ja", "/tracked"},
+      {"a tracking link that holds its page change", "", "/held", "#out /ja", "/held"},
+      {"a page that pushes a state at each press, dragged", "", "/presses",
+       "drag | drag | drag | drag | drag | drag | drag | drag | drag | drag /presses?10", ""},
+      // It answers the user's step back with states of its own, the last where the user was: the step took the tap
+      // on the page before it, and the next press leaves.
+      {"a page that answers the step back after a tap on it", "", "/trap", "#next /trap/2 | #note /trap/2", "/trap/2"},
   };
   const auto button = [](const char* id, const char* text, const char* does = "") {
     return QString("<button id=%1 style='display: block; width: 100%; height: 30vh' onclick=\"%3\">%2</button>")
@@ -317,6 +315,50 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
               "<div style='height: 300vh'></div><p id=end>おわり</p>")
                  .toUtf8()},
       {"/b", "b"},
+      {"/first", "<a id=framing style='display: block; height: 30vh' href=/framing>枠のあるページ</a>"},
+      {"/framing",
+       "<iframe style='display: block; border: 0; width: 100%; height: 95vh' src=/inner></iframe>"
+       "<script>onmessage = () => history.pushState(null, '', '?shown')</script>"},
+      {"/inner", ("<script>addEventListener('pointerdown', () => fetch('/pressed'))</script><a id=whole target=_top "
+                  "style='display: block; height: 30vh' href=/landing>ページへ</a>" +
+                  button("send", "ページへ", "top.location = '/landing'") +
+                  "<a id=inside style='display: block; height: 30vh' href=/inner/2>枠の中で</a>")
+                     .toUtf8()},
+      {"/inner/2", "<script>parent.postMessage('', '*')</script>"},
+      {"/landing", "landing"},
+      {"/slow", (button("next", "つぎへ") + "<script>next.onclick = () => setTimeout(() => "
+                                            "history.pushState(null, '', '/slow/2'), 6000)</script>")
+                    .toUtf8()},
+      {"/tracked",
+       "<a id=out style='display: block; height: 30vh' href=/ja>記事</a><script>out.onclick = event => { "
+       "event.preventDefault(); setTimeout(() => location.assign(out.href), 6000) }</script>"},
+      {"/held",
+       "<a id=out style='display: block; height: 30vh' href=/ja>記事</a><script>let held = true; "
+       "navigation.addEventListener('navigate', event => { if (!held) return; held = false; "
+       "event.preventDefault(); setTimeout(() => location.assign(event.destination.url), 6000) })</script>"},
+      {"/trap", (button("next", "つぎへ") + "<p id=note style='height: 30vh'>メモ</p><script>let n = 0; "
+                                            "next.onclick = () => history.pushState(null, '', '/trap/2'); "
+                                            "onpopstate = () => { history.pushState(null, '', '?' + ++n); "
+                                            "history.pushState(null, '', '/trap/2') }</script>")
+                    .toUtf8()},
+      {"/presses",
+       "<div style='height: 300vh'>ページ</div><script>let n = 0; "
+       "addEventListener('pointerdown', () => history.pushState(null, '', '?' + ++n))</script>"},
+  };
+  // Taps the element of the page's frame until the frame has the press: for a while after a page has come, the engine
+  // takes no tap in its frame.
+  const auto pressInFrame = [this](const QString& selector) {
+    const QString locate = QString(
+                               "(() => { const frame = document.querySelector('iframe'); const box = "
+                               "frame.contentDocument.querySelector('%1').getBoundingClientRect(); const at = "
+                               "frame.getBoundingClientRect(); return {x: at.x + box.x, y: at.y + box.y}; })()")
+                               .arg(selector);
+    const QVariantMap box = Await(view->Evaluate(locate)).toMap();
+    site.requests.remove("/pressed");
+    for (int tries = 0; tries < 20; ++tries) {
+      Finger().Tap(view->PageToWindow({box["x"].toReal() + 12, box["y"].toReal() + 12}) / scene.Scale());
+      if (AwaitRealTime([&] { return site.requests.contains("/pressed"); }, 500)) break;
+    }
   };
   const std::vector<AppWebView> views = AppWebViews(site.Url());
   const auto browser = std::ranges::find(views, std::string("in-app-browser"), &AppWebView::name);
@@ -330,14 +372,21 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
     if (*each.ran) ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains(each.ran); }));
     for (const QString& step : QString(each.steps).split(" | ")) {
       const QString target = step.section(' ', 0, 0);
+      const QString path = step.section(' ', 1);
       if (target == "back") {
         ASSERT_TRUE(view->CanGoBack());
         view->GoBack();
+      } else if (target == "drag") {
+        Finger().Drag(view->PageToWindow({225, 500}) / scene.Scale(), {0, -150});
+      } else if (target.startsWith("frame:")) {
+        pressInFrame(target.section(':', 1));
       } else if (target != ".") {
         Press(target);
       }
-      const QString arrival = site.Url(step.section(' ', 1));
-      ASSERT_TRUE(AwaitRealTime([&] { return view->Url() == arrival; })) << view->Url().toStdString();
+      const QString arrival = site.Url(path);
+      if (!path.isEmpty()) {
+        ASSERT_TRUE(AwaitRealTime([&] { return view->Url() == arrival; })) << view->Url().toStdString();
+      }
       Events();
     }
     QStringList backs;

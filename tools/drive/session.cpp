@@ -97,8 +97,10 @@ void Session::SaveScreenshot(const QString& given) {
 }
 
 void PressKey(int key, Qt::KeyboardModifiers modifiers) {
+  // The text that the key types, as a keyboard gives it.
+  const QString text = key == Qt::Key_Return ? "\r" : key == Qt::Key_Space ? " " : "";
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    QKeyEvent event(type, key, modifiers, key == Qt::Key_Return ? "\r" : "");
+    QKeyEvent event(type, key, modifiers, text);
     QCoreApplication::sendEvent(&Scene::Instance().Window(), &event);
   }
 }

@@ -10,6 +10,7 @@ WebEngineView {
     required property WebPage page
     required property string pageScript
     required property string fingerScript
+    required property string tapScript
     required property string clipboardScript
 
     function inject(source, world, inFrames) {
@@ -27,6 +28,7 @@ WebEngineView {
     Component.onCompleted: {
         inject(pageScript, WebEngineScript.MainWorld, false)
         inject(fingerScript, WebEngineScript.ApplicationWorld, false)
+        inject(tapScript, WebEngineScript.ApplicationWorld, true)
         inject(clipboardScript, WebEngineScript.ApplicationWorld, true)
     }
 

@@ -2,6 +2,7 @@
 
 #include <QUrl>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace korvel::platform {
@@ -10,8 +11,10 @@ namespace korvel::platform {
 // back and forward pass over an entry only where its page added another entry (a page, a pushed state, a "#" jump)
 // without the user's tap: such a page would send the user on again, or answer the user's step with new entries. Every
 // other entry is a step: the app's own pages and their redirects, and whatever the user's tap made among them. The
-// top document tells each entry that it makes, and whether the user's tap made it, before the engine lists it; an
-// entry that nobody told, a frame has made, and it is passed over.
+// top document tells each entry that it makes before the engine lists it; an entry that nobody told, a frame has made,
+// and it is passed over. A tap's credit goes to the first entry or page change that follows it, however late it
+// comes, and to none after: so a tap makes one entry or step at most, and what a page makes in answer to the user's
+// step, after a new document has begun or once a frame's entry has taken the tap, it makes without one.
 class PageHistory {
  public:
   // The engine's list of entries, the earliest first, and which of them is the present one.
@@ -25,15 +28,27 @@ class PageHistory {
   void Expect(const QUrl& url, bool byUser) { expected_ = Change{url, byUser, std::nullopt}; }
   // No top document is on its way any longer.
   void Forget() { expected_.reset(); }
-  // The top document adds an entry at `url` (a pushed state or a "#" jump) or replaces its present one (`adds` false),
-  // on the user's tap or not.
-  void Tell(const QUrl& url, bool adds, bool byTap) { told_ = Change{url, byTap, adds}; }
-  // A top document has begun: what the one before it told and did not do is void.
-  void Committed() { told_.reset(); }
+  // The user has tapped the top document or a frame of its origin.
+  void Tapped() { isTapped_ = true; }
+  // Whether the entry or page change that follows now is the user's: it takes the tap, if one is left.
+  bool TakeTap() { return std::exchange(isTapped_, false); }
+  // The top document adds an entry at `url` (a pushed state or a "#" jump), which takes the tap, or replaces its
+  // present one (`adds` false), which takes none: pages keep their place in it before they push the next.
+  void Tell(const QUrl& url, bool adds) { told_ = Change{url, adds && TakeTap(), adds}; }
+  // A top document has begun: what the one before it told and did not do is void, and so is a tap left in it.
+  void Committed() {
+    told_.reset();
+    isTapped_ = false;
+  }
   // Takes in the engine's list, after any change to it.
   void Follow(const List& now);
   // How many entries away the user's step back (-1) or forward (1) goes; 0 for none.
   int StepOffset(int direction) const;
+  // The same for the step that the user takes now, which takes the tap before it.
+  int TakeStep(int direction) {
+    TakeTap();
+    return StepOffset(direction);
+  }
 
  private:
   struct Entry {
@@ -59,6 +74,7 @@ class PageHistory {
   Record record_;
   std::optional<Change> told_;
   std::optional<Change> expected_;
+  bool isTapped_ = false;
 };
 
 }  // namespace korvel::platform

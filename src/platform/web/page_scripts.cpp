@@ -9,7 +9,8 @@ namespace {
 // channel that a frame could open too. The engine loads no bridge link and does not say who started a page change, so
 // the links that this document follows are heard here: its "navigate" event comes for the changes that it or a document
 // of its own origin starts, never for a foreign frame's. A link that opens a window has no such event, so `open` and
-// the links aimed at a window are watched, which no foreign frame can reach either.
+// the links aimed at a window are watched, which no foreign frame can reach either. Whether the user's tap made what
+// it tells, the app knows from the taps that the tap script tells before it (`PageHistory`).
 constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
   if (window !== top) return;
   const log = console.log;
@@ -26,22 +27,6 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
     }));
   });
   send('committed', '');
-  // Whether the user's tap is what the document is doing now; no script of the page can fake one.
-  const activation = navigator.userActivation;
-  const isActive = Object.getOwnPropertyDescriptor(UserActivation.prototype, 'isActive').get;
-  const apply = Reflect.apply;
-  const tapped = () => apply(isActive, activation, []);
-  // A tap makes one entry or step at most: what the page makes after it in the same moment of activation is its own.
-  let taps = 0;
-  let taken = 0;
-  for (const type of ['pointerdown', 'keydown']) {
-    addEventListener(type, event => event.isTrusted && event.key !== 'Escape' && ++taps, true);
-  }
-  const takeTap = () => {
-    if (!tapped() || taken === taps) return false;
-    taken = taps;
-    return true;
-  };
 
   const Address = URL;
   const resolve = url => { try { return new Address(url, document.baseURI).href; } catch { return ''; } };
@@ -52,26 +37,23 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
     return isBridge;
   };
   // Any other page change that this document starts is announced before the engine asks about it, so that the app
-  // can tell it from one that a foreign frame starts, and tell whether the user's tap started it. So is each entry
-  // that it adds or replaces within itself (a pushed state, a "#" jump), before the engine lists it.
-  const announce = url => send(takeTap() ? 'following' : 'leaving', url);
+  // can tell it from one that a foreign frame starts. So is each entry that it adds or replaces within itself (a pushed
+  // state, a "#" jump), before the engine lists it.
+  const announce = url => send('going', url);
   window.navigation?.addEventListener('navigate', event => {
     const {sameDocument, url} = event.destination;
     if (hear(url)) return event.preventDefault();
     if (event.navigationType === 'traverse') return sameDocument && send('stepped', url);
     if (!sameDocument) return announce(url);
-    // A replaced state makes no step, and so takes no tap: pages keep their place in it before they push the next.
-    if (event.navigationType === 'replace') return send('replacing', 'none ' + url);
-    send('adding', (takeTap() ? 'tap ' : 'none ') + url);
+    send(event.navigationType === 'replace' ? 'replacing' : 'adding', url);
   });
-  // A history step has no "navigate" event here. No foreign frame reaches this document's `history`. A step that the
-  // user did not tap for is not taken, or a page could step the user back to where the user had just left.
+  // A history step has no "navigate" event here. No foreign frame reaches this document's `history`.
+  const apply = Reflect.apply;
   for (const [name, fixed] of [['back', -1], ['forward', 1], ['go']]) {
     const step = history[name];
     history[name] = function (...rest) {
       const delta = fixed ?? (Math.trunc(Number(rest[0])) || 0);
-      if (!delta) announce(location.href);
-      else if (takeTap()) send('stepping', String(delta));
+      delta ? send('stepping', String(delta)) : announce(location.href);
       return apply(step, this, rest);
     };
   }
@@ -80,7 +62,7 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
     const address = resolve(String(url));
     if (hear(address)) return null;
     announce(address);
-    return Reflect.apply(open, this, [url, ...rest]);
+    return apply(open, this, [url, ...rest]);
   };
   const opensWindow = link => {
     const target = (link.target || document.querySelector('base[target]')?.target || '').trim().toLowerCase();
@@ -103,8 +85,11 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
   }, true);
 })(%1, %2, %3))js";
 
+// How far a finger moves before its press is a drag, in the page's pixels.
+constexpr int kDragSlop = 8;
+
 // Makes the mouse a finger: a drag scrolls the page, and selects and clicks nothing.
-constexpr auto kFingerScript = R"js({
+constexpr auto kFingerScript = R"js((slop => {
   let last = null;
   let dragging = false;
   const keepsMouse = node => node.closest?.('input, textarea, select, video, [contenteditable]');
@@ -116,7 +101,7 @@ constexpr auto kFingerScript = R"js({
   on('mousemove', event => {
     if (!last || !event.buttons) return;
     const [left, top] = [last.clientX - event.clientX, last.clientY - event.clientY];
-    dragging ||= Math.hypot(left, top) > 8;
+    dragging ||= Math.hypot(left, top) > slop;
     if (!dragging) return;
     scrollBy({left, top, behavior: 'instant'});
     last = event;
@@ -129,7 +114,45 @@ constexpr auto kFingerScript = R"js({
     event.stopImmediatePropagation();
   });
   for (const type of ['selectstart', 'dragstart']) on(type, event => last && event.preventDefault());
-})js";
+})(%1))js";
+
+// Runs in every frame, apart from the page's own scripts, which cannot reach it, and tells the app of each tap of the
+// user in the top document or in a frame of its origin: a press that ends where it began, within a finger's slop (a
+// drag is none), or a key that activates what has the focus (Enter, Space) and types nothing into it. A frame tells the
+// top document's own copy of this script, which only a document of the top's origin can reach, so that the app hears
+// it in order with all that the top document tells. Such a frame tells of each entry that it adds too, which the tap
+// before it has made, and which is no step. An event that a script made is no tap.
+constexpr auto kTapScript = R"js(((secret, slop) => {
+  const log = console.log;
+  if (window === top) {
+    Object.defineProperty(window, secret, {value: kind => log(secret + kind + '\n' + location.href + '\n')});
+  }
+  const tell = kind => {
+    try {
+      top[secret](kind);
+    } catch {}
+  };
+  const on = (target, type, handler) =>
+    target?.addEventListener(type, event => event.isTrusted && handler(event), true);
+  let press = null;
+  on(window, 'pointerdown', event => press = event.isPrimary && event.button === 0 ? event : null);
+  on(window, 'pointermove', event => {
+    if (press && Math.hypot(event.clientX - press.clientX, event.clientY - press.clientY) > slop) press = null;
+  });
+  on(window, 'pointercancel', () => press = null);
+  on(window, 'pointerup', () => {
+    if (press) tell('tapped');
+    press = null;
+  });
+  const activated = ['button', 'checkbox', 'color', 'file', 'image', 'radio', 'reset', 'submit'];
+  const typesInto = (node, key) => node.isContentEditable || node instanceof HTMLTextAreaElement ||
+    (key === ' ' && node instanceof HTMLInputElement && !activated.includes(node.type));
+  on(window, 'keydown', event => {
+    const {key, isComposing} = event;
+    if ((key === 'Enter' || key === ' ') && !isComposing && !typesInto(event.composedPath()[0], key)) tell('tapped');
+  });
+  if (window !== top) on(window.navigation, 'navigate', event => event.navigationType === 'push' && tell('framed'));
+})(%1, %2))js";
 
 // Runs in every frame, apart from the page's own scripts, which cannot reach it. A frame of another origin than its
 // top document's writes nothing on the phone's clipboard, which holds only what the user and the app's own pages put
@@ -234,7 +257,8 @@ constexpr auto kClipboardScript = R"js((secret => {
 PageScripts ScriptsOfAPage(const QString& secret, const QString& userAgent, const QString& messagePrefix) {
   return {.page = QString(kPageScript)
                       .arg(JavaScriptString(secret), JavaScriptString(userAgent), JavaScriptString(messagePrefix)),
-          .finger = kFingerScript,
+          .finger = QString(kFingerScript).arg(kDragSlop),
+          .tap = QString(kTapScript).arg(JavaScriptString(secret), QString::number(kDragSlop)),
           .clipboard = QString(kClipboardScript).arg(JavaScriptString(secret))};
 }
 

@@ -10,6 +10,8 @@ namespace korvel::platform {
 struct PageScripts {
   QString page;
   QString finger;
+  // Also in every frame: the one that tells the user's taps in the documents of the top document's origin.
+  QString tap;
   QString clipboard;
 };
 

@@ -4,8 +4,7 @@
 #include <QMetaProperty>
 #include <QQuickWindow>
 #include <QUuid>
-#include <iterator>
-#include <ranges>
+#include <algorithm>
 
 #include "platform/device/device_sheet.h"
 #include "platform/device/opener.h"
@@ -163,6 +162,7 @@ void WebPage::CreateSurface() {
       {"profile", QVariant::fromValue(profile)},
       {"pageScript", scripts.page},
       {"fingerScript", scripts.finger},
+      {"tapScript", scripts.tap},
       {"clipboardScript", scripts.clipboard},
       {"zoomFactor", Zoom()},
   }));
@@ -238,13 +238,11 @@ bool WebPage::Trusts(const QUrl& document) const {
   return heard;
 }
 
-// The latest announcement is the page change's own: one that a page made earlier and cancelled tells nothing of it.
-std::optional<bool> WebPage::TakeAnnounced(const QUrl& url) {
-  const auto announced = std::ranges::find(announced_ | std::views::reverse, WithoutFragment(url), &Announced::url);
-  if (announced == announced_.rend()) return std::nullopt;
-  const bool byTap = announced->byTap;
-  announced_.erase(std::next(announced).base());
-  return byTap;
+bool WebPage::TakeAnnounced(const QUrl& url) {
+  const auto announced = std::ranges::find(announced_, WithoutFragment(url));
+  if (announced == announced_.end()) return false;
+  announced_.erase(announced);
+  return true;
 }
 
 void WebPage::Load(const QUrl& url, bool byUser) {
@@ -303,7 +301,7 @@ bool WebPage::CanStep(int direction) {
 }
 
 void WebPage::Step(int direction) {
-  const int offset = CanStep(direction) ? history_.StepOffset(direction) : 0;
+  const int offset = CanStep(direction) ? history_.TakeStep(direction) : 0;
   if (offset == 0) return;
   AskStep(offset);
   // The engine's own step would pass over other entries than these.
@@ -340,14 +338,13 @@ void WebPage::decide(QObject* request) {
   const bool startedByApp = isRedirect ? targetIsApps_ : isTyped || isAskedStep;
   // What the top document has not announced, a foreign frame has started: it never reaches the view. A step that
   // nobody asked for is not taken even where the page has announced its address, or a page could undo the user's back.
-  const std::optional<bool> byTap = startedByApp || isRedirect ? std::optional(false)
-                                    : isStep                   ? std::nullopt
-                                                               : TakeAnnounced(url);
-  if (!byTap) return answer(false);
+  if (!startedByApp && !isRedirect && (isStep || !TakeAnnounced(url))) return answer(false);
   if (Admit(url, startedByApp)) {
     answer(true);
     targetIsApps_ = startedByApp;
-    targetIsUsers_ = isRedirect ? targetIsUsers_ : isTyped ? loadIsUsers_ : *byTap;
+    // The top document's own page change is the user's where it is the first to follow a tap, however late it comes:
+    // one that the page announced and cancelled took none, as the engine never asked for it.
+    targetIsUsers_ = isRedirect ? targetIsUsers_ : isTyped ? loadIsUsers_ : !startedByApp && history_.TakeTap();
     // A step makes no entry.
     if (!isStep) history_.Expect(url, targetIsUsers_);
     BeginLoad(url);
@@ -378,9 +375,9 @@ bool WebPage::Hook(const QUrl& url) {
 
 // A window that a foreign frame opens is not opened, not even here.
 void WebPage::openHere(const QUrl& url) {
-  const std::optional<bool> byTap = TakeAnnounced(url);
-  if (!byTap || Hook(url) || !IsWebUrl(url.toString())) return TellRefused("newWindowRequested", Address(url));
-  Report([this, url, byUser = *byTap] { Load(url, byUser); });
+  if (!TakeAnnounced(url) || Hook(url) || !IsWebUrl(url.toString()))
+    return TellRefused("newWindowRequested", Address(url));
+  Report([this, url, byUser = history_.TakeTap()] { Load(url, byUser); });
 }
 
 void WebPage::BeginLoad(const QUrl& url) {
@@ -438,20 +435,24 @@ void WebPage::hear(const QString& line) {
     askedStep_.reset();
     history_.Committed();
   }
+  if (kind == "tapped") history_.Tapped();
+  // What a frame of the top's origin adds takes the tap, and is no step.
+  if (kind == "framed") history_.TakeTap();
+  // A step that the user did not tap for is not taken, or a page could step the user back to where the user had just
+  // left.
   if (kind == "stepping") {
-    if (const int delta = line.section('\n', 2).toInt(); ReachesStep(delta)) AskStep(delta);
+    if (const int delta = line.section('\n', 2).toInt(); ReachesStep(delta) && history_.TakeTap()) AskStep(delta);
   }
   // A step within the document asks the engine nothing.
   if (kind == "stepped") askedStep_.reset();
   if (kind == "adding" || kind == "replacing") {
     // The entries that frames have added since come before this one.
     FollowHistory();
-    const QString change = line.section('\n', 2);
-    history_.Tell(QUrl(change.section(' ', 1)), kind == "adding", change.section(' ', 0, 0) == "tap");
+    history_.Tell(QUrl(line.section('\n', 2)), kind == "adding");
   }
-  if (kind == "leaving" || kind == "following") {
+  if (kind == "going") {
     if (announced_.size() == kMostAnnounced) announced_.erase(announced_.begin());
-    announced_.push_back({WithoutFragment(QUrl(line.section('\n', 2))), kind == "following"});
+    announced_.push_back(WithoutFragment(QUrl(line.section('\n', 2))));
   }
   if (kind == "committed" && phase_ == Phase::Requested) Enter(Phase::Committed);
   if (kind == "parsed" && phase_ == Phase::Committed) Enter(Phase::Parsed);

@@ -83,9 +83,8 @@ class WebPage : public Node {
   bool Admit(const QUrl& url, bool startedByApp);
   // Whether the view hears the messages and links of `document`, a top document's address.
   bool Trusts(const QUrl& document) const;
-  // Whether the top document has announced a change to `url`, and then whether the user's tap started it; the
-  // announcement is then used up.
-  std::optional<bool> TakeAnnounced(const QUrl& url);
+  // Whether the top document has announced a change to `url`; the announcement is then used up.
+  bool TakeAnnounced(const QUrl& url);
   // Whether the view's history reaches `delta` steps away, as far as the engine tells, which is one step either way.
   bool ReachesStep(int delta) const;
   // Asks for the step to the entry `offset` away from the present one, and hears the engine ask for it.
@@ -111,7 +110,7 @@ class WebPage : public Node {
   WebView& view_;
   const WebView::Options options_;
   const QRegularExpression hookPattern_;
-  // Marks the console lines that carry messages; only the script in the top document knows it.
+  // Marks the console lines that carry messages; only the app's own scripts know it.
   const QString secret_;
   Item* surface_ = nullptr;
 
@@ -119,12 +118,8 @@ class WebPage : public Node {
   QUrl target_;
   // Where the app's own load went: its origin is heard.
   QUrl home_;
-  struct Announced {
-    QUrl url;
-    bool byTap;
-  };
   // The page changes and windows that the top document has started and the engine has not yet asked about.
-  std::vector<Announced> announced_;
+  std::vector<QUrl> announced_;
   // The entry that the app or the top document has asked to step to, where the engine has not yet asked about the
   // step. Any other step is a foreign frame's.
   std::optional<QUrl> askedStep_;

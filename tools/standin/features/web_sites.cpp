@@ -41,11 +41,14 @@ const Feature kGuide([] {
 });
 
 // Sites that move on by themselves, as sites out there do: a single-page site that shows its next view in place, and
-// pages that send the browser on to a site's home by script, by a refresh, and while they still load.
+// pages that send the browser on to a site's home by script, by a refresh, and while they still load. And sites whose
+// own pages answer the user in other ways: in frames of the site's own, long after the tap, or at every press and key.
 std::string Sites() {
   std::string body = R"html(<div class="list"><a id="views" href="/web/sites/views">画面を切り替えるサイト</a>
 <a id="script" href="/web/sites/script">言語を選ぶページ</a><a id="refresh" href="/web/sites/refresh">移動のお知らせ</a>
-<a id="at-once" href="/web/sites/at-once">すぐに移動するページ</a><a id="jump" href="#end">いちばん下へ</a></div>
+<a id="at-once" href="/web/sites/at-once">すぐに移動するページ</a><a id="framed" href="/web/sites/framed">枠のあるページ</a>
+<a id="slow" href="/web/sites/slow">ゆっくり表示するサイト</a><a id="presses" href="/web/sites/presses">押すたびに記録するページ</a>
+<a id="search" href="/web/sites/search">サイト内検索</a><a id="jump" href="#end">いちばん下へ</a></div>
 <p><button id="forward" onclick="history.forward()">進む</button></p>)html";
   for (int paragraph = 21; paragraph <= 26; ++paragraph) body += Fill("<p>{}</p>", Paragraph(paragraph));
   return body + "<p id=\"end\">ここまでお読みいただき、ありがとうございました。</p>";
@@ -61,6 +64,78 @@ document.getElementById('next').onclick = () => {
 addEventListener('popstate', () => show(history.state?.view ?? 1));
 </script>)";
 
+// Three boxes of the site's own pages: a pick-up whose link opens the site's home in the whole view, a banner whose
+// button sends the whole view to the feature, and a gallery whose link turns its page within the box, which the page
+// around it then shows in its address.
+constexpr auto kFramed =
+    R"(<style>iframe{display:block;width:100%;height:110px;margin:14px 0;border:0;border-radius:12px}</style>
+<p>この囲みは、どれも同じサイトのページです。</p>
+<iframe id="pickup" src="/web/sites/framed/pickup"></iframe><iframe id="banner" src="/web/sites/framed/banner"></iframe>
+<iframe id="gallery" src="/web/sites/framed/gallery"></iframe><p id="shown" class="card" hidden></p><script>
+addEventListener('message', event => {
+  if (event.origin !== location.origin) return;
+  history.pushState(null, '', '?gallery=' + event.data);
+  const shown = document.getElementById('shown');
+  shown.textContent = 'ギャラリー ' + event.data + ' 枚目';
+  shown.hidden = false;
+});
+</script>)";
+
+// A page in one of those boxes, which it fills.
+Reply Box(const std::string& body) {
+  return Html(R"(<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8">)" + LayoutStyle() +
+              "<style>body{margin:0}.fill{display:flex;align-items:center;justify-content:center;height:100vh;"
+              "margin:0;border-radius:0}</style></head><body>" +
+              body + "</body></html>");
+}
+
+// The next view waits for its data, and the link for its visit to be counted, as on a slow connection.
+constexpr auto kSlow = R"(<p id="view" class="card">画面 1</p><p id="status" class="note"></p>
+<p><button id="next">次の画面へ</button></p><div class="list"><a id="tracked" href="/web/sites/article">今月の特集</a></div>
+<script>
+const show = view => document.getElementById('view').textContent = '画面 ' + view;
+document.getElementById('next').onclick = () => {
+  document.getElementById('status').textContent = '読み込み中…';
+  setTimeout(() => {
+    const view = (history.state?.view ?? 1) + 1;
+    history.pushState({view}, '', '?view=' + view);
+    show(view);
+    document.getElementById('status').textContent = '';
+  }, 6000);
+};
+addEventListener('popstate', () => show(history.state?.view ?? 1));
+document.getElementById('tracked').onclick = event => {
+  event.preventDefault();
+  const {href} = event.currentTarget;
+  setTimeout(() => location.assign(href), 6000);
+};
+</script>)";
+
+constexpr auto kPresses =
+    R"(<p>このページは、画面が押されるたびに履歴を積みます。</p><p id="presses" class="card">0</p><script>
+let presses = 0;
+addEventListener('pointerdown', () => {
+  history.pushState(null, '', '?press=' + ++presses);
+  document.getElementById('presses').textContent = presses;
+});
+</script>)";
+
+// Keeps what the user types in its address, as it types.
+constexpr auto kSearch =
+    R"(<p><input id="q" type="search" placeholder="キーワード"></p><p id="found" class="card" hidden></p>
+<script>
+const show = q => {
+  document.getElementById('q').value = q;
+  document.getElementById('found').textContent = '「' + q + '」の検索結果';
+  document.getElementById('found').hidden = !q;
+};
+document.getElementById('q').oninput = event => {
+  history.pushState(null, '', '?q=' + encodeURIComponent(event.target.value));
+  show(event.target.value);
+};
+addEventListener('popstate', () => show(new URLSearchParams(location.search).get('q') ?? ''));
+</script>)";
+
 const Feature kSites([] {
   Page("/web/sites", "サイトめぐり", Sites());
   Page("/web/sites/views", "画面を切り替えるサイト", kViews);
@@ -72,7 +147,24 @@ const Feature kSites([] {
   Page("/web/sites/at-once", "移動しています", "<script>location.assign('/web/sites/home')</script>");
   Page("/web/sites/home", "ホーム",
        R"(<div class="list"><a id="article" href="/web/sites/article">今月の特集</a></div>)");
-  Page("/web/sites/article", "今月の特集", Fill("<p>{}</p>", Paragraph(27)));
+  Page("/web/sites/article", "今月の特集", Fill("<p id=\"feature\">{}</p>", Paragraph(27)));
+  Page("/web/sites/framed", "枠のあるページ", kFramed);
+  Route("/web/sites/framed/pickup", [](Call&) {
+    return Box(R"(<a id="home" class="card fill" href="/web/sites/home" target="_top">サイトのホームへ</a>)");
+  });
+  Route("/web/sites/framed/banner", [](Call&) {
+    return Box(R"(<button class="fill" onclick="top.location = '/web/sites/article'">今月の特集を読む</button>)");
+  });
+  Route("/web/sites/framed/gallery", [](Call&) {
+    return Box(R"(<a id="next" class="card fill" href="/web/sites/framed/gallery/2">ギャラリー 1 枚目 ›</a>)");
+  });
+  Route("/web/sites/framed/gallery/2", [](Call&) {
+    return Box(
+        R"(<p class="card fill">ギャラリー 2 枚目</p><script>parent.postMessage('2', location.origin)</script>)");
+  });
+  Page("/web/sites/slow", "ゆっくり表示するサイト", kSlow);
+  Page("/web/sites/presses", "押すたびに記録するページ", kPresses + Fill("<p>{}</p>", Paragraph(28)));
+  Page("/web/sites/search", "サイト内検索", kSearch);
 });
 
 // The note site, whose footer button carries a red mark until the user has been there.
