@@ -120,34 +120,89 @@ void Lay(const QTemporaryDir& top, const std::vector<Entry>& entries) {
   }
 }
 
-// Where a row is judged from: this process, or a child process of its own that sees the folders otherwise.
-enum class Seen {
-  Here,
-  // A user namespace that maps only the user and their group: the other user's folders show as the overflow id's.
-  InTheUsersNamespace,
-  // A user namespace that maps the other user, and their group, to the overflow id, which is then an account there.
-  WhereTheOtherIsTheOverflow,
-  // Beside an account whose primary group is the user's group: a passwd file of its own, in a mount namespace.
-  BesideAnAccountOfTheGroup,
-  // Beside a second entry of the user's group id that lists another member: a group file of its own.
-  BesideAMemberOfTheGroup,
+// Where a row is judged from: this process, or a child process of its own with a user namespace whose maps this
+// process writes, or with the accounts of a mount namespace of its own, or both.
+enum class Mapped {
+  AsHere,
+  // Only the user and their group: the other user's folders show as the overflow id's.
+  OnlyTheUser,
+  // The user, and the other user and their group to the overflow id, which is then an account there.
+  TheOtherToTheOverflow,
+  // Only the user and their group, under another id, as `unshare -r` shows them as root's.
+  TheUserUnderAnotherId,
 };
+// The accounts that the system lists there: its own, or with one more entry, in a mount namespace of its own.
+enum class Accounts {
+  TheSystems,
+  // Beside an account whose primary group is the user's group: a passwd file of its own.
+  AndAnAccountOfTheGroup,
+  // Beside a second entry of the user's group id that lists another member: a group file of its own.
+  AndAMemberOfTheGroup,
+  // The same, where the entry names the group by the id that the namespace shows, as a container's own accounts do.
+  AndAMemberOfTheGroupAsShown,
+};
+struct Seen {
+  Mapped mapped = Mapped::AsHere;
+  Accounts accounts = Accounts::TheSystems;
+};
+
+// The id shown to the user where the namespace shows them under another id.
+constexpr quint32 kShownId = 1;
 
 quint32 Overflow(const char* kind) {
   QFile file(QString("/proc/sys/kernel/overflow%1").arg(kind));
   return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toUInt() : 65534;
 }
 
-// The maps of the user namespace that `seen` asks for, as "inside outside count" lines, users first; none for none.
-std::optional<std::pair<QByteArray, QByteArray>> MapsOf(Seen seen) {
+// The id that this process's own `id` stands for outside its user namespace, by which the accounts name it: where the
+// test runs as root of a namespace of its own (beside_another_user.sh), the user's.
+quint32 Outside(quint32 id, const char* kind) {
+  for (const QByteArray& line : Read(QString("/proc/self/%1_map").arg(kind)).split('\n')) {
+    const QList<QByteArray> range = line.simplified().split(' ');
+    if (range.size() == 3 && range[0].toUInt() <= id && id - range[0].toUInt() < range[2].toUInt())
+      return range[1].toUInt() + (id - range[0].toUInt());
+  }
+  return id;
+}
+
+// The maps of the user namespace that `mapped` asks for, as "inside outside count" lines, users first; none for none.
+std::optional<std::pair<QByteArray, QByteArray>> MapsOf(Mapped mapped) {
   const QByteArray user = QByteArray::number(::geteuid());
   const QByteArray group = QByteArray::number(::getegid());
-  if (seen == Seen::InTheUsersNamespace) return std::pair(user + ' ' + user + " 1", group + ' ' + group + " 1");
-  if (seen != Seen::WhereTheOtherIsTheOverflow) return std::nullopt;
-  return std::pair(
-      user + ' ' + user + " 1\n" + QByteArray::number(Overflow("uid")) + ' ' + QByteArray::number(kOtherUser) + " 1",
-      group + ' ' + group + " 1\n" + QByteArray::number(Overflow("gid")) + ' ' + QByteArray::number(kOtherGroup) +
-          " 1");
+  const QByteArray shown = QByteArray::number(kShownId);
+  switch (mapped) {
+    case Mapped::AsHere:
+      return std::nullopt;
+    case Mapped::OnlyTheUser:
+      return std::pair(user + ' ' + user + " 1", group + ' ' + group + " 1");
+    case Mapped::TheUserUnderAnotherId:
+      return std::pair(shown + ' ' + user + " 1", shown + ' ' + group + " 1");
+    case Mapped::TheOtherToTheOverflow:
+      return std::pair(user + ' ' + user + " 1\n" + QByteArray::number(Overflow("uid")) + ' ' +
+                           QByteArray::number(kOtherUser) + " 1",
+                       group + ' ' + group + " 1\n" + QByteArray::number(Overflow("gid")) + ' ' +
+                           QByteArray::number(kOtherGroup) + " 1");
+  }
+  return std::nullopt;
+}
+
+// The system's accounts file that `accounts` stands for, with the entry that it adds; none for the system's own. The
+// entry names the user's group as the accounts name it outside the namespace in which the row is judged.
+std::optional<std::pair<QString, QByteArray>> AccountsOf(const Seen& seen) {
+  const QByteArray group =
+      QByteArray::number(seen.mapped == Mapped::AsHere ? Outside(::getegid(), "gid") : ::getegid());
+  switch (seen.accounts) {
+    case Accounts::TheSystems:
+      return std::nullopt;
+    case Accounts::AndAMemberOfTheGroup:
+      return std::pair("/etc/group", "crew:x:" + group + ":sharer\n");
+    case Accounts::AndAMemberOfTheGroupAsShown:
+      return std::pair("/etc/group", "crew:x:" + QByteArray::number(kShownId) + ":sharer\n");
+    case Accounts::AndAnAccountOfTheGroup:
+      return std::pair("/etc/passwd",
+                       "sharer:x:" + QByteArray::number(kOtherUser) + ':' + group + "::/:/usr/sbin/nologin\n");
+  }
+  return std::nullopt;
 }
 
 // The folder that a refusal names: the row's, or "/" where the row is seen where the other user is the overflow id and
@@ -155,7 +210,7 @@ std::optional<std::pair<QByteArray, QByteArray>> MapsOf(Seen seen) {
 QString RefusedAt(const QTemporaryDir& top, const char* refused, Seen seen) {
   struct stat root{};
   const bool unmapped = ::stat("/", &root) == 0 && root.st_uid == Overflow("uid");
-  return seen == Seen::WhereTheOtherIsTheOverflow && unmapped ? "/" : top.filePath(refused);
+  return seen.mapped == Mapped::TheOtherToTheOverflow && unmapped ? "/" : top.filePath(refused);
 }
 
 QByteArray ReadAll(int handle) {
@@ -166,22 +221,18 @@ QByteArray ReadAll(int handle) {
 }
 
 // What `judge` gives where the folders are seen as `seen` says: here, or in a child process that has a user namespace
-// whose maps this process writes, or a mount namespace in which an accounts file of its own stands for the system's.
-// The child's own folders keep their owner. A child that cannot see them so fails the test.
-QString JudgedFrom(Seen seen, const std::function<QString()>& judge) {
-  if (seen == Seen::Here) return judge();
+// whose maps this process writes, or a mount namespace in which an accounts file of its own stands for the system's, or
+// both. The child's own folders keep their owner. A child that cannot see them so fails the test.
+QString JudgedFrom(const Seen& seen, const std::function<QString()>& judge) {
+  const auto maps = MapsOf(seen.mapped);
+  const auto system = AccountsOf(seen);
+  if (!maps && !system) return judge();
   const QTemporaryDir scratch;
-  const bool byGroup = seen == Seen::BesideAMemberOfTheGroup;
-  const QString system = byGroup ? "/etc/group" : "/etc/passwd";
   const QString accounts = scratch.filePath("accounts");
-  if (seen == Seen::BesideAnAccountOfTheGroup || byGroup) {
+  if (system) {
     QFile file(accounts);
-    const QByteArray added = byGroup ? "crew:x:" + QByteArray::number(::getegid()) + ":sharer\n"
-                                     : "sharer:x:" + QByteArray::number(kOtherUser) + ':' +
-                                           QByteArray::number(::getegid()) + "::/:/usr/sbin/nologin\n";
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Read(system) + added) > 0);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Read(system->first) + system->second) > 0);
   }
-  const auto maps = MapsOf(seen);
   int said[2];
   int go[2];
   if (::pipe2(said, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0) return "(no pipe)";
@@ -195,12 +246,13 @@ QString JudgedFrom(Seen seen, const std::function<QString()>& judge) {
       ::_exit(0);
     };
     const auto cannot = [&](const char* what) { tell(QByteArray("!cannot ") + what + ": " + strerror(errno)); };
-    if (!maps) {
+    if (system) {
       if (::unshare(CLONE_NEWNS) != 0) cannot("make a mount namespace");
       if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) cannot("keep mounts private");
-      if (::mount(qPrintable(accounts), qPrintable(system), nullptr, MS_BIND, nullptr) != 0)
+      if (::mount(qPrintable(accounts), qPrintable(system->first), nullptr, MS_BIND, nullptr) != 0)
         cannot("bind the accounts");
-    } else {
+    }
+    if (maps) {
       char word = 0;
       if (::unshare(CLONE_NEWUSER) != 0) cannot("make a user namespace");
       if (::write(said[1], "u", 1) != 1 || ::read(go[0], &word, 1) != 1) cannot("be mapped");
@@ -318,8 +370,9 @@ TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
 // the mode or by an access list, and through a group that another account has. A folder that every user shares may
 // stand on the way, where a link in it must be the user's. In a user namespace that maps only the user, as a container
 // is, the system's folders show as the overflow id's, which nobody inside can change: a folder so shown stands on the
-// way as the system's do. The missing folders are made for the user alone. One that cannot be read cannot be locked.
-// The folder that the user named may itself be a link.
+// way as the system's do; where it shows the user under another id, as `unshare -r` does, the user's group is still
+// judged by the accounts that have it. The missing folders are made for the user alone. One that cannot be read cannot
+// be locked. The folder that the user named may itself be a link.
 TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   if (::geteuid() != 0) return RunAsRootBesideAnotherUser();
   const struct {
@@ -327,7 +380,7 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
     std::vector<Entry> entries;  // made in this order; the data folder is way/data
     const char* refused;         // the folder that the refusal names, or none where the folder is taken
     QString refusal;
-    Seen seen = Seen::Here;
+    Seen seen = {};
   } cases[] = {
       {"a data folder and a way that are missing", {}, nullptr, {}},
       {"the user's own group may write in it", {{"way/data", 0770}}, nullptr, {}},
@@ -354,32 +407,49 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        {{"way", 0755, kOther}, {"way/data", 0700}},
        nullptr,
        {},
-       Seen::InTheUsersNamespace},
+       {Mapped::OnlyTheUser}},
       {"a parent that the user namespace does not map, which others may write in",
        {{"way", 0777, kOther}, {"way/data", 0700}},
        "way",
        Written("0777"),
-       Seen::InTheUsersNamespace},
+       {Mapped::OnlyTheUser}},
       {"a parent that the user namespace does not map, which its group may write in",
        {{"way", 0775, kOther}, {"way/data", 0700}},
        "way",
        Written("0775"),
-       Seen::InTheUsersNamespace},
+       {Mapped::OnlyTheUser}},
       {"a parent of another user's whom the user namespace maps to the overflow id",
        {{"way", 0755, kOther}, {"way/data", 0700}},
        "way",
        kOthers,
-       Seen::WhereTheOtherIsTheOverflow},
+       {Mapped::TheOtherToTheOverflow}},
       {"the user's own group may write in it, and another account has it as its group",
        {{"way/data", 0770}},
        "way/data",
        Written("0770"),
-       Seen::BesideAnAccountOfTheGroup},
+       {.accounts = Accounts::AndAnAccountOfTheGroup}},
       {"the user's own group may write in it, and another entry of that group lists another member",
        {{"way/data", 0770}},
        "way/data",
        Written("0770"),
-       Seen::BesideAMemberOfTheGroup},
+       {.accounts = Accounts::AndAMemberOfTheGroup}},
+      {"the user's own group may write in it, where the user namespace shows the user under another id",
+       {{"way/data", 0770}},
+       nullptr,
+       {},
+       {Mapped::TheUserUnderAnotherId}},
+      {"the user's own group may write in it, where the user namespace shows the user under another id, and another "
+       "entry of that group lists another member",
+       {{"way/data", 0770}},
+       "way/data",
+       Written("0770"),
+       {Mapped::TheUserUnderAnotherId, Accounts::AndAMemberOfTheGroup}},
+      {"the user's own group may write in it, where the user namespace shows the user under another id, and an entry "
+       "of that group as it is shown lists another member",
+       {{"way/data", 0770}},
+       "way/data",
+       Written("0770"),
+       {Mapped::TheUserUnderAnotherId, Accounts::AndAMemberOfTheGroupAsShown}},
       {"its access list lets another user write",
        {{.path = "way/data", .mode = 0700, .access = "user:other:rwx"}},
        "way/data",
@@ -474,10 +544,10 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
 // engine is given. A folder that everyone may add to but nobody may take another's entry from (sticky, as /tmp is)
 // may stand on the way to the root, or be the root, and a link in it must then be the user's or the system's; below the
 // root none may. A link on the way is followed where nobody else can turn it, and its target is judged the same way.
-// Others may write by the mode or by an access list, and through a group that another account has. What a user
-// namespace that maps only the user shows as the overflow id's is the system's. Nothing is made or changed where a
-// place is refused; what is made is the user's alone. Another user's entries are given to another user, which only
-// root can do.
+// Others may write by the mode or by an access list, and through a group that another account has, however a user
+// namespace shows the user. What a user namespace that maps only the user shows as the overflow id's is the system's.
+// Nothing is made or changed where a place is refused; what is made is the user's alone. Another user's entries are
+// given to another user, which only root can do.
 TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsersAlone) {
   if (::geteuid() != 0) return RunAsRootBesideAnotherUser();
   const struct {
@@ -485,7 +555,7 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     std::vector<Entry> entries;  // made in this order; the root is way/shared, the build's folder below it
     const char* refused;         // the folder that the refusal names, or none where the place is taken
     QString refusal;
-    Seen seen = Seen::Here;
+    Seen seen = {};
   } cases[] = {
       {"a way that is missing", {}, nullptr, {}},
       {"a root that every user shares", {{"way/shared", 01777}}, nullptr, {}},
@@ -551,27 +621,33 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        {{"way/shared", 0700}, {"way", 0755, kOther}},
        nullptr,
        {},
-       Seen::InTheUsersNamespace},
+       {Mapped::OnlyTheUser}},
       {"a shared root that the user namespace does not map",
        {{"way/shared", 01777, kOther}},
        nullptr,
        {},
-       Seen::InTheUsersNamespace},
+       {Mapped::OnlyTheUser}},
       {"a link that the user namespace does not map in a parent that every user shares",
        {{"way", 01777}, {"real", 0700}, {"way/shared", 0, kOther, kOther, "/real"}},
        nullptr,
        {},
-       Seen::InTheUsersNamespace},
+       {Mapped::OnlyTheUser}},
       {"a parent of another user's whom the user namespace maps to the overflow id",
        {{"way", 0755, kOther}},
        "way",
        kOthers,
-       Seen::WhereTheOtherIsTheOverflow},
+       {Mapped::TheOtherToTheOverflow}},
       {"a folder below the root that the user's own group may write in, and another account has it as its group",
        {{"way/shared/korvel", 0770}},
        "way/shared/korvel",
        Written("0770"),
-       Seen::BesideAnAccountOfTheGroup},
+       {.accounts = Accounts::AndAnAccountOfTheGroup}},
+      {"a folder below the root that the user's own group may write in, where the user namespace shows the user under "
+       "another id, and another account has it as its group",
+       {{"way/shared/korvel", 0770}},
+       "way/shared/korvel",
+       Written("0770"),
+       {Mapped::TheUserUnderAnotherId, Accounts::AndAnAccountOfTheGroup}},
       {"a folder below the root whose access list lets another user write",
        {{.path = "way/shared/korvel", .mode = 0700, .access = "user:other:rwx"}},
        "way/shared/korvel",

@@ -28,23 +28,30 @@ constexpr int kMostLinks = 40;
 
 QString Why(const char* what) { return QString("%1: %2").arg(what, strerror(errno)); }
 
-// Whether `owner`, as the kernel shows an id of users or of groups (`kind` is "uid" or "gid"), stands for one that this
-// process's user namespace does not map: the kernel shows every such id as its overflow id, and that id means an
-// unmapped one only where the namespace maps none of its own ids to it. In the system's own namespace every id is
-// mapped, and the overflow id is an account of its own, as "nobody" is. Where either file cannot be read, it is mapped.
-bool IsUnmapped(quint32 id, const char* kind) {
-  QFile overflow(QString("/proc/sys/kernel/overflow%1").arg(kind));
-  bool read = false;
-  if (!overflow.open(QIODevice::ReadOnly) || overflow.readAll().trimmed().toUInt(&read) != id || !read) return false;
+// The id that `id`, as this process's user namespace shows ids of users or of groups (`kind` is "uid" or "gid"),
+// stands for in the namespace that it was made in, by the namespace's map: nullopt where it maps none of its ids to
+// `id`. In the system's own namespace, and where the map cannot be read, every id stands for itself.
+std::optional<quint32> Outside(quint32 id, const char* kind) {
   QFile map(QString("/proc/self/%1_map").arg(kind));
-  if (!map.open(QIODevice::ReadOnly)) return false;
+  if (!map.open(QIODevice::ReadOnly)) return id;
   for (const QByteArray& line : map.readAll().split('\n')) {
     const QList<QByteArray> range = line.simplified().split(' ');
     if (range.size() != 3) continue;
     const quint64 inside = range[0].toULongLong();
-    if (inside <= id && id < inside + range[2].toULongLong()) return false;
+    if (inside <= id && id < inside + range[2].toULongLong()) return quint32(range[1].toULongLong() + (id - inside));
   }
-  return true;
+  return std::nullopt;
+}
+
+// Whether `id`, as the kernel shows an id of users or of groups, stands for one that this process's user namespace
+// does not map: the kernel shows every such id as its overflow id, and that id means an unmapped one only where the
+// namespace maps none of its own ids to it. In the system's own namespace every id is mapped, and the overflow id is an
+// account of its own, as "nobody" is. Where either file cannot be read, it is mapped.
+bool IsUnmapped(quint32 id, const char* kind) {
+  QFile overflow(QString("/proc/sys/kernel/overflow%1").arg(kind));
+  bool read = false;
+  if (!overflow.open(QIODevice::ReadOnly) || overflow.readAll().trimmed().toUInt(&read) != id || !read) return false;
+  return !Outside(id, kind);
 }
 
 // Whether a folder or link of `owner`'s is one that nobody else can change: this user's, the system's, or one whose
@@ -52,17 +59,15 @@ bool IsUnmapped(quint32 id, const char* kind) {
 // capabilities do not reach an entry whose owner it does not map, so that such a folder is as good as the system's.
 bool IsUsersOrSystems(uid_t owner) { return owner == ::geteuid() || owner == 0 || IsUnmapped(owner, "uid"); }
 
-// Whether `group` is the user's own group, as systems make one for each user: the user's primary group, named after
-// the user, that no other account has as its group in any way, neither as a member listed in any entry of its id nor
-// as its own primary group. A folder that such a group may write in is still the user's alone, as a folder made under
-// the umask that goes with such groups is. The accounts are those that the system lists, wherever it keeps them.
-bool IsPrivateGroup(gid_t group) {
-  const uid_t self = ::geteuid();
+// Whether `group` is the own group of the account `self`, as systems make one for each user: its primary group, named
+// after it, that no other account has as its group in any way, neither as a member listed in any entry of its id nor as
+// its own primary group. The accounts are those that the system lists, wherever it keeps them.
+bool IsOwnGroupOf(uid_t self, gid_t group) {
   std::string name;
   {
     const passwd* user = ::getpwuid(self);
     const ::group* entry = ::getgrgid(group);
-    if (user == nullptr || entry == nullptr || user->pw_gid != group || IsUnmapped(group, "gid")) return false;
+    if (user == nullptr || entry == nullptr || user->pw_gid != group) return false;
     if (std::strcmp(user->pw_name, entry->gr_name) != 0) return false;
     name = user->pw_name;
   }
@@ -79,6 +84,19 @@ bool IsPrivateGroup(gid_t group) {
   }
   ::endpwent();
   return alone;
+}
+
+// Whether the group that the kernel shows as `shown` is the user's own group: a folder that such a group may write in
+// is still the user's alone, as a folder made under the umask that goes with such groups is. Where a user namespace
+// shows the user and the group under other ids, as `unshare -r` shows them as root's, the accounts may name them by
+// either: a container's own by the ids shown, the system's by those that they stand for outside. The group must be the
+// user's own by both.
+bool IsPrivateGroup(gid_t shown) {
+  const uid_t self = ::geteuid();
+  const std::optional<quint32> outsideSelf = Outside(self, "uid");
+  const std::optional<quint32> outside = Outside(shown, "gid");
+  if (!outsideSelf || !outside || !IsOwnGroupOf(self, shown)) return false;
+  return (*outsideSelf == self && *outside == shown) || IsOwnGroupOf(*outsideSelf, *outside);
 }
 
 constexpr char kAccessList[] = "system.posix_acl_access";
