@@ -307,6 +307,9 @@ constexpr auto kRemedy = "; give --data-dir a folder whose way from / only this 
 constexpr auto kOthers = "belongs to another user; it must be this user's own";
 constexpr auto kTheirLink =
     "is a link that belongs to another user, in a folder that every user may add to; it must be this user's own";
+constexpr auto kUnshown =
+    "belongs to a user whom this user namespace does not show, in a folder that every user may add to; it must be this "
+    "user's own";
 constexpr auto kTheirList = "may be written by other users through its access list; it must be this user's alone";
 QString Written(const char* mode) {
   return QString("may be written by other users (mode %1); it must be this user's alone").arg(mode);
@@ -407,6 +410,11 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        {{"way", 0755, kOther}, {"way/data", 0700}},
        nullptr,
        {},
+       {Mapped::OnlyTheUser}},
+      {"a folder that the user namespace does not map in a parent that every user shares",
+       {{"way", 01777}, {"way/data", 0700, kOther}},
+       "way/data",
+       kUnshown,
        {Mapped::OnlyTheUser}},
       {"a parent that the user namespace does not map, which others may write in",
        {{"way", 0777, kOther}, {"way/data", 0700}},
@@ -629,8 +637,13 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        {Mapped::OnlyTheUser}},
       {"a link that the user namespace does not map in a parent that every user shares",
        {{"way", 01777}, {"real", 0700}, {"way/shared", 0, kOther, kOther, "/real"}},
-       nullptr,
-       {},
+       "way/shared",
+       kTheirLink,
+       {Mapped::OnlyTheUser}},
+      {"a folder that the user namespace does not map in a parent that every user shares",
+       {{"way", 01777}, {"way/shared", 0755, kOther}},
+       "way/shared",
+       kUnshown,
        {Mapped::OnlyTheUser}},
       {"a parent of another user's whom the user namespace maps to the overflow id",
        {{"way", 0755, kOther}},

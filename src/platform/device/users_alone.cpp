@@ -166,12 +166,13 @@ bool IsShared(int handle) {
   return ::fstat(handle, &status) == 0 && !WhyOthersWrite(handle, status).isEmpty();
 }
 
-// Why the link `entry` in a folder that every user may add to is not this user's or the system's: anyone else who
-// made it may turn it. Empty when it is.
+// Why the link `entry` in a folder that every user may add to is not this user's or root's: anyone else who made it may
+// turn it. There an owner that the user namespace does not map may be any user outside it, and is not taken. Empty
+// when it is.
 QString WhyNotUsersLink(int at, const char* entry) {
   struct stat status{};
   if (::fstatat(at, entry, &status, AT_SYMLINK_NOFOLLOW) != 0) return Why("cannot be read");
-  if (IsUsersOrSystems(status.st_uid)) return {};
+  if (status.st_uid == ::geteuid() || status.st_uid == 0) return {};
   return "belongs to another user, in a folder that every user may add to; it must be this user's own";
 }
 
@@ -269,6 +270,13 @@ ReachedFolder ReachUsersAlone(const QString& path) {
       found = ::fstatat(way.Last(), name.constData(), &entry, AT_SYMLINK_NOFOLLOW);
     }
     if (found != 0) return refuse(at, Why("cannot be read"));
+    // Whoever made an entry in a folder that every user may add to may turn it, and one whose owner the namespace does
+    // not map may be any user's outside it.
+    if (way.LastShared() && !S_ISLNK(entry.st_mode) && IsUnmapped(entry.st_uid, "uid")) {
+      return refuse(at,
+                    "belongs to a user whom this user namespace does not show, in a folder that every user may add "
+                    "to; it must be this user's own");
+    }
     if (S_ISLNK(entry.st_mode)) {
       // Nobody else may change a link where it stands, unless everyone may add to its folder: then only its owner.
       if (way.LastShared()) {

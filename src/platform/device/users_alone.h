@@ -20,8 +20,9 @@ QString WhyNotUsersAlone(int handle, bool shared = false);
 
 // The folder at the absolute `path`, reached from "/" through folders that nobody but this user and the system may
 // change, so that no other user can turn the path elsewhere once it is taken: each folder on the way passes
-// `WhyNotUsersAlone`, shared ones too. A link is followed where it stands, its target walked by the same rules; in a
-// shared folder it must be this user's or the system's. A missing folder is made for the user alone. The caller
+// `WhyNotUsersAlone`, shared ones too. A link is followed where it stands, its target walked by the same rules. In a
+// shared folder a folder or link must be this user's or root's, as the namespace shows them: an owner that it does not
+// map may be any user outside it, who made the entry. A missing folder is made for the user alone. The caller
 // closes `handle`; where it is -1, `why` names the folder on the way that was refused, and why.
 struct ReachedFolder {
   int handle = -1;
