@@ -139,8 +139,8 @@ class WebTest : public SceneTest {
   QStringList DecidedCopies() {
     const QString mark = "【Korvel】のメモ";
     const QString copy =
-        "const mark = document.body.appendChild(document.createElement('p')); "
-        "mark.textContent = '%1'; getSelection().selectAllChildren(mark); document.execCommand('copy')";
+        "{ const mark = document.body.appendChild(document.createElement('p')); mark.style.userSelect = 'text'; "
+        "mark.textContent = '%1'; getSelection().selectAllChildren(mark); document.execCommand('copy') }";
     if (!Await(view->Evaluate(copy.arg(mark))).toBool()) return {"no copy of the top's own"};
     const auto decided = [this] { return device.Record().filter(QRegularExpression("^copy (kept|undone) ")); };
     if (!AwaitRealTime([&] { return decided().contains("copy kept " + mark); })) return {"no decision"};
