@@ -135,7 +135,8 @@ class WebTest : public SceneTest {
 
   // What the phone's clipboard let stand ("copy kept TEXT") and undid for good ("copy undone TEXT") of the engine's
   // writes since the record was cleared, once it has decided every one: a later copy of the top document's own stands
-  // only after them. It needs a tap's activation, which reaches the top document from a frame too.
+  // only after them. It needs a tap's activation, which reaches the top document from a frame too, and copies what
+  // can be selected on a page that turns selection off.
   QStringList DecidedCopies() {
     const QString mark = "【Korvel】のメモ";
     const QString copy =

@@ -39,12 +39,9 @@ std::unique_ptr<QMimeData> DataOf(const Clipboard::OwnCopy& copy) {
 // Whether `write` holds what `copy` wrote and nothing else.
 bool IsExactly(const QMimeData* write, const Clipboard::OwnCopy& copy) {
   const std::unique_ptr<QMimeData> data = DataOf(copy);
-  QStringList formats = write ? write->formats() : QStringList();
-  formats.sort();
-  QStringList expected = data->formats();
-  expected.sort();
-  return formats == expected &&
-         std::ranges::all_of(formats, [&](const QString& format) { return write->data(format) == data->data(format); });
+  const QStringList formats = data->formats();
+  const auto holds = [&](const QString& format) { return write->data(format) == data->data(format); };
+  return write && write->formats().size() == formats.size() && std::ranges::all_of(formats, holds);
 }
 
 // Whether a native field is copying or cutting the text that it has selected: it writes that at once.

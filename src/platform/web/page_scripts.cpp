@@ -280,9 +280,10 @@ constexpr auto kClipboardScript = R"js((secret => {
       return field.value.slice(field.selectionStart, field.selectionEnd);
     };
     // Cuts as the user's key would have, or else at once: the engine refuses a command within another, as where the
-    // page cuts by script.
+    // page cuts by script. The page may keep its text, as from the user's key, which still copies it.
     const removes = (host, removeAtOnce) => {
-      if (document.execCommand('delete')) return true;
+      const asked = {bubbles: true, cancelable: true, composed: true, inputType: 'deleteByCut'};
+      if (!host.dispatchEvent(new InputEvent('beforeinput', asked)) || document.execCommand('delete')) return true;
       if (!removeAtOnce()) return false;
       host.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'deleteByCut'}));
       return true;
@@ -293,10 +294,10 @@ constexpr auto kClipboardScript = R"js((secret => {
                                   !field.setRangeText('', field.selectionStart, field.selectionEnd, 'end'));
     };
     const cutFromPage = range => {
-      const elementAt = node => isElement(node) ? node : node.parentElement;
-      const host = elementAt(range.startContainer)?.closest('[contenteditable]');
-      if (!host?.isContentEditable || !elementAt(range.endContainer)?.isContentEditable) return false;
-      return removes(host, () => !range.deleteContents());
+      const elementAt = node => (isElement(node) ? node : node.parentElement);
+      const [start, end] = [elementAt(range.startContainer), elementAt(range.endContainer)];
+      if (!start?.isContentEditable || !end?.isContentEditable) return false;
+      return removes(start.closest('[contenteditable]') ?? document.body, () => !range.deleteContents());
     };
     // What the copy or cut writes, where the page's listeners gave it no data; a cut removes just that. A field has
     // the selection where the document's is a caret at it.
