@@ -23,6 +23,7 @@ constexpr auto kRefuses =
 constexpr auto kAddress = "【Korvel】の住所";
 constexpr auto kAdvert = "【Korvel】の広告";
 constexpr auto kCode = "K7Q2-【Korvel】";
+constexpr auto kPassword = "hunter2-Korvel";
 
 // The user presses each of `keys`, as "Ctrl+A Ctrl+C", on the window.
 void PressKeys(QWindow& window, const QString& keys) {
@@ -52,7 +53,7 @@ struct Copy {
   std::optional<QString> copied;
   // What a frame of another site beside the page writes, with its own markup, as the user turns to the page.
   QString frameWrites = {};
-  // What the page's field holds after a cut.
+  // What the page's field, or else its frame, holds after a cut.
   std::optional<QString> leaves = {};
 };
 
@@ -96,6 +97,10 @@ std::vector<Copy> Copies() {
        "", "", "Ctrl+A Ctrl+C", "検索 コルヴェル 並び順 人気"},
       {"a passage with fields", "Name: <input value=Aoi> and city: <input value=Osaka> end.", "", "", "Ctrl+A Ctrl+C",
        "Name: Aoi and city: Osaka end."},
+      // A password is never copied, nor in the markup.
+      {"a login form, all of it",
+       QString("ログインID <input value=aoi> パスワード <input type=password value=%1>").arg(kPassword), "", "",
+       "Ctrl+A Ctrl+C", "ログインID aoi パスワード "},
       {"the page's text, stopped on the element", kAddress,
        "target.addEventListener('copy', event => { event.clipboardData.setData('text/plain', '【Korvel】の共有'); "
        "event.preventDefault(); event.stopImmediatePropagation() })",
@@ -156,6 +161,16 @@ std::vector<Copy> Copies() {
   }
   copies.push_back({"a cut by script", kFields[1], "", QString(kSelectWord) + "; document.execCommand('cut')", "",
                     "K7Q2", "", "-【Korvel】"});
+  // A page may keep its text from a cut, as from the user's key, which still copies it.
+  copies.push_back({"a cut whose text the page keeps", kFields[0],
+                    "target.addEventListener('beforeinput', event => event.preventDefault())", kSelectWord, "Ctrl+X",
+                    "K7Q2", "", kCode});
+  copies.push_back({"a cut in a frame that the page edits", "<p>tap</p><iframe id=frame></iframe>",
+                    "frame.contentDocument.designMode = 'on'; "
+                    "frame.contentDocument.body.innerHTML = '<p>【Korvel】の住所</p>'",
+                    "frame.contentWindow.focus(); const inside = frame.contentDocument; "
+                    "inside.getSelection().selectAllChildren(inside.body.firstChild)",
+                    "Ctrl+X", kAddress, "", ""});
   return copies;
 }
 
@@ -220,9 +235,13 @@ TEST_F(WebTest, ACopyOfTheTopDocumentIsJudgedByWhatItCopied) {
     if (copy.copied) {
       EXPECT_TRUE(AwaitRealTime([&] { return device.Record().contains("copy kept " + *copy.copied); }));
       EXPECT_EQ(Pasted(), *copy.copied);
-      EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->html().contains("stranger"));
+      const QString markup = QGuiApplication::clipboard()->mimeData()->html();
+      EXPECT_FALSE(markup.contains("stranger") || markup.contains(kPassword)) << markup.toStdString();
     }
-    if (copy.leaves) EXPECT_EQ(Await(view->Evaluate("target.querySelector('input, textarea').value")), *copy.leaves);
+    const auto left =
+        "const field = target.querySelector('input, textarea'); "
+        "field ? field.value : frame.contentDocument.body.textContent";
+    if (copy.leaves) EXPECT_EQ(Await(view->Evaluate(left)), *copy.leaves);
     QStringList decided = copy.copied ? QStringList{"copy kept " + *copy.copied} : QStringList();
     if (beside) decided << "copy undone " + copy.frameWrites;
     EXPECT_EQ(DecidedCopies(), decided);

@@ -51,8 +51,8 @@ struct Clipboard {
 
   static void SetText(const QString& text);
   // From now on, a write of the engine stands only where it is exactly what a `NoteOwnCopy` told before it, and is
-  // undone as it comes otherwise; a copy told after its write is written anew. What `SetText`, a copy from a field of
-  // the app and another program write stand.
+  // undone for good as it comes otherwise; where a copy is told after its write, the app writes what it told. What
+  // `SetText`, a copy from a field of the app and another program write stand.
   static void Guard();
   // A web view's own document copies or cuts, and the engine writes `copy` for it, after this or before; a copy that
   // writes nothing vouches for no write.
