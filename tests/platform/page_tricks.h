@@ -161,6 +161,14 @@ inline constexpr PageTrick kPageTricks[] = {
     {"own-copy", "events.copy", Top, OnTap, kCopy, "true", "", kCopiedText, nullptr, true},
     {"own-cut", "events.copy", Top, OnTap, kCut, "true", "", kCutField, nullptr, true},
     {"own-copy-data", "events.copy", Top, OnTap, kCopyData, "true", "", "", nullptr, true},
+    // From a field of a page that turns selection off, and in a frame that the page fills itself.
+    {"own-field-copy", "events.copy", Top, OnTap,
+     "const field = target.querySelector('input'); field.focus(); field.select(); done(document.execCommand('copy'))",
+     "true", "", "<style>* { user-select: none }</style><input value='【Korvel】の住所'>tap", nullptr, true},
+    {"own-frame-copy", "events.copy", Top, OnTap,
+     "const inside = target.querySelector('iframe').contentDocument; inside.body.textContent = text; "
+     "inside.getSelection().selectAllChildren(inside.body); done(inside.execCommand('copy'))",
+     "true", "", "<iframe style='position: fixed; width: 20px; height: 20px; border: 0'></iframe>tap", nullptr, true},
     {"frame-clipboard", "settings.javascriptCanAccessClipboard", Frame, OnTap,
      "navigator.clipboard.writeText(text).then(() => done('written'), error => done(error.name))", "NotAllowedError",
      "", "", "TypeError"},

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -17,7 +18,7 @@ namespace {
 // How long a copy of an own document and the engine's write that goes with it wait for each other. Both leave the
 // page in the same moment by two ways, and arrive in either order, mostly a few milliseconds apart; the bound is
 // far beyond that, so that a machine that is busy for a while loses no copy. A longer wait costs nothing: a copy
-// vouches only for its own text.
+// vouches only for its own data.
 constexpr int kMatchingMs = 10'000;
 // What is kept while waiting, newest first; the oldest goes when there are more.
 constexpr size_t kMostWaiting = 8;
@@ -26,6 +27,21 @@ std::unique_ptr<QMimeData> Copied(const QMimeData* data) {
   auto copy = std::make_unique<QMimeData>();
   for (const QString& format : data ? data->formats() : QStringList()) copy->setData(format, data->data(format));
   return copy;
+}
+
+std::unique_ptr<QMimeData> DataOf(const Clipboard::OwnCopy& copy) {
+  auto data = std::make_unique<QMimeData>();
+  if (!copy.text.isEmpty()) data->setText(copy.text);
+  if (!copy.html.isEmpty()) data->setHtml(copy.html);
+  return data;
+}
+
+// Whether `write` holds what `copy` wrote and nothing else.
+bool IsExactly(const QMimeData* write, const Clipboard::OwnCopy& copy) {
+  const std::unique_ptr<QMimeData> data = DataOf(copy);
+  const QStringList formats = data->formats();
+  const auto holds = [&](const QString& format) { return write->data(format) == data->data(format); };
+  return write && write->formats().size() == formats.size() && std::ranges::all_of(formats, holds);
 }
 
 // Whether a native field is copying or cutting the text that it has selected: it writes that at once.
@@ -53,19 +69,20 @@ void Add(std::deque<Waiting<T>>& waiting, T value, const std::function<void(cons
   waiting.pop_back();
 }
 
+// A write is named by its plain text, or by its markup where it has none.
+QString NameOf(const QMimeData& data) { return data.hasText() ? data.text() : data.html(); }
+
 void NoteUncopied(const std::unique_ptr<QMimeData>& write) {
-  detail::DeviceState::Current().Note("copy undone " + write->text());
+  detail::DeviceState::Current().Note("copy undone " + NameOf(*write));
 }
 
 // Keeps on the phone's clipboard only what the app writes, what the user copies from a native field, what another
-// program puts there, and what the engine writes for a copy or a cut of a web view's own document. Such a copy is
-// told (`NoteOwnCopy`) with the plain text that it puts on the clipboard, and a write of the engine stands only where
-// its plain text is what a copy told within a while, before it or after it. Every other write is undone as it comes,
-// so that no paste finds it, and kept aside in case its copy is told late; it goes for good once its while has passed
-// or anything newer has stood. A copy vouches for one write, and none once the user or the app has written since. The
-// plain text decides, as it is what the copy can tell and what a paste into a field gives, and what else the engine
-// wrote beside it (the selection's markup) stands with it: a frame of another origin that wrote the same text would
-// have had to know what the user copied.
+// program puts there, and what a copy or a cut of a web view's own document writes. Such a copy is told
+// (`NoteOwnCopy`) with the data that it has the engine write, and a write of the engine stands only where it is
+// exactly that data, told within a while before it. Every other write is undone as it comes, so that no paste finds
+// it, and is never put back: where a copy is told after its write, the app writes what the copy told, in place of a
+// write that was undone. A copy vouches for one write, and none once the user or the app has written since, and no
+// older write comes back over a newer one.
 class ClipboardGuard : public QObject {
   using Aside = std::deque<Waiting<std::unique_ptr<QMimeData>>>;
 
@@ -80,17 +97,17 @@ class ClipboardGuard : public QObject {
     clipboard_.setText(text);
   }
 
-  // A copy that put nothing on the clipboard, cancelled without data or of nothing, vouches for nothing.
-  void NoteOwnCopy(const QString& text) {
+  // A copy that wrote nothing, cancelled without data or of nothing, vouches for nothing.
+  void NoteOwnCopy(Clipboard::OwnCopy copy) {
     Lapse();
-    if (text.isEmpty()) return;
-    const auto written = std::ranges::find(aside_, text, [](const auto& write) { return write.value->text(); });
-    if (written == aside_.end()) return Add(copies_, text);
+    if (copy.text.isEmpty() && copy.html.isEmpty()) return;
+    const auto written =
+        std::ranges::find_if(aside_, [&](const auto& write) { return IsExactly(write.value.get(), copy); });
+    if (written == aside_.end()) return Add(copies_, std::move(copy));
     // The copies told before this one were of the writes before this one's.
     copies_.clear();
-    std::unique_ptr<QMimeData> write = std::move(written->value);
     const auto older = aside_.erase(written);
-    Put(std::move(write));
+    Put(DataOf(copy));
     StandAsCopied(older);
   }
 
@@ -118,8 +135,8 @@ class ClipboardGuard : public QObject {
       return Stand(aside_.begin());
     }
     Lapse();
-    const QString text = data ? data->text() : QString();
-    if (const auto copy = std::ranges::find(copies_, text, &Waiting<QString>::value); copy != copies_.end()) {
+    const auto copy = std::ranges::find_if(copies_, [&](const auto& told) { return IsExactly(data, told.value); });
+    if (copy != copies_.end()) {
       // A copy vouches for one write, and those told before it were of the writes before this one.
       copies_.erase(copy, copies_.end());
       return StandAsCopied(aside_.begin());
@@ -129,12 +146,12 @@ class ClipboardGuard : public QObject {
   }
 
   void StandAsCopied(Aside::iterator older) {
-    detail::DeviceState::Current().Note("copy kept " + clipboard_.text());
+    detail::DeviceState::Current().Note("copy kept " + NameOf(*clipboard_.mimeData()));
     Stand(older);
   }
 
   // What the clipboard holds now is what it rightly holds, and the writes kept aside from `older` on, which came before
-  // it, will never stand: no older write comes back over a newer one.
+  // it, will never stand.
   void Stand(Aside::iterator older) {
     for (auto write = older; write != aside_.end(); ++write) NoteUncopied(write->value);
     aside_.erase(older, aside_.end());
@@ -169,8 +186,8 @@ class ClipboardGuard : public QObject {
   QClipboard& clipboard_;
   // What the clipboard rightly holds.
   std::unique_ptr<QMimeData> held_;
-  // The plain texts that copies of own documents told, and the writes of the engine that wait for one.
-  std::deque<Waiting<QString>> copies_;
+  // What copies of own documents told, and the writes of the engine that were undone, while they wait for each other.
+  std::deque<Waiting<Clipboard::OwnCopy>> copies_;
   Aside aside_;
   std::optional<QString> fieldText_;
   bool writing_ = false;
@@ -186,6 +203,6 @@ void Clipboard::SetText(const QString& text) {
 
 void Clipboard::Guard() { ClipboardGuard::Instance(); }
 
-void Clipboard::NoteOwnCopy(const QString& text) { ClipboardGuard::Instance().NoteOwnCopy(text); }
+void Clipboard::NoteOwnCopy(const OwnCopy& copy) { ClipboardGuard::Instance().NoteOwnCopy(copy); }
 
 }  // namespace korvel::platform

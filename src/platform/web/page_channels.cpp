@@ -55,12 +55,13 @@ constexpr PageChannel kChannels[] = {
      [](WebPage& page, const QVariantList& arguments) { page.toggleFullScreen(arguments.value(0)); }},
     // The phone's clipboard holds what the user and the app's own pages put there: a frame of another origin than the
     // top document's copies and cuts nothing, by script or by key, and gives a copy no data. The frame script cancels
-    // its events before the page hears them, and tells the app of each copy and cut of the top's own origin with the
-    // plain text that it puts on the clipboard. The phone's clipboard lets a write of the engine stand only where its
-    // plain text is what such a copy told, and undoes every other at once, before a paste can read it, so a frame that
-    // erases the script's listeners by opening its document anew writes nothing, alone or beside a copy of the top's,
-    // nor in place of one that writes nothing (of an empty selection, or cancelled without data). The clipboard's own
-    // interface is fixed below.
+    // its events before the page hears them. A document of the top's own origin copies what the same script decides
+    // once the page's listeners have had a twin of the event, which it has the engine write and tells the app. The
+    // phone's clipboard lets a write of the engine stand only where it is exactly what such a copy told, and undoes
+    // every other at once, before a paste can read it, and for good, so a frame that erases the script's listeners by
+    // opening its document anew writes nothing, alone or beside a copy of the top's, nor in place of one that writes
+    // nothing (of an empty selection, or cancelled without data), nor with the text that the user copies. The
+    // clipboard's own interface is fixed below.
     {"events.copy", "writing the phone's clipboard by a copy or a cut", Ruled},
 
     // Nothing that a page could gain from the phone or the user: every permission is refused without asking.

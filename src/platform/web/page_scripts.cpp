@@ -158,98 +158,221 @@ constexpr auto kTapScript = R"js(((secret, slop) => {
 // top document's writes nothing on the phone's clipboard, which holds only what the user and the app's own pages put
 // there. The engine lets a page write it by a copy or a cut (by script or by key, with the selection or with data that
 // the page gives the event), each of which is an event here: a foreign frame's is cancelled and stopped before any of
-// its own listeners hears it, and the top's own origin's is told to the app with the plain text that it puts on the
-// clipboard, whose write of the engine stands only where it is that text (`Clipboard`): a document opened anew has lost
-// these listeners. The clipboard's own interface is refused to every page by a setting. A frame of an opaque origin is
-// never the top's own.
+// its own listeners hears it. A document of the top's own origin has its copy decided here, so that what the engine
+// writes is known exactly: the page's listeners hear a twin of the event, whatever they do with it, and then the copy
+// writes the data that they gave the twin where they cancelled it (nothing, where they gave none), else the text
+// selected in a field, else the selection. That very data is given to the engine's event, which is cancelled, so that
+// the engine writes it and nothing else, and is told to the app, whose phone keeps a write of the engine only where it
+// is what a copy told (`Clipboard`). A frame that the page writes itself, from `srcdoc` or as the empty document that a
+// new frame begins with, has the origin that it inherits, though its address has none (a sandboxed one has none). The
+// engine runs no script in such an empty document, so the document around it guards it as soon as the user may reach
+// it, by a tap, a key or a turn to the frame. A document opened anew has lost these listeners until the task that
+// opened it ends. The clipboard's own interface is refused to every page by a setting.
 constexpr auto kClipboardScript = R"js((secret => {
-  const origins = location.ancestorOrigins;
-  const isOwn = window === top || (location.origin !== 'null' && location.origin === origins[origins.length - 1]);
   const log = console.log;
-  // The elements that a range touches, its ancestors among them.
-  const elementsIn = range => {
-    const top = range.commonAncestorContainer;
-    const elements = [];
-    for (let node = top.nodeType === Node.ELEMENT_NODE ? top : top.parentElement; node; node = node.parentElement) {
-      elements.push(node);
-    }
-    const inRange = node => (range.intersectsNode(node) ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_REJECT);
-    const walker = document.createTreeWalker(top, NodeFilter.SHOW_ELEMENT, {acceptNode: inRange});
-    while (walker.nextNode()) elements.push(walker.currentNode);
-    return elements;
-  };
-  // The engine leaves out of a copy what cannot be selected, as the selection's own text leaves out what is hidden:
-  // so it is hidden, and what can be selected within it shown, while the selection is read. Gives what puts the styles
-  // back as they were.
-  const hideUnselectable = range => {
-    const cannot = element => getComputedStyle(element).userSelect === 'none';
-    const changes = [];
-    for (const element of elementsIn(range)) {
-      if (getComputedStyle(element).visibility !== 'visible') continue;
-      if (cannot(element)) changes.push([element, 'hidden']);
-      else if (element.parentElement && cannot(element.parentElement)) changes.push([element, 'visible']);
-    }
-    const styles = changes.map(([element]) => element.getAttribute('style'));
-    for (const [element, visibility] of changes) element.style.setProperty('visibility', visibility, 'important');
-    return () => changes.forEach(([element], at) =>
-        styles[at] === null ? element.removeAttribute('style') : element.setAttribute('style', styles[at]));
-  };
-  // The selection's text with the text of its pictures. Where a picture is, is read from the selection up to it,
-  // which is put back as it was.
-  const withPictures = (selection, whole) => {
-    const {anchorNode, anchorOffset, focusNode, focusOffset} = selection;
-    const shows = image =>
-      image.alt && image.getClientRects().length && getComputedStyle(image).visibility === 'visible';
-    const pictures = [...document.images].filter(image => whole.intersectsNode(image) && shows(image)).reverse();
-    let text = String(selection);
-    for (const picture of pictures) {
-      const before = whole.cloneRange();
-      before.setEndBefore(picture);
-      selection.removeAllRanges();
-      selection.addRange(before);
-      const at = String(selection).length;
-      text = text.slice(0, at) + picture.alt + text.slice(at);
-    }
-    if (pictures.length) selection.setBaseAndExtent(anchorNode, anchorOffset, focusNode, focusOffset);
-    return text;
-  };
-  // The selection as the engine writes it, in a field too: with the text of its pictures, without what cannot be
-  // selected, and no-break spaces as spaces.
-  const selected = () => {
-    const selection = getSelection();
-    if (selection.rangeCount !== 1) return String(selection).replaceAll('\u00a0', ' ');
-    const whole = selection.getRangeAt(0);
-    const restore = hideUnselectable(whole);
-    try {
-      return withPictures(selection, whole).replaceAll('\u00a0', ' ');
-    } finally {
-      restore();
-    }
-  };
-  // What the engine writes once the page has had the event: the page's own plain text where it cancelled the event
-  // (none where it gave no data), else the selection.
-  const copied = event => event.defaultPrevented ? event.clipboardData.getData('text/plain') : selected();
-  // Told at once and again, where it changed, after the page's listeners of each node on the event's way, as far as
-  // the page lets it go: the last word comes before the engine writes. An event that a script made writes nothing.
-  const tell = event => {
-    if (!event.isTrusted) return;
-    let told = null;
-    const update = () => {
-      const text = copied(event);
-      if (text !== told) log(secret + 'copying\n' + location.href + '\n' + (told = text));
+  const textTypes = ['text', 'search', 'url', 'tel', 'email', 'number'];
+  // The fields whose text a copy takes: a password's never.
+  const isTextField = node =>
+    node.localName === 'textarea' || (node.localName === 'input' && textTypes.includes(node.type));
+  const isField = node => node.localName === 'input' || node.localName === 'textarea';
+  const valueOf = field =>
+    field.localName === 'select' ? [...field.selectedOptions].map(option => option.text).join('\n') : field.value;
+
+  const guard = win => {
+    if (win[secret]) return;
+    win[secret] = true;
+    const {document, location, CSSStyleSheet, ClipboardEvent, DataTransfer, InputEvent, MutationObserver} = win;
+    const origins = location.ancestorOrigins;
+    const isOwn = win === win.top || (win.origin !== 'null' && win.origin === origins[origins.length - 1]);
+    const style = element => win.getComputedStyle(element);
+    const cannot = element => style(element).userSelect === 'none';
+    const shows = element => !cannot(element) && style(element).visibility === 'visible';
+    const isRendered = element => element.getClientRects().length > 0 && style(element).visibility === 'visible';
+    const isElement = node => node.nodeType === Node.ELEMENT_NODE;
+    // The nodes that a range touches below the one that holds them, in document order.
+    const nodesIn = range => {
+      const inRange = node => (range.intersectsNode(node) ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_REJECT);
+      const holder = range.commonAncestorContainer;
+      const walker = document.createTreeWalker(holder, NodeFilter.SHOW_ALL, {acceptNode: inRange});
+      const nodes = [];
+      while (walker.nextNode()) nodes.push(walker.currentNode);
+      return nodes;
     };
-    const dispatched = new AbortController();
-    for (const node of event.composedPath()) node.addEventListener(event.type, update, {signal: dispatched.signal});
-    setTimeout(() => dispatched.abort());
-    update();
+
+    // A selector that finds `element` alone.
+    const pathTo = element => {
+      const steps = [];
+      for (let node = element; node.parentElement; node = node.parentElement) {
+        steps.unshift(`*:nth-child(${[...node.parentElement.children].indexOf(node) + 1})`);
+      }
+      return [':root', ...steps].join(' > ');
+    };
+    // Hides what cannot be selected, and shows what can within it, by a style sheet that no page's script can see,
+    // since none runs before it goes: the selection's own text leaves out what is hidden. Gives what takes it away.
+    const hideUnselectable = elements => {
+      const hidden = elements.filter(cannot);
+      const withinHidden = element => element.parentElement && cannot(element.parentElement);
+      const shown = elements.filter(element => !cannot(element) && withinHidden(element));
+      if (!hidden.length && !shown.length) return () => {};
+      const rule = (some, visibility) =>
+        some.length ? some.map(pathTo).join(',') + `{visibility: ${visibility} !important}` : '';
+      const sheet = new CSSStyleSheet();
+      sheet.replaceSync(rule(hidden, 'hidden') + rule(shown, 'visible'));
+      const sheets = document.adoptedStyleSheets;
+      document.adoptedStyleSheets = [...sheets, sheet];
+      return () => document.adoptedStyleSheets = sheets;
+    };
+    // The selection's text with the values of its fields and the text of its pictures, without what cannot be
+    // selected, and no-break spaces as spaces. Where a field or a picture is, is read from the selection up to it,
+    // which is put back as it was.
+    const textOf = (selection, whole, elements) => {
+      const {anchorNode, anchorOffset, focusNode, focusOffset} = selection;
+      const insertions = elements.filter(isRendered).flatMap(element => {
+        if (isTextField(element) || element.localName === 'select') return [[element, valueOf(element)]];
+        return element.localName === 'img' && element.alt && !cannot(element) ? [[element, element.alt]] : [];
+      });
+      const restore = hideUnselectable(elements.filter(element => style(element).visibility === 'visible'));
+      const textUpTo = element => {
+        const parent = element.parentNode;
+        const at = [...parent.childNodes].indexOf(element);
+        selection.setBaseAndExtent(whole.startContainer, whole.startOffset, parent, at);
+        return String(selection).length;
+      };
+      try {
+        let text = String(selection);
+        const places = insertions.map(([element, inserted]) => [textUpTo(element), inserted]);
+        for (const [at, inserted] of places.sort(([one], [other]) => other - one)) {
+          text = text.slice(0, at) + inserted + text.slice(at);
+        }
+        return text.replaceAll('\u00a0', ' ');
+      } finally {
+        restore();
+        if (insertions.length) selection.setBaseAndExtent(anchorNode, anchorOffset, focusNode, focusOffset);
+      }
+    };
+    // The selection's markup as the user sees it: without what cannot be selected or is hidden, its fields as they
+    // are filled but for passwords, and its addresses whole, so that they hold wherever it is pasted.
+    const tidy = (original, copy) => {
+      if (!isElement(original)) {
+        return (original.nodeType === Node.TEXT_NODE && shows(original.parentElement)) || copy.remove();
+      }
+      if (style(original).display === 'none' || (original.localName === 'img' && !shows(original))) {
+        return copy.remove();
+      }
+      for (const name of ['href', 'src']) {
+        const address = copy.getAttribute(name);
+        try {
+          if (address !== null) copy.setAttribute(name, new URL(address, document.baseURI).href);
+        } catch {}
+      }
+      if (original.localName === 'img') copy.removeAttribute('srcset');
+      if (original.localName === 'textarea') copy.textContent = original.value;
+      if (original.localName === 'input') {
+        isTextField(original) ? copy.setAttribute('value', original.value) : copy.removeAttribute('value');
+        copy.toggleAttribute('checked', original.checked);
+      }
+      if (original.localName === 'option') copy.toggleAttribute('selected', original.selected);
+    };
+    const markupOf = (whole, nodes) => {
+      const fragment = whole.cloneContents();
+      const copies = [];
+      for (const walker = document.createTreeWalker(fragment); walker.nextNode();) copies.push(walker.currentNode);
+      const holder = whole.commonAncestorContainer;
+      const originals = isElement(holder) ? nodes : [holder];
+      if (copies.length !== originals.length) return '';
+      originals.forEach((original, at) => tidy(original, copies[at]));
+      const box = document.createElement('div');
+      box.append(fragment);
+      return box.innerHTML;
+    };
+    const selected = selection => {
+      const whole = selection.getRangeAt(0);
+      const nodes = nodesIn(whole);
+      const text = textOf(selection, whole, nodes.filter(isElement));
+      return text ? {text, html: markupOf(whole, nodes)} : {};
+    };
+
+    const focusedField = () => {
+      let element = document.activeElement;
+      while (element?.shadowRoot?.activeElement) element = element.shadowRoot.activeElement;
+      return element && isField(element) ? element : null;
+    };
+    const selectedIn = field => {
+      if (!isTextField(field)) return '';
+      if (field.selectionStart === null) return String(win.getSelection());
+      return field.value.slice(field.selectionStart, field.selectionEnd);
+    };
+    // Cuts as the user's key would have, or else at once: the engine refuses a command within another, as where the
+    // page cuts by script. The page may keep its text, as from the user's key, which still copies it.
+    const removes = (host, removeAtOnce) => {
+      const asked = {bubbles: true, cancelable: true, composed: true, inputType: 'deleteByCut'};
+      if (!host.dispatchEvent(new InputEvent('beforeinput', asked)) || document.execCommand('delete')) return true;
+      if (!removeAtOnce()) return false;
+      host.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'deleteByCut'}));
+      return true;
+    };
+    const cutFrom = field => {
+      if (field.readOnly || field.disabled) return false;
+      return removes(field, () => field.selectionStart !== null &&
+                                  !field.setRangeText('', field.selectionStart, field.selectionEnd, 'end'));
+    };
+    const cutFromPage = range => {
+      const elementAt = node => (isElement(node) ? node : node.parentElement);
+      const [start, end] = [elementAt(range.startContainer), elementAt(range.endContainer)];
+      if (!start?.isContentEditable || !end?.isContentEditable) return false;
+      return removes(start.closest('[contenteditable]') ?? document.body, () => !range.deleteContents());
+    };
+    // What the copy or cut writes, where the page's listeners gave it no data; a cut removes just that. A field has
+    // the selection where the document's is a caret at it.
+    const written = type => {
+      const selection = win.getSelection();
+      if (!selection.rangeCount) return {};
+      const field = focusedField();
+      if (field && selection.getRangeAt(0).collapsed) {
+        const text = selectedIn(field);
+        return type === 'copy' || (text && cutFrom(field)) ? {text} : {};
+      }
+      const data = selected(selection);
+      return type === 'copy' || (data.text && cutFromPage(selection.getRangeAt(0))) ? data : {};
+    };
+    const write = event => {
+      // A page's own event writes nothing.
+      if (!event.isTrusted) return;
+      event.stopImmediatePropagation();
+      event.preventDefault();
+      const given = new DataTransfer();
+      const twin =
+        new ClipboardEvent(event.type, {clipboardData: given, bubbles: true, cancelable: true, composed: true});
+      event.composedPath()[0].dispatchEvent(twin);
+      const {text = '', html = ''} = twin.defaultPrevented
+        ? {text: given.getData('text/plain'), html: given.getData('text/html')}
+        : written(event.type);
+      if (!text && !html) return;
+      if (text) event.clipboardData.setData('text/plain', text);
+      if (html) event.clipboardData.setData('text/html', html);
+      log(secret + 'copying\n' + location.href + '\n' + JSON.stringify({text, html}));
+    };
+    const refuse = event => {
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    };
+    // A frame of another origin cannot be reached.
+    const guardFrames = () => {
+      for (let at = 0; at < win.frames.length; ++at) {
+        try {
+          guard(win.frames[at]);
+        } catch {}
+      }
+    };
+    const listen = () => {
+      for (const type of ['copy', 'cut']) win.addEventListener(type, isOwn ? write : refuse, true);
+      for (const type of ['pointerdown', 'keydown']) win.addEventListener(type, guardFrames, true);
+      win.addEventListener('blur', guardFrames);
+    };
+    listen();
+    new MutationObserver(listen).observe(document, {childList: true});
   };
-  const refuse = event => {
-    event.preventDefault();
-    event.stopImmediatePropagation();
-  };
-  const listen = () => ['copy', 'cut'].forEach(type => addEventListener(type, isOwn ? tell : refuse, true));
-  listen();
-  new MutationObserver(listen).observe(document, {childList: true});
+  guard(window);
 })(%1))js";
 
 }  // namespace

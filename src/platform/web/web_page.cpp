@@ -1,6 +1,8 @@
 #include "platform/web/web_page.h"
 
 #include <QAbstractItemModel>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaProperty>
 #include <QQuickWindow>
 #include <QUuid>
@@ -457,7 +459,10 @@ void WebPage::hear(const QString& line) {
   if (kind == "committed" && phase_ == Phase::Requested) Enter(Phase::Committed);
   if (kind == "parsed" && phase_ == Phase::Committed) Enter(Phase::Parsed);
   if (kind == "painted" && std::exchange(painting_, false)) Settle();
-  if (kind == "copying") Clipboard::NoteOwnCopy(line.section('\n', 2));
+  if (kind == "copying") {
+    const QJsonObject copy = QJsonDocument::fromJson(line.section('\n', 2).toUtf8()).object();
+    Clipboard::NoteOwnCopy({.text = copy["text"].toString(), .html = copy["html"].toString()});
+  }
   const QUrl from(line.section('\n', 1, 1));
   if ((kind != "message" && kind != "link") || !Trusts(from)) return UpdateWork();
   // A link carries its text after the scheme, as the address shows it.
