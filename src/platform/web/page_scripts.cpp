@@ -178,9 +178,11 @@ constexpr auto kClipboardScript = R"js((secret => {
   const valueOf = field =>
     field.localName === 'select' ? [...field.selectedOptions].map(option => option.text).join('\n') : field.value;
 
+  // Marks a window that is guarded already, as a frame's own script or the document around it may guard it first.
+  const guarded = secret + 'copies';
   const guard = win => {
-    if (win[secret]) return;
-    win[secret] = true;
+    if (win[guarded]) return;
+    win[guarded] = true;
     const {document, location, CSSStyleSheet, ClipboardEvent, DataTransfer, InputEvent, MutationObserver} = win;
     const origins = location.ancestorOrigins;
     const isOwn = win === win.top || (win.origin !== 'null' && win.origin === origins[origins.length - 1]);
