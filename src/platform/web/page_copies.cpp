@@ -38,7 +38,8 @@ constexpr auto kCopyScript = R"js((secret => {
     const origins = location.ancestorOrigins;
     const isOwn = win === win.top || (win.origin !== 'null' && win.origin === origins[origins.length - 1]);
     const style = element => win.getComputedStyle(element);
-    const cannot = element => style(element).userSelect === 'none';
+    // What the user edits can be selected, whatever the page around it says.
+    const cannot = element => !element.isContentEditable && style(element).userSelect === 'none';
     const shows = element => !cannot(element) && style(element).visibility === 'visible';
     const isRendered = element => element.getClientRects().length > 0 && style(element).visibility === 'visible';
     const isElement = node => node.nodeType === Node.ELEMENT_NODE;
