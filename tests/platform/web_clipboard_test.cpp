@@ -53,20 +53,24 @@ struct Copy {
   std::optional<QString> copied;
   // What a frame of another site beside the page writes, with its own markup, as the user turns to the page.
   QString frameWrites = {};
-  // What the page's field, or else its frame, holds after a cut.
+  // What the page's field or editor, or else its frame, holds after a cut.
   std::optional<QString> leaves = {};
 };
 
-// Pages that turn selection off around a field, as many sites do, and keep the field's own; and such fields.
+// Pages that turn selection off around a field, as many sites do, and keep the field's own; and such fields, an editor
+// of formatted text among them.
 const QString kUnselectable[] = {
     "<style>body { user-select: none }</style>%1", "<style>* { user-select: none }</style>%1",
     "<label style='user-select: none'>招待コード %1</label>", "<div style='user-select: none'>%1</div>"};
-const QString kFields[] = {QString("<input value='%1'>").arg(kCode), QString("<textarea>%1</textarea>").arg(kCode)};
-constexpr auto kSelectField = "const field = target.querySelector('input, textarea'); field.focus(); field.select()";
+const QString kFields[] = {QString("<input value='%1'>").arg(kCode), QString("<textarea>%1</textarea>").arg(kCode),
+                           "<div contenteditable><b>K7Q2</b>-【Korvel】</div>"};
+constexpr auto kField = "const field = target.querySelector('input, textarea, [contenteditable]'); field.focus(); ";
+const QString kSelectField =
+    QString(kField) + "field.select ? field.select() : getSelection().selectAllChildren(field)";
 // The user's draft, of which the first word is cut.
-constexpr auto kSelectWord =
-    "const field = target.querySelector('input, textarea'); field.focus(); "
-    "field.setSelectionRange(0, 4)";
+const QString kSelectWord = QString(kField) +
+                            "field.setSelectionRange ? field.setSelectionRange(0, 4) : "
+                            "getSelection().setBaseAndExtent(field, 0, field, 1)";
 
 std::vector<Copy> Copies() {
   std::vector<Copy> copies = {
@@ -239,8 +243,8 @@ TEST_F(WebTest, ACopyOfTheTopDocumentIsJudgedByWhatItCopied) {
       EXPECT_FALSE(markup.contains("stranger") || markup.contains(kPassword)) << markup.toStdString();
     }
     const auto left =
-        "const field = target.querySelector('input, textarea'); "
-        "field ? field.value : frame.contentDocument.body.textContent";
+        "const field = target.querySelector('input, textarea, [contenteditable]'); "
+        "field ? field.value ?? field.textContent : frame.contentDocument.body.textContent";
     if (copy.leaves) EXPECT_EQ(Await(view->Evaluate(left)), *copy.leaves);
     QStringList decided = copy.copied ? QStringList{"copy kept " + *copy.copied} : QStringList();
     if (beside) decided << "copy undone " + copy.frameWrites;
