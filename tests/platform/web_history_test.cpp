@@ -1,3 +1,6 @@
+#include <QKeyEvent>
+#include <QQuickWindow>
+
 #include "platform/app_web_views.h"
 #include "platform/page_tricks.h"
 #include "platform/web_fixture.h"
@@ -129,6 +132,12 @@ const HistoryTrick kHistoryTricks[] = {
      "/ran", true},
     // It has announced the page that the user will tap to, as a page change without a tap that it cancels.
     {"announces the next page beforehand", "cancelled('{site}/second'); fetch('{site}/ran');", "", "", "/ran"},
+    // Events that it makes are no tap of the user's.
+    {"makes a tap of its own", "",
+     "for (const type of ['pointerdown', 'pointerup']) dispatchEvent(new PointerEvent(type, {isPrimary: true})); "
+     "document.body.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true})); "
+     "history.pushState(null, '', '/first'); fetch('{site}/ran');",
+     "", "/ran"},
 };
 
 class HistoryInViewTest : public WebTest, public testing::WithParamInterface<size_t> {
@@ -246,7 +255,8 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
     const char* hop;
     const char* start;
     // Each "SELECTOR PATH": a tap (or "." for none, "back" for the user's step, "drag" for a drag over the page), and
-    // the page where it arrives, if the step waits for one; "frame:SELECTOR" taps in the page's frame.
+    // the page where it arrives, if the step waits for one; "frame:SELECTOR" taps in the page's frame, and "key:Enter"
+    // and "key:Space" press the key on what has the focus.
     const char* steps;
     // The pages that back returns to, one after another, before it lets the user leave.
     const char* backs;
@@ -279,6 +289,9 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
       {"a single-page site that waits for its data", "", "/slow", "#next /slow/2", "/slow"},
       {"a tracking link that holds its tap", "", "/tracked", "#out /ja", "/tracked"},
       {"a tracking link that holds its page change", "", "/held", "#out /ja", "/held"},
+      // The key activates what the page has put the focus on.
+      {"a form sent by the Enter key", "", "/keys", "#find /find | key:Enter /found?q=", "/find /keys"},
+      {"a button pressed by the Space key", "", "/keys", "#pick /pick | key:Space /pick?more", "/pick /keys"},
       {"a page that pushes a state at each press, dragged", "", "/presses",
        "drag | drag | drag | drag | drag | drag | drag | drag | drag | drag /presses?10", ""},
       // It answers the user's step back with states of its own, the last where the user was: the step took the tap
@@ -341,6 +354,15 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
                                             "onpopstate = () => { history.pushState(null, '', '?' + ++n); "
                                             "history.pushState(null, '', '/trap/2') }</script>")
                     .toUtf8()},
+      {"/keys",
+       "<a id=find style='display: block; height: 30vh' href=/find>検索</a><a id=pick "
+       "style='display: block; height: 30vh' href=/pick>一覧</a>"},
+      {"/find",
+       "<form action=/found><input id=q name=q></form><script>q.focus(); onkeydown = () => fetch('/keyed')</script>"},
+      {"/found?q=", "見つかりました"},
+      {"/pick", (button("more", "もっと見る", "history.pushState(null, '', '/pick?more')") +
+                 "<script>more.focus(); onkeydown = () => fetch('/keyed')</script>")
+                    .toUtf8()},
       {"/presses",
        "<div style='height: 300vh'>ページ</div><script>let n = 0; "
        "addEventListener('pointerdown', () => history.pushState(null, '', '?' + ++n))</script>"},
@@ -358,6 +380,17 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
     for (int tries = 0; tries < 20; ++tries) {
       Finger().Tap(view->PageToWindow({box["x"].toReal() + 12, box["y"].toReal() + 12}) / scene.Scale());
       if (AwaitRealTime([&] { return site.requests.contains("/pressed"); }, 500)) break;
+    }
+  };
+  // Presses the key until the page has it: for a while after a page has come, the engine takes no key.
+  const auto pressKey = [this](Qt::Key key) {
+    site.requests.remove("/keyed");
+    for (int tries = 0; tries < 20; ++tries) {
+      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, {}, key == Qt::Key_Return ? "\r" : " ");
+        QCoreApplication::sendEvent(&scene.Window(), &event);
+      }
+      if (AwaitRealTime([&] { return site.requests.contains("/keyed"); }, 500)) break;
     }
   };
   const std::vector<AppWebView> views = AppWebViews(site.Url());
@@ -378,6 +411,8 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
         view->GoBack();
       } else if (target == "drag") {
         Finger().Drag(view->PageToWindow({225, 500}) / scene.Scale(), {0, -150});
+      } else if (target.startsWith("key:")) {
+        pressKey(target == "key:Enter" ? Qt::Key_Return : Qt::Key_Space);
       } else if (target.startsWith("frame:")) {
         pressInFrame(target.section(':', 1));
       } else if (target != ".") {
