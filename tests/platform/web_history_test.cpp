@@ -244,8 +244,9 @@ TEST_F(WebTest, ATapMakesOneStepAtMost) {
 // site's views that the user's taps pushed (also where the site keeps its place in its present state first, or its
 // frame has moved on by itself), a page that sends the browser on by script or by a refresh, once it has loaded or
 // while it loads, a page's own button that steps forward, and a jump within the page; a link or a button in a frame of
-// the site's own pages that opens a page in the whole view, and a view or a page that comes long after the tap, where
-// the site waits for its data or a tracking link holds the page change. The page that sent the browser on is passed
+// the site's own pages that opens a page in the whole view, a view or a page that comes long after the tap, where
+// the site waits for its data or a tracking link holds the page change, a tab or a page that the site shows as the
+// finger goes down, and a form or a button that a key activates. The page that sent the browser on is passed
 // over, and so are the entries that the site's frame made and those that a page pushes as the user only drags; back
 // closes the browser once nothing of the user's is left.
 TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
@@ -262,6 +263,8 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
     const char* backs;
     // What the page asks its site for once its frame has moved on by itself, before the user's first step.
     const char* ran = "";
+    // A page that the site answers only once the finger has lifted from the page before, as on a slow connection.
+    const char* held = "";
   };
   const Case cases[] = {
       {"a single-page site", "", "/spa", "#next /spa/2 | #next /spa/3", "/spa/2 /spa"},
@@ -289,6 +292,9 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
       {"a single-page site that waits for its data", "", "/slow", "#next /slow/2", "/slow"},
       {"a tracking link that holds its tap", "", "/tracked", "#out /ja", "/tracked"},
       {"a tracking link that holds its page change", "", "/held", "#out /ja", "/held"},
+      // It answers the press as the finger goes down.
+      {"a tab that the site shows as the finger goes down", "", "/tabs", "#tab /tabs/2", "/tabs"},
+      {"a page that the site opens as the finger goes down", "", "/menu", "#go /ja", "/menu", "", "/ja"},
       // The key activates what the page has put the focus on.
       {"a form sent by the Enter key", "", "/keys", "#find /find | key:Enter /found?q=", "/find /keys"},
       {"a button pressed by the Space key", "", "/keys", "#pick /pick | key:Space /pick?more", "/pick /keys"},
@@ -354,6 +360,12 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
                                             "onpopstate = () => { history.pushState(null, '', '?' + ++n); "
                                             "history.pushState(null, '', '/trap/2') }</script>")
                     .toUtf8()},
+      {"/tabs",
+       "<p id=tab style='height: 30vh'>タブ 2</p><script>tab.onmousedown = () => history.pushState(null, '', "
+       "'/tabs/2')</script>"},
+      {"/menu",
+       "<p id=go style='height: 30vh'>記事</p><script>go.onmousedown = () => location.assign('/ja'); "
+       "onpointerup = () => fetch('/lifted')</script>"},
       {"/keys",
        "<a id=find style='display: block; height: 30vh' href=/find>検索</a><a id=pick "
        "style='display: block; height: 30vh' href=/pick>一覧</a>"},
@@ -399,6 +411,7 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
     SCOPED_TRACE(each.name);
     site.pages["/home"] =
         QString("<a id=lang style='display: block; height: 30vh' href=%1>日本語</a>").arg(each.hop).toUtf8();
+    if (*each.held) site.held[each.held] = nullptr;
     Open(browser->options);
     view->LoadUrl(site.Url(each.start));
     Events();
@@ -417,6 +430,12 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
         pressInFrame(target.section(':', 1));
       } else if (target != ".") {
         Press(target);
+      }
+      if (*each.held) {
+        // Frames would wait for the page on its way.
+        for (int waited = 0; waited < 10'000 && !site.requests.contains("/lifted"); waited += 20) Pause(20);
+        ASSERT_TRUE(site.requests.contains("/lifted"));
+        site.Release(each.held);
       }
       const QString arrival = site.Url(path);
       if (!path.isEmpty()) {

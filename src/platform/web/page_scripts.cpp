@@ -119,10 +119,11 @@ constexpr auto kFingerScript = R"js((slop => {
 
 // Runs in every frame, apart from the page's own scripts, which cannot reach it, and tells the app of each tap of the
 // user in the top document or in a frame of its origin: a press that ends where it began, within a finger's slop (a
-// drag is none), or a key that activates what has the focus (Enter, Space) and types nothing into it. A frame tells the
-// top document's own copy of this script, which only a document of the top's origin can reach, so that the app hears
-// it in order with all that the top document tells. Such a frame tells of each entry that it adds too, which the tap
-// before it has made, and which is no step. An event that a script made is no tap.
+// drag is none), or a key that activates what has the focus (Enter, Space) and types nothing into it. A press is told
+// as it begins too, since a page may answer it before it ends. A frame tells the top document's own copy of this
+// script, which only a document of the top's origin can reach, so that the app hears it in order with all that the
+// top document tells. Such a frame tells of each entry that it adds too, which the tap before it has made, and which is
+// no step. An event that a script made is no tap.
 constexpr auto kTapScript = R"js(((secret, slop) => {
   const log = console.log;
   if (window === top) {
@@ -136,15 +137,22 @@ constexpr auto kTapScript = R"js(((secret, slop) => {
   const on = (target, type, handler) =>
     target?.addEventListener(type, event => event.isTrusted && handler(event), true);
   let press = null;
-  on(window, 'pointerdown', event => press = event.isPrimary && event.button === 0 ? event : null);
-  on(window, 'pointermove', event => {
-    if (press && Math.hypot(event.clientX - press.clientX, event.clientY - press.clientY) > slop) press = null;
-  });
-  on(window, 'pointercancel', () => press = null);
-  on(window, 'pointerup', () => {
-    if (press) tell('tapped');
+  // A press ends as a tap or as none.
+  const end = kind => {
+    if (press) tell(kind);
     press = null;
+  };
+  on(window, 'pointerdown', event => {
+    end('dragged');
+    if (!event.isPrimary || event.button !== 0) return;
+    press = event;
+    tell('pressed');
   });
+  on(window, 'pointermove', event => {
+    if (press && Math.hypot(event.clientX - press.clientX, event.clientY - press.clientY) > slop) end('dragged');
+  });
+  on(window, 'pointercancel', () => end('dragged'));
+  on(window, 'pointerup', () => end('tapped'));
   const activated = ['button', 'checkbox', 'color', 'file', 'image', 'radio', 'reset', 'submit'];
   const typesInto = (node, key) => node.isContentEditable || node instanceof HTMLTextAreaElement ||
     (key === ' ' && node instanceof HTMLInputElement && !activated.includes(node.type));
