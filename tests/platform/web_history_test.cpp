@@ -288,6 +288,11 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
        "/framing /first"},
       // The frame's entry had the tap, and the state that the page pushes once the frame has its page has none.
       {"a frame's link within the frame", "", "/first", "#framing /framing | frame:#inside /framing?shown", "/first"},
+      // The page makes the frame's document itself, of the page's own origin.
+      {"a link in a frame that the page writes", "", "/first", "#written /written | frame:#whole /landing",
+       "/written /first"},
+      {"a link in a frame that the page's markup holds", "", "/first", "#srcdoc /srcdoc | frame:#whole /landing",
+       "/srcdoc /first"},
       // Each waits 6 s, when the engine's own sign of a tap has long lapsed.
       {"a single-page site that waits for its data", "", "/slow", "#next /slow/2", "/slow"},
       {"a tracking link that holds its tap", "", "/tracked", "#out /ja", "/tracked"},
@@ -308,6 +313,13 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
     return QString("<button id=%1 style='display: block; width: 100%; height: 30vh' onclick=\"%3\">%2</button>")
         .arg(id, text, does);
   };
+  // A frame that fills the page, and a page of the site's own for it.
+  const QString frame = "<iframe style='display: block; border: 0; width: 100%; height: 95vh' %1></iframe>";
+  const QString inner =
+      "<script>addEventListener('pointerdown', () => fetch('/pressed'))</script><a id=whole "
+      "target=_top style='display: block; height: 30vh' href=/landing>ページへ</a>" +
+      button("send", "ページへ", "top.location = '/landing'") +
+      "<a id=inside style='display: block; height: 30vh' href=/inner/2>枠の中で</a>";
   site.pages = {
       {"/spa", (button("next", "つぎへ") + "<script>let view = 1; next.onclick = () => setTimeout(() => "
                                            "history.pushState(null, '', '/spa/' + ++view), 50)</script>")
@@ -334,15 +346,19 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
               "<div style='height: 300vh'></div><p id=end>おわり</p>")
                  .toUtf8()},
       {"/b", "b"},
-      {"/first", "<a id=framing style='display: block; height: 30vh' href=/framing>枠のあるページ</a>"},
+      {"/first",
+       "<a id=framing style='display: block; height: 30vh' href=/framing>枠のあるページ</a><a id=written "
+       "style='display: block; height: 30vh' href=/written>書かれた枠</a><a id=srcdoc style='display: block; "
+       "height: 30vh' href=/srcdoc>埋め込まれた枠</a>"},
       {"/framing",
-       "<iframe style='display: block; border: 0; width: 100%; height: 95vh' src=/inner></iframe>"
-       "<script>onmessage = () => history.pushState(null, '', '?shown')</script>"},
-      {"/inner", ("<script>addEventListener('pointerdown', () => fetch('/pressed'))</script><a id=whole target=_top "
-                  "style='display: block; height: 30vh' href=/landing>ページへ</a>" +
-                  button("send", "ページへ", "top.location = '/landing'") +
-                  "<a id=inside style='display: block; height: 30vh' href=/inner/2>枠の中で</a>")
-                     .toUtf8()},
+       frame.arg("src=/inner").toUtf8() + "<script>onmessage = () => history.pushState(null, '', '?shown')</script>"},
+      {"/inner", inner.toUtf8()},
+      {"/written", (frame.arg("") + "<script>const written = frames[0].document; written.open(); written.write(`" +
+                    QString(inner).replace("</", "<\\/") + "`); written.close()</script>")
+                       .toUtf8()},
+      {"/srcdoc", (frame.arg("") + "<script>document.querySelector('iframe').srcdoc = `" +
+                   QString(inner).replace("</", "<\\/") + "`</script>")
+                      .toUtf8()},
       {"/inner/2", "<script>parent.postMessage('', '*')</script>"},
       {"/landing", "landing"},
       {"/slow", (button("next", "つぎへ") + "<script>next.onclick = () => setTimeout(() => "
