@@ -27,14 +27,16 @@ struct EngineList {
 
 struct Case {
   const char* name;
-  // Steps, each "WHAT ARGUMENT": "press" is the user's tap, whatever it lands on. "app /a" and "tap /a" are a page that
-  // the app loaded or the user tapped to, and "leave /a" such a page still on its way; "send /a" one that a page sent
-  // the browser on to, which is the user's only where a tap is left, and "hop /a" one that it sent on to while it
-  // loaded, which takes the entry's place. "push /a" is a state that the page pushes (a "#" jump too), "tap-push /a"
-  // one that the user's tap pushes, and "replace /a" a state in the present one's place, each told by the page and then
-  // listed; "frame /a" an entry that the engine lists with the next change, and that nobody told, and "own-frame /a"
-  // one that a frame of the top's origin told as it made it. "back" and "forward" are the user's steps, "step N" one
-  // that the engine takes of its own or on the page's asking, and "commit" the next document begun.
+  // Steps, each "WHAT ARGUMENT": "press" is the user's tap, whatever it lands on, and "down" a finger that goes down,
+  // which then lifts where it went down ("up") or moves away ("drag"). "app /a" and "tap /a" are a page that the app
+  // loaded or the user tapped to, and "leave /a" such a page still on its way; "send /a" one that a page sent the
+  // browser on to, which is the user's only where a tap is left, "going /a" such a page still on its way, which then
+  // comes ("come /a"), and "hop /a" one that it sent on to while it loaded, which takes the entry's place. "push /a" is
+  // a state that the page pushes (a "#" jump too), "tap-push /a" one that the user's tap pushes, and "replace /a" a
+  // state in the present one's place, each told by the page and then listed; "frame /a" an entry that the engine lists
+  // with the next change, and that nobody told, and "own-frame /a" one that a frame of the top's origin told as it made
+  // it. "back" and "forward" are the user's steps, "step N" one that the engine takes of its own or on the page's
+  // asking, and "commit" the next document begun.
   const char* steps;
   // The pages that the user's presses of back reach, one after another until none is left, and then those of forward.
   const char* backs;
@@ -88,6 +90,18 @@ const Case kCases[] = {
     {"states pushed on the user's step back after a tap",
      "app /a | tap /b | tap-push /b?1 | press | back | push /b?2 | push /b", "/a", "/b"},
     {"a tap left in a document that is gone", "app /a | tap /b | press | commit | push /b?1", "/a", "/b?1"},
+    // What the page makes first while the finger is down is the tap's where the finger lifts where it went down, and
+    // the page's where it moves away or where the next document comes first, and so can no longer tell.
+    {"a tab shown as the finger goes down", "app /a | tap /b | down | push /b?tab | up", "/b /a", "/b /b?tab"},
+    {"states pushed while the finger is down", "app /a | tap /b | down | push /b?1 | push /b?2 | up", "/b /a",
+     "/b /b?2"},
+    {"states pushed at each press of a drag", "app /a | tap /b | down | push /b?1 | drag | down | push /b?2 | drag",
+     "/a", "/b?2"},
+    {"a page sent on as the finger goes down", "app /a | tap /b | down | going /c | up | come /c", "/b /a", "/b /c"},
+    {"a page that comes before the finger lifts", "app /a | tap /b | down | going /c | come /c | up", "/a", "/c"},
+    // A tap before the press is the first state's, and the press the next one's.
+    {"states pushed as the finger goes down after a tap", "app /a | tap /b | press | down | push /b?1 | push /b?2 | up",
+     "/b?1 /b /a", "/b /b?1 /b?2"},
 };
 
 // Steps as the user's presses do, and names the pages that they reach.
@@ -110,12 +124,15 @@ TEST(PageHistoryTest, StepsOnlyToThePagesThatTheUserReached) {
       const QString what = step.section(' ', 0, 0);
       const QString argument = step.section(' ', 1);
       const QUrl url(kSite + argument);
-      if (what == "press" || what.startsWith("tap")) history.Tapped();
+      if (what == "down") history.Pressed();
+      if (what == "press" || what == "up" || what.startsWith("tap")) history.Tapped();
+      if (what == "drag") history.Dragged();
       if (what == "leave") history.Expect(url, true);
-      if (QStringList{"app", "tap", "send", "hop"}.contains(what)) {
-        // As the view does, a page change that the page announced takes a tap that is left; one on the way keeps the
-        // standing of the page that it takes over.
-        history.Expect(url, what == "app" || (what != "hop" && history.TakeTap()));
+      // As the view does, a page change that the page announced takes a tap that is left; one on the way keeps the
+      // standing of the page that it takes over.
+      if (what == "app" || what == "hop") history.Expect(url, what == "app");
+      if (QStringList{"tap", "send", "going"}.contains(what)) history.ExpectFromPage(url);
+      if (QStringList{"app", "tap", "send", "hop", "come"}.contains(what)) {
         what == "hop" ? engine.Replace(url) : engine.Add(url);
         history.Follow(engine.list);
         history.Committed();

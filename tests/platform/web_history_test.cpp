@@ -244,8 +244,9 @@ TEST_F(WebTest, ATapMakesOneStepAtMost) {
 // site's views that the user's taps pushed (also where the site keeps its place in its present state first, or its
 // frame has moved on by itself), a page that sends the browser on by script or by a refresh, once it has loaded or
 // while it loads, a page's own button that steps forward, and a jump within the page; a link or a button in a frame of
-// the site's own pages that opens a page in the whole view, and a view or a page that comes long after the tap, where
-// the site waits for its data or a tracking link holds the page change. The page that sent the browser on is passed
+// the site's own pages that opens a page in the whole view, a view or a page that comes long after the tap, where
+// the site waits for its data or a tracking link holds the page change, a tab or a page that the site shows as the
+// finger goes down, and a form or a button that a key activates. The page that sent the browser on is passed
 // over, and so are the entries that the site's frame made and those that a page pushes as the user only drags; back
 // closes the browser once nothing of the user's is left.
 TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
@@ -262,6 +263,8 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
     const char* backs;
     // What the page asks its site for once its frame has moved on by itself, before the user's first step.
     const char* ran = "";
+    // A page that the site answers only once the finger has lifted from the page before, as on a slow connection.
+    const char* held = "";
   };
   const Case cases[] = {
       {"a single-page site", "", "/spa", "#next /spa/2 | #next /spa/3", "/spa/2 /spa"},
@@ -285,10 +288,18 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
        "/framing /first"},
       // The frame's entry had the tap, and the state that the page pushes once the frame has its page has none.
       {"a frame's link within the frame", "", "/first", "#framing /framing | frame:#inside /framing?shown", "/first"},
+      // The page makes the frame's document itself, of the page's own origin.
+      {"a link in a frame that the page writes", "", "/first", "#written /written | frame:#whole /landing",
+       "/written /first"},
+      {"a link in a frame that the page's markup holds", "", "/first", "#srcdoc /srcdoc | frame:#whole /landing",
+       "/srcdoc /first"},
       // Each waits 6 s, when the engine's own sign of a tap has long lapsed.
       {"a single-page site that waits for its data", "", "/slow", "#next /slow/2", "/slow"},
       {"a tracking link that holds its tap", "", "/tracked", "#out /ja", "/tracked"},
       {"a tracking link that holds its page change", "", "/held", "#out /ja", "/held"},
+      // It answers the press as the finger goes down.
+      {"a tab that the site shows as the finger goes down", "", "/tabs", "#tab /tabs/2", "/tabs"},
+      {"a page that the site opens as the finger goes down", "", "/menu", "#go /ja", "/menu", "", "/ja"},
       // The key activates what the page has put the focus on.
       {"a form sent by the Enter key", "", "/keys", "#find /find | key:Enter /found?q=", "/find /keys"},
       {"a button pressed by the Space key", "", "/keys", "#pick /pick | key:Space /pick?more", "/pick /keys"},
@@ -302,6 +313,13 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
     return QString("<button id=%1 style='display: block; width: 100%; height: 30vh' onclick=\"%3\">%2</button>")
         .arg(id, text, does);
   };
+  // A frame that fills the page, and a page of the site's own for it.
+  const QString frame = "<iframe style='display: block; border: 0; width: 100%; height: 95vh' %1></iframe>";
+  const QString inner =
+      "<script>addEventListener('pointerdown', () => fetch('/pressed'))</script><a id=whole "
+      "target=_top style='display: block; height: 30vh' href=/landing>ページへ</a>" +
+      button("send", "ページへ", "top.location = '/landing'") +
+      "<a id=inside style='display: block; height: 30vh' href=/inner/2>枠の中で</a>";
   site.pages = {
       {"/spa", (button("next", "つぎへ") + "<script>let view = 1; next.onclick = () => setTimeout(() => "
                                            "history.pushState(null, '', '/spa/' + ++view), 50)</script>")
@@ -328,15 +346,19 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
               "<div style='height: 300vh'></div><p id=end>おわり</p>")
                  .toUtf8()},
       {"/b", "b"},
-      {"/first", "<a id=framing style='display: block; height: 30vh' href=/framing>枠のあるページ</a>"},
+      {"/first",
+       "<a id=framing style='display: block; height: 30vh' href=/framing>枠のあるページ</a><a id=written "
+       "style='display: block; height: 30vh' href=/written>書かれた枠</a><a id=srcdoc style='display: block; "
+       "height: 30vh' href=/srcdoc>埋め込まれた枠</a>"},
       {"/framing",
-       "<iframe style='display: block; border: 0; width: 100%; height: 95vh' src=/inner></iframe>"
-       "<script>onmessage = () => history.pushState(null, '', '?shown')</script>"},
-      {"/inner", ("<script>addEventListener('pointerdown', () => fetch('/pressed'))</script><a id=whole target=_top "
-                  "style='display: block; height: 30vh' href=/landing>ページへ</a>" +
-                  button("send", "ページへ", "top.location = '/landing'") +
-                  "<a id=inside style='display: block; height: 30vh' href=/inner/2>枠の中で</a>")
-                     .toUtf8()},
+       frame.arg("src=/inner").toUtf8() + "<script>onmessage = () => history.pushState(null, '', '?shown')</script>"},
+      {"/inner", inner.toUtf8()},
+      {"/written", (frame.arg("") + "<script>const written = frames[0].document; written.open(); written.write(`" +
+                    QString(inner).replace("</", "<\\/") + "`); written.close()</script>")
+                       .toUtf8()},
+      {"/srcdoc", (frame.arg("") + "<script>document.querySelector('iframe').srcdoc = `" +
+                   QString(inner).replace("</", "<\\/") + "`</script>")
+                      .toUtf8()},
       {"/inner/2", "<script>parent.postMessage('', '*')</script>"},
       {"/landing", "landing"},
       {"/slow", (button("next", "つぎへ") + "<script>next.onclick = () => setTimeout(() => "
@@ -354,6 +376,12 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
                                             "onpopstate = () => { history.pushState(null, '', '?' + ++n); "
                                             "history.pushState(null, '', '/trap/2') }</script>")
                     .toUtf8()},
+      {"/tabs",
+       "<p id=tab style='height: 30vh'>タブ 2</p><script>tab.onmousedown = () => history.pushState(null, '', "
+       "'/tabs/2')</script>"},
+      {"/menu",
+       "<p id=go style='height: 30vh'>記事</p><script>go.onmousedown = () => location.assign('/ja'); "
+       "onpointerup = () => fetch('/lifted')</script>"},
       {"/keys",
        "<a id=find style='display: block; height: 30vh' href=/find>検索</a><a id=pick "
        "style='display: block; height: 30vh' href=/pick>一覧</a>"},
@@ -399,6 +427,7 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
     SCOPED_TRACE(each.name);
     site.pages["/home"] =
         QString("<a id=lang style='display: block; height: 30vh' href=%1>日本語</a>").arg(each.hop).toUtf8();
+    if (*each.held) site.held[each.held] = nullptr;
     Open(browser->options);
     view->LoadUrl(site.Url(each.start));
     Events();
@@ -417,6 +446,12 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
         pressInFrame(target.section(':', 1));
       } else if (target != ".") {
         Press(target);
+      }
+      if (*each.held) {
+        // Frames would wait for the page on its way.
+        for (int waited = 0; waited < 10'000 && !site.requests.contains("/lifted"); waited += 20) Pause(20);
+        ASSERT_TRUE(site.requests.contains("/lifted"));
+        site.Release(each.held);
       }
       const QString arrival = site.Url(path);
       if (!path.isEmpty()) {

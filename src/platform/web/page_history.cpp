@@ -19,6 +19,24 @@ bool PageHistory::Fits(const Record& record, const List& now) {
          std::ranges::equal(record.entries, now.urls, IsSame, &Entry::url, std::identity());
 }
 
+PageHistory::Credit PageHistory::Take() {
+  if (std::exchange(isTapped_, false)) return Credit::User;
+  if (press_ != Press::On) return Credit::None;
+  press_ = Press::Taken;
+  return Credit::Press;
+}
+
+void PageHistory::EndPress(bool isTap) {
+  const Credit credit = isTap ? Credit::User : Credit::None;
+  for (std::optional<Change>* change : {&told_, &expected_}) {
+    if (*change && (*change)->credit == Credit::Press) (*change)->credit = credit;
+  }
+  for (Entry& entry : record_.entries) {
+    if (std::exchange(entry.awaitsPress, false)) entry.isPassedOver = !isTap;
+  }
+  press_ = Press::None;
+}
+
 PageHistory::Record PageHistory::Made(Record record, const Change& change, bool adds) {
   if (record.present < 0) return adds ? Record{{{change.url}}, 0} : record;
   if (!adds) {
@@ -27,7 +45,8 @@ PageHistory::Record PageHistory::Made(Record record, const Change& change, bool 
     return record;
   }
   // The entry left is passed over where its page added the next one without the user's tap.
-  record.entries[record.present].isPassedOver = !change.byUser;
+  record.entries[record.present].isPassedOver = change.credit != Credit::User;
+  record.entries[record.present].awaitsPress = change.credit == Credit::Press;
   record.entries.resize(record.present + 1);
   record.entries.push_back({change.url});
   if (record.entries.size() > kMostEntries) record.entries.erase(record.entries.begin());
@@ -47,7 +66,7 @@ std::optional<PageHistory::Record> PageHistory::Untold(const List& now) const {
       continue;
     Record added{{earlier.begin(), earlier.end()}, now.present};
     // What a frame added costs the user no press, and nor does the entry that it left.
-    if (keeps > 0) added.entries.back().isPassedOver = true;
+    if (keeps > 0) added.entries.back() = Entry{added.entries.back().url, true};
     for (int at = keeps; at < size; ++at) added.entries.push_back({now.urls[at], at != now.present});
     return added;
   }

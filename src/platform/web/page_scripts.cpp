@@ -119,40 +119,84 @@ constexpr auto kFingerScript = R"js((slop => {
 
 // Runs in every frame, apart from the page's own scripts, which cannot reach it, and tells the app of each tap of the
 // user in the top document or in a frame of its origin: a press that ends where it began, within a finger's slop (a
-// drag is none), or a key that activates what has the focus (Enter, Space) and types nothing into it. A frame tells the
-// top document's own copy of this script, which only a document of the top's origin can reach, so that the app hears
-// it in order with all that the top document tells. Such a frame tells of each entry that it adds too, which the tap
-// before it has made, and which is no step. An event that a script made is no tap.
+// drag is none), or a key that activates what has the focus (Enter, Space) and types nothing into it. A press is told
+// as it begins too, since a page may answer it before it ends. A frame tells the top document's own copy of this
+// script, which only a document of the top's origin can reach, so that the app hears it in order with all that the
+// top document tells. Such a frame tells of each entry that it adds too, which the tap before it has made, and which is
+// no step. An event that a script made is no tap. A frame that the page writes itself (about:blank) runs no copy of
+// this script, and the document around it hears it instead, from its first load on; a document opened anew has lost
+// the listeners, and has them again.
 constexpr auto kTapScript = R"js(((secret, slop) => {
   const log = console.log;
   if (window === top) {
     Object.defineProperty(window, secret, {value: kind => log(secret + kind + '\n' + location.href + '\n')});
   }
+  // Marks each window that a copy of this script runs in.
+  const mark = secret + 'taps';
+  Object.defineProperty(window, mark, {value: true});
   const tell = kind => {
     try {
       top[secret](kind);
     } catch {}
   };
-  const on = (target, type, handler) =>
-    target?.addEventListener(type, event => event.isTrusted && handler(event), true);
-  let press = null;
-  on(window, 'pointerdown', event => press = event.isPrimary && event.button === 0 ? event : null);
-  on(window, 'pointermove', event => {
-    if (press && Math.hypot(event.clientX - press.clientX, event.clientY - press.clientY) > slop) press = null;
-  });
-  on(window, 'pointercancel', () => press = null);
-  on(window, 'pointerup', () => {
-    if (press) tell('tapped');
-    press = null;
-  });
   const activated = ['button', 'checkbox', 'color', 'file', 'image', 'radio', 'reset', 'submit'];
-  const typesInto = (node, key) => node.isContentEditable || node instanceof HTMLTextAreaElement ||
-    (key === ' ' && node instanceof HTMLInputElement && !activated.includes(node.type));
-  on(window, 'keydown', event => {
-    const {key, isComposing} = event;
-    if ((key === 'Enter' || key === ' ') && !isComposing && !typesInto(event.composedPath()[0], key)) tell('tapped');
-  });
-  if (window !== top) on(window.navigation, 'navigate', event => event.navigationType === 'push' && tell('framed'));
+  const typesInto = (node, key) => node.isContentEditable || node.localName === 'textarea' ||
+    (key === ' ' && node.localName === 'input' && !activated.includes(node.type));
+  // The listeners that hear `view`, this document's window or that of a frame of its origin that runs no copy of this
+  // script, each with what it listens on: made once, so that adding them again adds nothing.
+  const listenersOf = view => {
+    // A frame that runs a copy of its own by now, that copy hears.
+    const heard = handler => event =>
+      event.isTrusted && (view === window || !Object.hasOwn(view, mark)) && handler(event);
+    let press = null;
+    // A press ends as a tap or as none.
+    const end = kind => {
+      if (press) tell(kind);
+      press = null;
+    };
+    const onWindow = [
+      ['pointerdown', event => {
+        end('dragged');
+        if (!event.isPrimary || event.button !== 0) return;
+        press = event;
+        tell('pressed');
+      }],
+      ['pointermove', event => {
+        if (press && Math.hypot(event.clientX - press.clientX, event.clientY - press.clientY) > slop) end('dragged');
+      }],
+      ['pointercancel', () => end('dragged')],
+      ['pointerup', () => end('tapped')],
+      ['keydown', event => {
+        const {key, isComposing} = event;
+        const activates = (key === 'Enter' || key === ' ') && !isComposing;
+        if (activates && !typesInto(event.composedPath()[0], key)) tell('tapped');
+      }],
+    ];
+    const listeners = onWindow.map(([type, handler]) => [() => view, type, heard(handler)]);
+    if (view !== top) {
+      const navigated = event => event.navigationType === 'push' && tell('framed');
+      listeners.push([() => view.navigation, 'navigate', heard(navigated)]);
+    }
+    // A frame that runs no copy of this script is heard as it loads.
+    listeners.push([() => view.document, 'load', event => {
+      try {
+        const frame = event.target.contentWindow;
+        if (frame && !Object.hasOwn(frame, mark) && frame.document) hear(frame);
+      } catch {}
+    }]);
+    return listeners;
+  };
+  const listeners = new WeakMap();
+  // The documents that are heard again once they are opened anew.
+  const observed = new WeakSet();
+  const hear = view => {
+    if (!listeners.has(view)) listeners.set(view, listenersOf(view));
+    for (const [target, type, listener] of listeners.get(view)) target()?.addEventListener(type, listener, true);
+    if (observed.has(view.document)) return;
+    observed.add(view.document);
+    new MutationObserver(() => hear(view)).observe(view.document, {childList: true});
+  };
+  hear(window);
 })(%1, %2))js";
 
 }  // namespace

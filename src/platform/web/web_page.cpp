@@ -345,10 +345,14 @@ void WebPage::decide(QObject* request) {
     answer(true);
     targetIsApps_ = startedByApp;
     // The top document's own page change is the user's where it is the first to follow a tap, however late it comes:
-    // one that the page announced and cancelled took none, as the engine never asked for it.
-    targetIsUsers_ = isRedirect ? targetIsUsers_ : isTyped ? loadIsUsers_ : !startedByApp && history_.TakeTap();
-    // A step makes no entry.
-    if (!isStep) history_.Expect(url, targetIsUsers_);
+    // one that the page announced and cancelled took none, as the engine never asked for it. A step makes no entry.
+    if (isRedirect) {
+      history_.Redirect(url);
+    } else if (isTyped) {
+      history_.Expect(url, loadIsUsers_);
+    } else if (!isStep) {
+      history_.ExpectFromPage(url);
+    }
     BeginLoad(url);
   } else {
     answer(false);
@@ -437,7 +441,9 @@ void WebPage::hear(const QString& line) {
     askedStep_.reset();
     history_.Committed();
   }
+  if (kind == "pressed") history_.Pressed();
   if (kind == "tapped") history_.Tapped();
+  if (kind == "dragged") history_.Dragged();
   // What a frame of the top's origin adds takes the tap, and is no step.
   if (kind == "framed") history_.TakeTap();
   // A step that the user did not tap for is not taken, or a page could step the user back to where the user had just

@@ -126,8 +126,6 @@ class WebPage : public Node {
   PageHistory history_;
   QString headerOrigin_;
   bool targetIsApps_ = false;
-  // Whether the app loaded the page on its way or the user tapped to it, and so whether it is a step of the history.
-  bool targetIsUsers_ = false;
   bool loadIsUsers_ = false;
   std::map<QString, QByteArray> htmlByHost_;
   // What the view has been told so far.

@@ -42,13 +42,15 @@ const Feature kGuide([] {
 
 // Sites that move on by themselves, as sites out there do: a single-page site that shows its next view in place, and
 // pages that send the browser on to a site's home by script, by a refresh, and while they still load. And sites whose
-// own pages answer the user in other ways: in frames of the site's own, long after the tap, or at every press and key.
+// own pages answer the user in other ways: in frames of the site's own, long after the tap, at every press and key, or
+// as the finger goes down.
 std::string Sites() {
   std::string body = R"html(<div class="list"><a id="views" href="/web/sites/views">画面を切り替えるサイト</a>
 <a id="script" href="/web/sites/script">言語を選ぶページ</a><a id="refresh" href="/web/sites/refresh">移動のお知らせ</a>
 <a id="at-once" href="/web/sites/at-once">すぐに移動するページ</a><a id="framed" href="/web/sites/framed">枠のあるページ</a>
 <a id="slow" href="/web/sites/slow">ゆっくり表示するサイト</a><a id="presses" href="/web/sites/presses">押すたびに記録するページ</a>
-<a id="search" href="/web/sites/search">サイト内検索</a><a id="jump" href="#end">いちばん下へ</a></div>
+<a id="search" href="/web/sites/search">サイト内検索</a><a id="tabs" href="/web/sites/tabs">タブで切り替えるページ</a>
+<a id="jump" href="#end">いちばん下へ</a></div>
 <p><button id="forward" onclick="history.forward()">進む</button></p>)html";
   for (int paragraph = 21; paragraph <= 26; ++paragraph) body += Fill("<p>{}</p>", Paragraph(paragraph));
   return body + "<p id=\"end\">ここまでお読みいただき、ありがとうございました。</p>";
@@ -66,12 +68,20 @@ addEventListener('popstate', () => show(history.state?.view ?? 1));
 
 // Three boxes of the site's own pages: a pick-up whose link opens the site's home in the whole view, a banner whose
 // button sends the whole view to the feature, and a gallery whose link turns its page within the box, which the page
-// around it then shows in its address.
+// around it then shows in its address. And a notice that the page writes into a box itself, whose link opens the
+// feature in the whole view.
 constexpr auto kFramed =
     R"(<style>iframe{display:block;width:100%;height:110px;margin:14px 0;border:0;border-radius:12px}</style>
 <p>この囲みは、どれも同じサイトのページです。</p>
 <iframe id="pickup" src="/web/sites/framed/pickup"></iframe><iframe id="banner" src="/web/sites/framed/banner"></iframe>
-<iframe id="gallery" src="/web/sites/framed/gallery"></iframe><p id="shown" class="card" hidden></p><script>
+<iframe id="gallery" src="/web/sites/framed/gallery"></iframe><p id="shown" class="card" hidden></p>
+<iframe id="notice"></iframe><script>
+const notice = document.getElementById('notice').contentDocument;
+notice.open();
+notice.write(`<body style="margin:0;font:15px sans-serif"><a href="/web/sites/article" target="_top"
+  style="display:flex;align-items:center;justify-content:center;height:100vh;background:#fff4d6;color:#333">
+  お知らせ：今月の特集を公開しました</a></body>`);
+notice.close();
 addEventListener('message', event => {
   if (event.origin !== location.origin) return;
   history.pushState(null, '', '?gallery=' + event.data);
@@ -109,6 +119,20 @@ document.getElementById('tracked').onclick = event => {
   const {href} = event.currentTarget;
   setTimeout(() => location.assign(href), 6000);
 };
+</script>)";
+
+// Tabs that switch as the finger goes down on them, and keep the tab in the address.
+constexpr auto kTabs = R"(<p><button id="tab1">あらすじ</button> <button id="tab2">登場人物</button></p>
+<p id="panel" class="card">あらすじのページです。</p><script>
+const panels = {1: 'あらすじのページです。', 2: '登場人物のページです。'};
+const show = tab => document.getElementById('panel').textContent = panels[tab];
+for (const tab of [1, 2]) {
+  document.getElementById('tab' + tab).onmousedown = () => {
+    history.pushState({tab}, '', '?tab=' + tab);
+    show(tab);
+  };
+}
+addEventListener('popstate', () => show(history.state?.tab ?? 1));
 </script>)";
 
 constexpr auto kPresses =
@@ -165,6 +189,7 @@ const Feature kSites([] {
   Page("/web/sites/slow", "ゆっくり表示するサイト", kSlow);
   Page("/web/sites/presses", "押すたびに記録するページ", kPresses + Fill("<p>{}</p>", Paragraph(28)));
   Page("/web/sites/search", "サイト内検索", kSearch);
+  Page("/web/sites/tabs", "タブで切り替えるページ", kTabs);
 });
 
 // The note site, whose footer button carries a red mark until the user has been there.
