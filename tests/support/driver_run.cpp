@@ -15,9 +15,11 @@ constexpr int kPatienceMs = 200'000;
 
 }  // namespace
 
-DriverRun RunDriver(const QStringList& arguments, const QString& steps, const QProcessEnvironment& environment) {
+DriverRun RunDriver(const QStringList& arguments, const QString& steps, const QProcessEnvironment& environment,
+                    const QString& folder) {
   QProcess driver;
   driver.setProcessEnvironment(environment);
+  driver.setWorkingDirectory(folder);
   // A group of its own, so that a driver that hangs goes with the app and the server that it started.
   driver.setChildProcessModifier([] { ::setpgid(0, 0); });
   driver.start(drive::ProgramFolder() + "/korvel-drive", arguments);

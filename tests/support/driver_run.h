@@ -15,9 +15,11 @@ struct DriverRun {
   QByteArray screenshot;
 };
 
-// Runs korvel-drive with `arguments` and `steps` on its input. Throws where it does not end by itself within a test's
-// time, or is ended by a signal, so that no check of its outcome can pass then.
+// Runs korvel-drive with `arguments` and `steps` on its input, in `folder` (unset: where the test runs). Throws where
+// it does not end by itself within a test's time, or is ended by a signal, so that no check of its outcome can pass
+// then.
 DriverRun RunDriver(const QStringList& arguments, const QString& steps,
-                    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+                    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                    const QString& folder = {});
 
 }  // namespace korvel

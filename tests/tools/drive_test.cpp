@@ -16,8 +16,9 @@ struct Outcome {
 };
 
 Outcome Drive(const QString& script, const QStringList& options = {},
-              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-  const DriverRun run = RunDriver(options, script, environment);
+              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+              const QString& folder = {}) {
+  const DriverRun run = RunDriver(options, script, environment, folder);
   return {run.status, run.errors.split('\n'), run.output, run.screenshot};
 }
 
@@ -84,11 +85,13 @@ TEST(DriveTest, ASweepSpoilsOneRequestAndDemandsRecovery) {
   EXPECT_THAT(spoiled.output.toStdString(), testing::Not(testing::HasSubstr("home.steps")));
 }
 
-// What a run makes lies in a temporary folder of its own and goes with it, a screenshot by a relative name too, so that
-// two users' runs on one machine meet nowhere. A failure's screenshot is kept for whoever reads of it, under a name
-// that no other run holds.
+// What a run makes lies in a temporary folder of its own and goes with it, so that two users' runs on one machine meet
+// nowhere; a screenshot lies where the script puts it, by a relative name where the user runs the driver, and in the
+// run's own folder by `$run`. A failure's screenshot is kept for whoever reads of it, under a name that no other run
+// holds.
 TEST(DriveTest, ARunLeavesNothingBehind) {
   const QTemporaryDir temporary;
+  const QTemporaryDir whereRun;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("TMPDIR", temporary.path());
   // As for a journey that CTest runs where the user has no session folder.
@@ -96,12 +99,22 @@ TEST(DriveTest, ARunLeavesNothingBehind) {
   const auto left = [&] {
     return QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   };
+  const auto isPicture = [](const QString& path) {
+    QFile picture(path);
+    return picture.open(QIODevice::ReadOnly) && picture.read(4) == "\x89PNG";
+  };
 
   const Outcome shown =
-      Drive("open HomeArticleWebDetailsDialogView\nshot seen.png\nshot within/seen.png", {}, environment);
+      Drive("open HomeArticleWebDetailsDialogView\nshot seen.png\nshot within/seen.png\nshot $run/own.png\nshot " +
+                whereRun.filePath("given.png"),
+            {}, environment, whereRun.path());
   EXPECT_EQ(shown.status, 0) << shown.errorLines.join('\n').toStdString();
   EXPECT_EQ(left(), QStringList());
-  EXPECT_FALSE(QFile::exists("seen.png") || QFile::exists("within"));
+  const QStringList here = {"given.png", "seen.png", "within"};
+  EXPECT_EQ(QDir(whereRun.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), here);
+  for (const char* name : {"seen.png", "within/seen.png", "given.png"}) {
+    EXPECT_TRUE(isPicture(whereRun.filePath(name))) << name;
+  }
 
   const Outcome failed = Drive("open CommonDialogView\ngone CommonDialogView", {}, environment);
   EXPECT_EQ(failed.status, 1);

@@ -84,8 +84,8 @@ bool RunSteps(Session& session, const Channel& driver, Line& line, bool tolerant
 }
 
 // Exits without unloading the web engine, which would only take time.
-[[noreturn]] void RunApp(const ApplicationOptions& options, const StandIn& server, const Channel& driver,
-                         const QString& runFolder, bool verbose, bool tolerant) {
+[[noreturn]] void RunApp(const ApplicationOptions& options, const StandIn& server, const Channel& driver, bool verbose,
+                         bool tolerant) {
   LogWatch log(verbose, tolerant);
   // The app's own notes are watched for credentials too.
   QLoggingCategory::setFilterRules("korvel.*.info=true");
@@ -101,7 +101,7 @@ bool RunSteps(Session& session, const Channel& driver, Line& line, bool tolerant
   Line line{"korvel-drive", "starting the app"};
   try {
     {
-      Session session(options, server, log, runFolder);
+      Session session(options, server, log);
       if (!RunSteps(session, driver, line, tolerant)) Exit(kFailureWasPrinted);
       line.text = "closing the app";
     }
@@ -130,7 +130,7 @@ AppProcess::AppProcess(const ApplicationOptions& options, const StandIn& server,
         qputenv("XDG_RUNTIME_DIR", scratchDir.toUtf8());
         qputenv("XDG_DATA_HOME", scratchDir.toUtf8());
         qputenv("QML_DISK_CACHE_PATH", (ProgramFolder() + "/../qml-cache").toUtf8());
-        RunApp(options, server, ends_.second, scratchDir, verbose, tolerant);
+        RunApp(options, server, ends_.second, verbose, tolerant);
       }),
       deviceClock_(options.clock) {
   ends_.second.Close();

@@ -125,7 +125,7 @@ class Run {
 
   std::optional<Line> NextLine() {
     auto line = script_.Next();
-    if (line) line->text.replace("$server", server_.Url());
+    if (line) line->text.replace("$server", server_.Url()).replace("$run", scratch_.path());
     return line;
   }
 

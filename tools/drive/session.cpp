@@ -44,8 +44,8 @@ std::pair<const StepKind&, Words> Recognize(const Words& words) {
   throw BadStep(related.isEmpty() ? "there is no such step" : "usage: " + related.join(" | "));
 }
 
-Session::Session(const ApplicationOptions& options, const StandIn& server, LogWatch& log, const QString& runFolder)
-    : server(server), log(log), application_(options), finger([this] { frames.Step(); }), runFolder_(runFolder) {}
+Session::Session(const ApplicationOptions& options, const StandIn& server, LogWatch& log)
+    : server(server), log(log), application_(options), finger([this] { frames.Step(); }) {}
 
 void Session::Run(const Words& words) {
   const bool hurries = words.Raw(0) == "nowait";
@@ -85,7 +85,8 @@ void Session::WaitFor(const std::function<QString()>& problem) {
 }
 
 void Session::SaveScreenshot(const QString& given) {
-  const QString path = QDir(runFolder_).filePath(given);
+  // A relative path lies where the user runs the driver.
+  const QString path = QFileInfo(given).absoluteFilePath();
   LayoutNow(&WholeWindow());
   QDir().mkpath(QFileInfo(path).path());
   // The software renderer leaves seams between the pieces of an upright rounded rectangle, but draws a turned one

@@ -12,8 +12,7 @@ namespace korvel::drive {
 // One run of the app under the driver, and all that its steps work with.
 class Session {
  public:
-  // `runFolder` is the run's own temporary folder, which goes with it.
-  Session(const ApplicationOptions& options, const StandIn& server, LogWatch& log, const QString& runFolder);
+  Session(const ApplicationOptions& options, const StandIn& server, LogWatch& log);
 
   // Throws `BadStep` when the step is badly written, and another `Error` when it fails.
   void Run(const Words& words);
@@ -22,7 +21,7 @@ class Session {
   bool IsHurried() const { return hurried_; }
   // Lets the server's clock catch up, and throws for what has been logged.
   void Review();
-  // A relative `path` lies in the run's own folder, so that a script's pictures meet no other run's.
+  // A relative `path` lies where the user runs the driver; a script gives `$run/NAME` for the run's own folder.
   void SaveScreenshot(const QString& path);
 
   // Steps frames until `problem` gives an empty text; throws its last text when patience runs out.
@@ -39,7 +38,6 @@ class Session {
   Finger finger;
 
  private:
-  QString runFolder_;
   bool launched_ = false;
   bool hurried_ = false;
   int secondsToldToServer_ = 0;

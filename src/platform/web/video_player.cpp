@@ -54,16 +54,32 @@ class VideoPlayer::Playback : public QObject {
 
   Owner Span() const { return lifetime_; }
 
-  void ExpectFrame() {
+  // A frame is awaited as work: after a seek, and when playing starts again from the start, one of the moment `atMs`,
+  // since frames of the moment left may still come first.
+  void ExpectFrame(std::optional<qint64> atMs = std::nullopt) {
     if (player.error() != QMediaPlayer::NoError) return;
+    awaitedUs_ = atMs ? std::optional(*atMs * 1000) : std::nullopt;
     work_ = FrameClock::Instance().BeginWork();
     patience_.start(kPatienceMs);
   }
 
  private:
+  // How far from the moment awaited the frame shown for it may begin: a little before, or where it plays on, a while
+  // after.
+  static constexpr qint64 kEarlierUs = 100'000;
+  static constexpr qint64 kLaterUs = 1'000'000;
+
+  bool IsAwaited(const QVideoFrame& frame) const {
+    const qint64 at = frame.startTime();
+    // A frame of unknown time is taken as the one awaited.
+    return !awaitedUs_ || at < 0 || (*awaitedUs_ - kEarlierUs <= at && at <= *awaitedUs_ + kLaterUs);
+  }
+
   void TakeFrame(const QVideoFrame& frame) {
     if (!frame.isValid()) return;
     latest_ = frame;
+    if (!IsAwaited(frame)) return;
+    awaitedUs_.reset();
     work_.Release();
   }
 
@@ -99,6 +115,7 @@ class VideoPlayer::Playback : public QObject {
 
  private:
   QVideoFrame latest_;
+  std::optional<qint64> awaitedUs_;
   ScopeGuard work_;
   QTimer patience_;
   Lifetime lifetime_;
@@ -121,8 +138,8 @@ void VideoPlayer::SetUrl(const QString& url) {
 
 void VideoPlayer::Play() {
   if (!playback_ || IsPlaying()) return;
-  playback_->ended = false;
-  playback_->ExpectFrame();
+  const bool fromStart = std::exchange(playback_->ended, false) || playback_->player.position() == 0;
+  playback_->ExpectFrame(fromStart ? std::optional<qint64>(0) : std::nullopt);
   playback_->player.play();
 }
 
@@ -167,7 +184,7 @@ void VideoPlayer::Seek(double seconds) {
   if (wasIgnored && !playback_->player.source().isLocalFile()) {
     SeekInCopy(seconds);
   } else {
-    playback_->ExpectFrame();
+    playback_->ExpectFrame(position);
   }
 }
 
