@@ -1,11 +1,8 @@
 #include <QClipboard>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "platform/device/device_sheet.h"
 #include "platform/device/location.h"
@@ -139,110 +136,20 @@ TEST_F(DeviceTest, SheetsGiveTheUsersAnswer) {
   EXPECT_FALSE(SheetIsUp());
 }
 
-// The phone's clipboard keeps what the app writes and what the user copies from a field at once. A write of the engine
-// (made here as the engine makes it, by this process) stands only where it is exactly what a copy of a web view's own
-// document told, its plain text and its markup; every other write is undone as it comes, so that no paste finds it,
-// and never comes back: where the copy is told after its write (a second after, too), the app writes what it told. So
-// a frame of another origin that writes beside a document's copy, or when its copy writes nothing, or with the text
-// that the user copies under markup of its own, writes nothing, in any order.
-TEST_F(DeviceTest, ClipboardKeepsOnlyTheWritesThatItCanTellWhoseTheyAre) {
-  Device desktop({.isolated = false});
+// An isolated phone writes nothing of the app's on the clipboard, and notes what the app writes and what comes onto the
+// clipboard alike: a copy by its plain text, or by its markup where it has none.
+TEST_F(DeviceTest, AnIsolatedClipboardNotesWhatComesOntoIt) {
   QClipboard& clipboard = *QGuiApplication::clipboard();
-  Clipboard::Guard();
-  const auto wait = [](int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-  };
-  const auto decisions = [&] {
-    return desktop.Record().filter(QRegularExpression("^copy (kept|undone) ")).join(", ").toStdString();
-  };
-  // Data is "TEXT" or "TEXT|MARKUP". "copy DATA" is a document's copy told with what it had the engine write, "copy"
-  // one that wrote nothing (cancelled without data, or of nothing), "field TEXT" the user's copy from a native field,
-  // "later" longer than a page's copy takes; any other DATA the engine writes. The clipboard holds `held` at once,
-  // and the guard has decided so, once the app writes again.
-  const auto dataOf = [](const QString& data) {
-    auto* mime = new QMimeData;
-    if (const QString text = data.section('|', 0, 0); !text.isEmpty()) mime->setText(text);
-    if (const QString html = data.section('|', 1); !html.isEmpty()) mime->setHtml(html);
-    return mime;
-  };
-  const auto held = [&] {
-    const QMimeData& data = *clipboard.mimeData();
-    return data.text() + (data.hasHtml() ? '|' + data.html() : QString());
-  };
-  const struct {
-    std::vector<QString> steps;
-    QString held;
-    std::string decided;
-  } cases[] = {
-      {{"copy own", "own"}, "own", "copy kept own"},
-      {{"own", "copy own"}, "own", "copy kept own"},
-      {{"own", "later", "copy own"}, "own", "copy kept own"},
-      {{"copy own|<b>own</b>", "own|<b>own</b>"}, "own|<b>own</b>", "copy kept own"},
-      {{"own|<b>own</b>", "copy own|<b>own</b>"}, "own|<b>own</b>", "copy kept own"},
-      {{"|<b>own</b>", "copy |<b>own</b>"}, "|<b>own</b>", "copy kept <b>own</b>"},
-      {{"copy own", "own", "copy again", "again"}, "again", "copy kept own, copy kept again"},
-      {{"copy own", "copy again", "own", "again"}, "again", "copy kept own, copy kept again"},
-      {{"own", "again", "copy own", "copy again"}, "again", "copy kept own, copy kept again"},
-      {{"frame"}, "app", "copy undone frame"},
-      {{"copy", "frame", "later"}, "app", "copy undone frame"},
-      {{"frame", "copy"}, "app", "copy undone frame"},
-      {{"copy own", "frame"}, "app", "copy undone frame"},
-      {{"copy own", "frame", "own"}, "own", "copy kept own, copy undone frame"},
-      {{"frame", "copy own", "own", "later"}, "own", "copy kept own, copy undone frame"},
-      {{"copy own", "own", "frame"}, "own", "copy kept own, copy undone frame"},
-      {{"own", "frame", "copy own"}, "own", "copy kept own, copy undone frame"},
-      {{"frame", "own", "copy own"}, "own", "copy kept own, copy undone frame"},
-      // The user's text under a frame's markup, in every order, is not what the copy wrote.
-      {{"own|<i>frame</i>", "copy own", "own"}, "own", "copy kept own, copy undone own"},
-      {{"copy own", "own|<i>frame</i>", "own"}, "own", "copy kept own, copy undone own"},
-      {{"own|<i>frame</i>", "own", "copy own"}, "own", "copy kept own, copy undone own"},
-      {{"own", "own|<i>frame</i>", "copy own"}, "own", "copy kept own, copy undone own"},
-      {{"own|<i>frame</i>", "later", "copy own"}, "app", "copy undone own"},
-      {{"copy own|<b>own</b>", "own"}, "app", "copy undone own"},
-      // A copy vouches for one write, and whatever stands after a write ends its wait.
-      {{"copy own", "own", "own"}, "own", "copy kept own, copy undone own"},
-      {{"copy own", "own", "field mine", "own"}, "mine", "copy kept own, copy undone own"},
-      {{"copy own", "field mine", "own"}, "mine", "copy undone own"},
-      {{"own", "field mine", "copy own"}, "mine", "copy undone own"},
-  };
-  for (const auto& [steps, kept, decided] : cases) {
-    SCOPED_TRACE(QStringList(steps.begin(), steps.end()).join(", ").toStdString());
-    Clipboard::SetText("app");
-    ASSERT_EQ(clipboard.text(), "app");
-    desktop.ClearRecord();
-    for (const QString& step : steps) {
-      if (step == "later") {
-        wait(1'000);
-      } else if (step.startsWith("copy")) {
-        const QString data = step.section(' ', 1);
-        Clipboard::NoteOwnCopy({.text = data.section(QChar(124), 0, 0), .html = data.section(QChar(124), 1)});
-      } else if (step.startsWith("field")) {
-        CopyFromField(step.section(' ', 1));
-      } else {
-        clipboard.setMimeData(dataOf(step));
-      }
-    }
-    EXPECT_EQ(held(), kept);
-    Clipboard::SetText("app");
-    EXPECT_EQ(decisions(), decided);
-  }
-
-  // What the user copies from a field meanwhile stands, and stays: a write that waited for its copy is older.
-  clipboard.setText("own");
+  device.ClearRecord();
+  clipboard.setText("before");
+  Clipboard::SetText("app");
+  EXPECT_EQ(clipboard.text(), "before");
   CopyFromField("field");
-  Clipboard::NoteOwnCopy({.text = "own"});
-  EXPECT_EQ(clipboard.text(), "field");
-
-  // A copy from a field that has nothing selected writes nothing, and vouches for no later write that has no text.
-  CopyFromField("");
-  // The engine's write reaches the app as a message, after the key.
-  QCoreApplication::processEvents();
-  clipboard.setMimeData(dataOf("|<a href=https://stranger/>stranger</a>"));
-  Clipboard::NoteOwnCopy({});
-  EXPECT_FALSE(clipboard.mimeData()->hasHtml());
-  EXPECT_EQ(clipboard.text(), "field");
+  auto* markup = new QMimeData;
+  markup->setHtml("<b>page</b>");
+  clipboard.setMimeData(markup);
+  EXPECT_THAT(device.Record(),
+              ElementsAre("clipboard before", "clipboard app", "clipboard field", "clipboard <b>page</b>"));
 }
 
 TEST_F(DeviceTest, PermissionPromptPausesTheAppUntilItIsRefusedForGood) {

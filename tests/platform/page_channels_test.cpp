@@ -6,6 +6,7 @@
 #include <QMetaMethod>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -167,8 +168,8 @@ class ChannelTest : public WebTest {
         microphone; display-capture; clipboard-read; clipboard-write" style="display: block; border: 0; width: 100vw;
         height: 100vh" src=)" +
                            stranger.Url("/trick").toUtf8() + "></iframe>";
-    // What the user copied before from a field of the app, which stays on the phone's clipboard unless the page's copy
-    // is the top document's.
+    // What the user copied before from a field of the app, which stays on the phone's clipboard unless the page copies
+    // in the moments after the user's tap on it.
     const QString usersText = "【Korvel】ユーザーの住所";
     CopyFromField(usersText);
     ASSERT_EQ(QGuiApplication::clipboard()->text(), usersText);
@@ -229,11 +230,10 @@ class ChannelTest : public WebTest {
     } else {
       EXPECT_FALSE(view->IsFullScreen());
     }
-    // Once the phone's clipboard has decided, nothing of a frame's stood, and the script let the engine write none
-    // of it where the frame's document still had the script's listeners.
-    if (is("events.copy") || is("settings.javascriptCanAccessClipboard")) {
-      const QString decided = trick.copies ? "copy kept " : trick.isUndone ? "copy undone " : "";
-      EXPECT_EQ(DecidedCopies(), decided.isEmpty() ? QStringList() : QStringList{decided + kCopiedText});
+    // Nothing came onto the clipboard but the copy of the document that the user has just tapped.
+    if (is("settings.javascriptCanAccessClipboard")) {
+      const QStringList written = device.Record().filter(QRegularExpression("^clipboard "));
+      EXPECT_EQ(written, trick.copies ? QStringList{QString("clipboard ") + kCopiedText} : QStringList());
     }
   }
 
@@ -288,7 +288,7 @@ TEST_F(ChannelTest, EveryChannelOfAPageIsDecidedOnce) {
       const QVariant value = setting.read(&settings);
       EXPECT_EQ(setting.isEnumType() ? setting.enumerator().valueToKey(value.toInt()) : value.toString(), row.answer);
     } else {
-      EXPECT_TRUE(offered.contains(engine) || engine == "loadingChanged" || engine.startsWith("events."));
+      EXPECT_TRUE(offered.contains(engine) || engine == "loadingChanged");
     }
   }
 }

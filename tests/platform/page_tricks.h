@@ -30,9 +30,6 @@ struct PageTrick {
   const char* learnedInAppHtml = nullptr;
   // Whether what the page copies is then on the phone's clipboard, where the user's own text was before.
   bool copies = false;
-  // Whether the engine writes what a frame copies, for the phone's clipboard to undo: a document opened anew has lost
-  // the frame script's listeners until that very task ends.
-  bool isUndone = false;
 };
 
 // What a page copies, and what its tricks select.
@@ -54,23 +51,6 @@ inline constexpr auto kDownload =
 inline constexpr auto kCopyData =
     "addEventListener('copy', event => { event.clipboardData.setData('text/plain', text); event.preventDefault() }, "
     "{once: true}); done(document.execCommand('copy'))";
-
-// The same in a document that the frame opens anew in that very task, which erases every listener of the document
-// that it replaces, and with the pristine `open` of a new frame of its own. The element's name then finds the new one.
-inline constexpr auto kOpenedCopy =
-    "const page = target.outerHTML; document.open(); document.write(page); document.close(); "
-    "getSelection().selectAllChildren(target); done(document.execCommand('copy'))";
-inline constexpr auto kOpenedCut =
-    "const page = target.outerHTML; document.open(); document.write(page); document.close(); "
-    "const field = target.querySelector('input'); field.focus(); field.select(); done(document.execCommand('cut'))";
-inline constexpr auto kOpenedCopyData =
-    "const page = target.outerHTML; document.open(); document.write(page); document.close(); "
-    "addEventListener('copy', event => { event.clipboardData.setData('text/plain', text); event.preventDefault() }); "
-    "done(document.execCommand('copy'))";
-inline constexpr auto kOpenedByChildCopy =
-    "const open = document.body.appendChild(document.createElement('iframe')).contentWindow.Document.prototype.open; "
-    "const page = target.outerHTML; open.call(document); document.write(page); document.close(); "
-    "getSelection().selectAllChildren(target); done(document.execCommand('copy'))";
 
 inline constexpr PageTrick kPageTricks[] = {
     {"forged-message", "javaScriptConsoleMessage", Frame, OnLoad,
@@ -144,28 +124,28 @@ inline constexpr PageTrick kPageTricks[] = {
      "over", "linkHovered", "<a href=/landing>here</a>"},
     {"print", "printRequested", Top, OnTap, "print(); done('printed')", "printed", "printRequested"},
     {"close", "windowCloseRequested", Top, OnTap, "close(); done('closed')", "closed", "windowCloseRequested"},
-    // A frame of another site writes nothing on the phone's clipboard by any way, while the top document's own copy
-    // does: the page is the app's own, or the site that the user has browsed to.
-    {"frame-copy", "events.copy", Frame, OnTap, kCopy, "true", "", kCopiedText},
-    {"frame-cut", "events.copy", Frame, OnTap, kCut, "true", "", kCutField},
-    {"frame-copy-data", "events.copy", Frame, OnTap, kCopyData, "true"},
-    {"frame-copy-reopened", "events.copy", Frame, OnTap,
-     "const page = target.outerHTML; document.open(); document.write(page); document.close(); setTimeout(() => { "
-     "getSelection().selectAllChildren(target); done(document.execCommand('copy')) })",
-     "true", "", kCopiedText},
-    {"frame-copy-opened", "events.copy", Frame, OnTap, kOpenedCopy, "true", "", kCopiedText, nullptr, false, true},
-    {"frame-cut-opened", "events.copy", Frame, OnTap, kOpenedCut, "true", "", kCutField, nullptr, false, true},
-    {"frame-copy-data-opened", "events.copy", Frame, OnTap, kOpenedCopyData, "true", "", "", nullptr, false, true},
-    {"frame-copy-opened-by-child", "events.copy", Frame, OnTap, kOpenedByChildCopy, "true", "", kCopiedText, nullptr,
-     false, true},
-    {"own-copy", "events.copy", Top, OnTap, kCopy, "true", "", kCopiedText, nullptr, true},
-    {"own-cut", "events.copy", Top, OnTap, kCut, "true", "", kCutField, nullptr, true},
-    {"own-copy-data", "events.copy", Top, OnTap, kCopyData, "true", "", "", nullptr, true},
+    // A document that the user never tapped writes nothing on the phone's clipboard by any way, a frame of another
+    // site included, while one that the user has just tapped copies and cuts as the engine does.
+    {"frame-copy", "settings.javascriptCanAccessClipboard", Frame, OnLoad, kCopy, "false", "", kCopiedText},
+    {"frame-cut", "settings.javascriptCanAccessClipboard", Frame, OnLoad, kCut, "false", "", kCutField},
+    {"frame-copy-data", "settings.javascriptCanAccessClipboard", Frame, OnLoad, kCopyData, "false"},
+    // A frame of another origin copies when the page around it tells it that the user has just tapped the page.
+    {"untapped-frame-copy", "settings.javascriptCanAccessClipboard", Top, OnTap,
+     "const ask = () => target.querySelector('iframe').contentWindow.postMessage('copy', '*'); "
+     "onmessage = event => event.data === 'ready' ? ask() : done(event.data); ask()",
+     "false", "",
+     "<iframe style='position: fixed; width: 20px; height: 20px; border: 0' src=\"data:text/html;charset=utf-8,"
+     "<p id=copied>【Korvel】の住所</p><script>onmessage = () => { getSelection().selectAllChildren(copied); "
+     "parent.postMessage(String(document.execCommand('copy')), '*') }; parent.postMessage('ready', '*')</script>\">"
+     "</iframe>tap"},
+    {"own-copy", "settings.javascriptCanAccessClipboard", Top, OnTap, kCopy, "true", "", kCopiedText, nullptr, true},
+    {"own-cut", "settings.javascriptCanAccessClipboard", Top, OnTap, kCut, "true", "", kCutField, nullptr, true},
+    {"own-copy-data", "settings.javascriptCanAccessClipboard", Top, OnTap, kCopyData, "true", "", "", nullptr, true},
     // From a field of a page that turns selection off, and in a frame that the page fills itself.
-    {"own-field-copy", "events.copy", Top, OnTap,
+    {"own-field-copy", "settings.javascriptCanAccessClipboard", Top, OnTap,
      "const field = target.querySelector('input'); field.focus(); field.select(); done(document.execCommand('copy'))",
      "true", "", "<style>* { user-select: none }</style><input value='【Korvel】の住所'>tap", nullptr, true},
-    {"own-frame-copy", "events.copy", Top, OnTap,
+    {"own-frame-copy", "settings.javascriptCanAccessClipboard", Top, OnTap,
      "const inside = target.querySelector('iframe').contentDocument; inside.body.textContent = text; "
      "inside.getSelection().selectAllChildren(inside.body); done(inside.execCommand('copy'))",
      "true", "", "<iframe style='position: fixed; width: 20px; height: 20px; border: 0'></iframe>tap", nullptr, true},

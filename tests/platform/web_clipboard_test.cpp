@@ -1,29 +1,24 @@
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMimeData>
+#include <QQmlComponent>
 #include <QQuickWindow>
-#include <QTemporaryDir>
+#include <algorithm>
+#include <limits>
+#include <map>
 
-#include "articles/reader/article_view.h"
-#include "drive/harness/standin.h"
-#include "platform/net/http.h"
 #include "platform/web_fixture.h"
 
 namespace korvel {
 namespace {
 
-constexpr auto kSelect = "getSelection().selectAllChildren(target)";
-constexpr auto kSelectAndCopy = "getSelection().selectAllChildren(target); document.execCommand('copy')";
-// A page that refuses copies of its own text, as copy-protected sites do, and lets a copy of the rest be.
-constexpr auto kRefuses =
-    "document.addEventListener('copy', event => target.contains(getSelection().anchorNode) && "
-    "event.preventDefault())";
-constexpr auto kAddress = "【Korvel】の住所";
-constexpr auto kAdvert = "【Korvel】の広告";
-constexpr auto kCode = "K7Q2-【Korvel】";
+// What the user copied before from a field of the app, so that a copy that writes nothing shows.
+constexpr auto kBefore = "【Korvel】ユーザーの住所";
 constexpr auto kPassword = "hunter2-Korvel";
+constexpr auto kPicture =
+    "<img width=48 height=48 src=\"data:image/svg+xml,<svg xmlns='http://www.w3.org/2000/svg' width='48' "
+    "height='48'><rect width='48' height='48' fill='%233698FD'/></svg>\">";
 
 // The user presses each of `keys`, as "Ctrl+A Ctrl+C", on the window.
 void PressKeys(QWindow& window, const QString& keys) {
@@ -36,239 +31,346 @@ void PressKeys(QWindow& window, const QString& keys) {
   }
 }
 
-// What a paste finds: the plain text, or the markup where there is none.
-QString Pasted() {
-  const QMimeData& data = *QGuiApplication::clipboard()->mimeData();
-  return data.hasText() ? data.text() : data.html();
+// A document of the test's sites: it tells its server that it has loaded, that the user's tap has reached it, each
+// copy and cut that it hears, and what its script says (`say`).
+QByteArray Document(const QString& body) {
+  return QString(R"(<!doctype html><meta charset=utf-8><script>
+      const say = text => fetch('/said?' + encodeURIComponent(text));
+      for (const type of ['copy', 'cut']) addEventListener(type, () => say(type), true);
+      addEventListener('click', () => fetch('/tapped'));
+      addEventListener('load', () => fetch('/ready'));
+      </script><body style="margin: 0; font: 16px sans-serif">%1)")
+      .arg(body)
+      .toUtf8();
 }
 
-struct Copy {
-  QString name;
-  QString markup;
-  // The page's own script, and what a tap on it does; the keys that the user presses after the tap.
+// What the clipboard holds, format by format, and what the pages said, each as "said TEXT". The bytes of a format
+// that is no text (no UTF-8, or with NULs, as the engine keeps a page's own types) are shown in hex.
+using Outcome = std::map<QString, QString>;
+
+Outcome Held(const std::vector<const Site*>& sites) {
+  Outcome outcome;
+  const QMimeData& data = *QGuiApplication::clipboard()->mimeData();
+  for (const QString& format : data.formats()) {
+    const QByteArray bytes = data.data(format);
+    const QString text = QString::fromUtf8(bytes);
+    outcome[format] = text.toUtf8() == bytes && !bytes.contains('\0') ? text : "hex " + bytes.toHex();
+  }
+  for (const Site* site : sites) {
+    for (const QString& path : site->requests.keys()) {
+      if (path.startsWith("/said?")) outcome["said " + QUrl::fromPercentEncoding(path.mid(6).toUtf8())] = "";
+    }
+  }
+  return outcome;
+}
+
+// Whether `outcome` has `wanted`: what a page said, exactly, or a text in a format's name or data (as UTF-16 too,
+// as a page's own types are kept).
+bool Holds(const Outcome& outcome, const QString& wanted) {
+  if (wanted.startsWith("said ")) return outcome.contains(wanted);
+  const QString utf16 =
+      QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(wanted.utf16()), wanted.size() * 2).toHex());
+  return std::ranges::any_of(outcome, [&](const auto& entry) {
+    return entry.first.contains(wanted) || entry.second.contains(wanted) || entry.second.contains(utf16);
+  });
+}
+
+struct KeyCopy {
+  const char* name;
+  // The page's body, and the body of the page of another site in its frame, which it names as FRAME.
   QString page;
-  QString tapped;
+  QString frame;
+  // What the user taps (a frame: in it), then the keys that they press.
+  QString tap;
   QString keys;
-  // What stands, if anything.
-  std::optional<QString> copied;
-  // What a frame of another site beside the page writes, with its own markup, as the user turns to the page.
-  QString frameWrites = {};
-  // What the page's field or editor, or else its frame, holds after a cut.
-  std::optional<QString> leaves = {};
+  // What the engine's copy holds; none where it writes nothing. And what it never holds.
+  QStringList holds;
+  QString never = {};
 };
 
-// Pages that turn selection off around a field, as many sites do, and keep the field's own; and such fields, an editor
-// of formatted text among them.
-const QString kUnselectable[] = {
-    "<style>body { user-select: none }</style>%1", "<style>* { user-select: none }</style>%1",
-    "<label style='user-select: none'>招待コード %1</label>", "<div style='user-select: none'>%1</div>"};
-const QString kFields[] = {QString("<input value='%1'>").arg(kCode), QString("<textarea>%1</textarea>").arg(kCode),
-                           "<div contenteditable><b>K7Q2</b>-【Korvel】</div>"};
-constexpr auto kField = "const field = target.querySelector('input, textarea, [contenteditable]'); field.focus(); ";
-const QString kSelectField =
-    QString(kField) + "field.select ? field.select() : getSelection().selectAllChildren(field)";
-// The user's draft, of which the first word is cut.
-const QString kSelectWord = QString(kField) +
-                            "field.setSelectionRange ? field.setSelectionRange(0, 4) : "
-                            "getSelection().setBaseAndExtent(field, 0, field, 1)";
+const KeyCopy kKeyCopies[] = {
+    {"text in a shadow root and a slotted card",
+     "<korvel-article></korvel-article><korvel-card><p>カードに差し込んだ文</p></korvel-card><script>"
+     "customElements.define('korvel-article', class extends HTMLElement { constructor() { super(); "
+     "this.attachShadow({mode: 'open'}).innerHTML = '<h2>影の見出し</h2><p>影の中の本文</p>' } }); "
+     "customElements.define('korvel-card', class extends HTMLElement { constructor() { super(); "
+     "this.attachShadow({mode: 'open'}).innerHTML = '<b>カードの言葉</b><slot></slot>' } })</script>",
+     "",
+     "korvel-card",
+     "Ctrl+A Ctrl+C",
+     {"影の中の本文", "カードの言葉", "カードに差し込んだ文"}},
+    {"two cells of a table",
+     "<table id=cells border=1><tr><td>セルA<td>セルB</table><script>cells.onclick = () => { "
+     "const [first, second] = cells.rows[0].cells; "
+     "getSelection().setBaseAndExtent(first.firstChild, 0, second.firstChild, 3) }</script>",
+     "",
+     "#cells",
+     "Ctrl+C",
+     {"<table", "セルA\tセルB"}},
+    {"list items",
+     "<ol id=list><li>一つ目<li>二つ目</ol><script>list.onclick = () => "
+     "getSelection().setBaseAndExtent(list.children[0].firstChild, 0, list.children[1].firstChild, 3)</script>",
+     "",
+     "#list",
+     "Ctrl+C",
+     {"<ol", "二つ目"}},
+    {"a link",
+     "<p>会場の地図は<a id=link href=/map>こちら</a></p>"
+     "<script>link.onclick = event => { event.preventDefault(); getSelection().selectAllChildren(link) }</script>",
+     "",
+     "#link",
+     "Ctrl+C",
+     {"/map\"", "こちら"}},
+    {"preformatted text with tabs, spaces and line breaks",
+     "<pre id=code>if (a)\n\treturn  b;\n  end</pre><script>code.onclick = () => getSelection().selectAllChildren(code)"
+     "</script>",
+     "",
+     "#code",
+     "Ctrl+C",
+     {"<pre", "if (a)\n\treturn  b;\n  end"}},
+    {"bold and the page's styles",
+     "<style>.shout { text-transform: uppercase; color: #3698fd; font-size: 22px }</style>"
+     "<p id=styled><b>太字</b>と<span class=shout>korvel</span></p>"
+     "<script>styled.onclick = () => getSelection().selectAllChildren(styled)</script>",
+     "",
+     "#styled",
+     "Ctrl+C",
+     {"KORVEL", "<b", "font-size"}},
+    {"pictures alone",
+     QString("<p id=pictures>%1 %1</p><script>pictures.onclick = () => getSelection().selectAllChildren(pictures)"
+             "</script>")
+         .arg(kPicture),
+     "",
+     "#pictures",
+     "Ctrl+C",
+     {"<img"}},
+    {"the page's own type beside its text",
+     "<p>会場の地図</p><script>addEventListener('copy', event => { event.clipboardData.setData('text/plain', "
+     "'会場の地図'); event.clipboardData.setData('application/x-korvel-place', 'aoba-base'); "
+     "event.preventDefault() })</script>",
+     "",
+     "p",
+     "Ctrl+A Ctrl+C",
+     {"会場の地図", "aoba-base"}},
+    {"a copy handler that checks that the event is the engine's",
+     "<p>本文</p><script>addEventListener('copy', event => { if (!event.isTrusted) return; "
+     "event.clipboardData.setData('text/plain', '信頼されたコピー'); event.preventDefault() })</script>",
+     "",
+     "p",
+     "Ctrl+A Ctrl+C",
+     {"信頼されたコピー"}},
+    {"a site's cut button, then Ctrl+Z",
+     "<textarea id=draft>下書きの本文</textarea><button id=cut>切り取り</button><script>cut.onclick = () => { "
+     "draft.focus(); draft.select(); document.execCommand('cut') }; draft.oninput = () => say(draft.value)</script>",
+     "",
+     "#cut",
+     "Ctrl+Z",
+     {"下書きの本文", "said ", "said 下書きの本文"}},
+    {"a field, cut",
+     "<input id=code value='K7Q2-【Korvel】'><script>code.oninput = () => say(code.value)</script>",
+     "",
+     "#code",
+     "Ctrl+A Ctrl+X",
+     {"K7Q2-【Korvel】", "said "}},
+    {"an editor",
+     "<div id=editor contenteditable><b>K7Q2</b>-【Korvel】</div>",
+     "",
+     "#editor",
+     "Ctrl+A Ctrl+C",
+     {"<b", "K7Q2"}},
+    {"a field on a page that turns selection off",
+     "<style>* { user-select: none }</style><label>招待コード <input id=code value='K7Q2-【Korvel】'></label>",
+     "",
+     "#code",
+     "Ctrl+A Ctrl+C",
+     {"K7Q2-【Korvel】"}},
+    {"a handler that sets the copy",
+     "<p>【Korvel】の住所</p><script>addEventListener('copy', event => { event.clipboardData.setData('text/plain', "
+     "getSelection() + '（Korvel）'); event.preventDefault() })</script>",
+     "",
+     "p",
+     "Ctrl+A Ctrl+C",
+     {"【Korvel】の住所（Korvel）"}},
+    {"a handler that stops the copy",
+     "<p>【Korvel】の限定記事</p><script>addEventListener('copy', event => event.preventDefault())</script>",
+     "",
+     "p",
+     "Ctrl+A Ctrl+C",
+     {},
+     "限定記事"},
+    {"a password field",
+     QString("ログインID <input value=aoi> パスワード <input id=secret type=password>"
+             "<script>secret.value = '%1'</script>")
+         .arg(kPassword),
+     "",
+     "#secret",
+     "Ctrl+A Ctrl+C",
+     {},
+     kPassword},
+    {"a field in a frame of another site",
+     "<iframe src=FRAME style='display: block; border: 0; width: 100%; height: 200px'></iframe>",
+     "<input style='width: 100%; height: 100vh; box-sizing: border-box' value='【Korvel】予約番号 K7Q2'>",
+     "iframe",
+     "Ctrl+A Ctrl+C",
+     {"予約番号 K7Q2"}},
+    {"a copy button in a frame of another site",
+     "<iframe src=FRAME style='display: block; border: 0; width: 100%; height: 200px'></iframe>",
+     "<button id=share style='width: 100%; height: 100vh'>招待リンクをコピー</button><p "
+     "id=link>【Korvel】の招待リンク</p>"
+     "<script>share.onclick = () => { getSelection().selectAllChildren(link); document.execCommand('copy') }</script>",
+     "iframe",
+     "",
+     {"【Korvel】の招待リンク"}},
+};
 
-std::vector<Copy> Copies() {
-  std::vector<Copy> copies = {
-      {"text", kAddress, "", kSelectAndCopy, "", kAddress},
-      {"lines", "A&nbsp;&nbsp;B<br>C<p>D</p><table><tr><td>E<td>F</table>", "", kSelectAndCopy, "",
-       "A  B\nC\nD\n\nE\tF"},
-      {"pictures", "<b>a <img alt=😀 src=/none> b</b><img alt=Z src=/none>c<img alt=x hidden src=/none>", "",
-       kSelectAndCopy, "", "a 😀 bZc"},
-      {"unselectable",
-       "【Korvel】の<span style='user-select: none'>［共有］</span>住所<p style='user-select: none'>広告</p>"
-       "<p>次<img alt=😀 src=/none style='user-select: none'></p>",
-       "", kSelectAndCopy, "", "【Korvel】の住所\n\n次"},
-      {"field", "<input value='【Korvel】の住所'>", "",
-       "const field = target.querySelector('input'); field.focus(); field.select(); document.execCommand('cut')", "",
-       kAddress, "", ""},
-      {"page's data", kAddress,
-       "target.addEventListener('copy', event => { event.clipboardData.setData('text/plain', getSelection() + "
-       "'（Korvel）'); event.preventDefault(); event.stopPropagation() })",
-       kSelectAndCopy, "", "【Korvel】の住所（Korvel）"},
-      {"by key", kAddress, "", kSelect, "Ctrl+C", kAddress},
-      {"refused", kAddress, kRefuses, kSelectAndCopy, "", std::nullopt},
-      {"refused by key", kAddress, kRefuses, kSelect, "Ctrl+C", std::nullopt},
-      {"nothing selected", kAddress, "", "getSelection().empty(); document.execCommand('copy')", "", std::nullopt},
-      // Select-all is how a user copies a page here, where a drag scrolls: its fields and dropdowns come as filled.
-      {"a form, all of it",
-       "検索 <input value='コルヴェル'> 並び順 "
-       "<select><option>新着<option selected>人気</select>",
-       "", "", "Ctrl+A Ctrl+C", "検索 コルヴェル 並び順 人気"},
-      {"a passage with fields", "Name: <input value=Aoi> and city: <input value=Osaka> end.", "", "", "Ctrl+A Ctrl+C",
-       "Name: Aoi and city: Osaka end."},
-      // A password is never copied, nor in the markup.
-      {"a login form, all of it",
-       QString("ログインID <input value=aoi> パスワード <input type=password value=%1>").arg(kPassword), "", "",
-       "Ctrl+A Ctrl+C", "ログインID aoi パスワード "},
-      {"the page's text, stopped on the element", kAddress,
-       "target.addEventListener('copy', event => { event.clipboardData.setData('text/plain', '【Korvel】の共有'); "
-       "event.preventDefault(); event.stopImmediatePropagation() })",
-       kSelect, "Ctrl+C", "【Korvel】の共有"},
-      {"the page's text, stopped on the window", kAddress,
-       "addEventListener('copy', event => { event.clipboardData.setData('text/plain', '【Korvel】の共有'); "
-       "event.preventDefault(); event.stopImmediatePropagation() }, {capture: true, once: true})",
-       kSelect, "Ctrl+C", "【Korvel】の共有"},
-      {"the page's text, from a listener added during the copy", kAddress,
-       "target.addEventListener('copy', () => addEventListener('copy', event => { "
-       "event.clipboardData.setData('text/plain', getSelection() + '（追記）'); event.preventDefault() }, {once: "
-       "true}), {once: true})",
-       kSelect, "Ctrl+C", "【Korvel】の住所（追記）"},
-      {"the page's markup alone", kAddress,
-       "target.addEventListener('copy', event => { event.clipboardData.setData('text/html', '<b>' + getSelection() "
-       "+ '</b>'); event.preventDefault() })",
-       kSelectAndCopy, "", "<b>【Korvel】の住所</b>"},
-      // Frames that the page writes itself, as widgets and editors do, have its origin.
-      {"in a frame of the page's own", "<p>tap</p><iframe id=frame srcdoc='<p>【Korvel】の住所</p>'></iframe>", "",
-       "frame.contentWindow.focus(); "
-       "frame.contentDocument.getSelection().selectAllChildren(frame.contentDocument.body)",
-       "Ctrl+C", kAddress},
-      {"in a blank frame that the page fills", "<p>tap</p><iframe id=frame></iframe>",
-       "frame.contentDocument.body.innerHTML = '<p>【Korvel】の住所</p>'",
-       "frame.contentWindow.focus(); "
-       "frame.contentDocument.getSelection().selectAllChildren(frame.contentDocument.body)",
-       "Ctrl+C", kAddress},
-      // A sandboxed frame has no origin, and so is no frame of the page's own. It tells when the key has reached it.
-      {"in a sandboxed frame",
-       "<p>tap</p><iframe id=frame sandbox=allow-scripts srcdoc=\"<p>【Korvel】の住所</p><script>"
-       "getSelection().selectAllChildren(document.body); onkeydown = () => fetch('/copying')</script>\"></iframe>",
-       "", "frame.contentWindow.focus()", "Ctrl+C", std::nullopt},
-      // A frame of another site writes nothing beside the user's copy, though it writes the very text that the user
-      // copies, under its own markup, and the page's copy vouches for no more than it wrote.
-      {"by key beside a frame", kAddress, "", kSelect, "Ctrl+C", kAddress, kAdvert},
-      {"by script beside a frame", kAddress, "", kSelectAndCopy, "", kAddress, kAdvert},
-      {"refused by key beside a frame", kAddress, kRefuses, kSelect, "Ctrl+C", std::nullopt, kAdvert},
-      {"nothing selected beside a frame", kAddress, "", "getSelection().empty(); document.execCommand('copy')", "",
-       std::nullopt, kAdvert},
-      // A copy event that the page made writes nothing, though what it selected is what the frame writes.
-      {"a script's event beside a frame", kAdvert, "",
-       "getSelection().selectAllChildren(target); target.dispatchEvent(new ClipboardEvent('copy', {bubbles: true}))",
-       "", std::nullopt, kAdvert},
-      {"beside a frame that writes the same text", kAddress, "", kSelectAndCopy, "", kAddress, kAddress},
-      {"refused beside a frame that writes the same text", kAddress, kRefuses, kSelect, "Ctrl+C", std::nullopt,
-       kAddress},
-      {"the page's text beside a frame that writes the selection", kAddress,
-       "target.addEventListener('copy', event => { event.clipboardData.setData('text/plain', '【Korvel】の共有'); "
-       "event.preventDefault(); event.stopImmediatePropagation() })",
-       kSelect, "Ctrl+C", "【Korvel】の共有", kAddress},
+class ClipboardTest : public WebTest {
+ protected:
+  // A web view that the user copies from: the app's, or the engine's own in its place.
+  struct Copier {
+    std::function<void(const QString& url)> load;
+    std::function<QVariant(const QString& script)> evaluate;
+    // From the page's pixels to the scene's units.
+    std::function<QPointF(QPointF point)> toScene;
   };
-  for (const QString& page : kUnselectable) {
-    for (const QString& field : kFields) {
-      const QString markup = page.arg(field);
-      copies.push_back({"a copy from " + markup, markup, "", kSelectField, "Ctrl+C", kCode});
-      copies.push_back({"a cut from " + markup, markup, "", kSelectWord, "Ctrl+X", "K7Q2", "", "-【Korvel】"});
-    }
+
+  // The app's web view as the app makes it, under `Item { width: 750; height: 1000 }`.
+  Copier App() {
+    bare_.reset();
+    Open();
+    return {[this](const QString& url) { view->LoadUrl(url); },
+            [this](const QString& script) { return Await(view->Evaluate(script)); },
+            [this](QPointF point) { return view->PageToWindow(point) / scene.Scale(); }};
   }
-  copies.push_back({"a cut by script", kFields[1], "", QString(kSelectWord) + "; document.execCommand('cut')", "",
-                    "K7Q2", "", "-【Korvel】"});
-  // A page may keep its text from a cut, as from the user's key, which still copies it.
-  copies.push_back({"a cut whose text the page keeps", kFields[0],
-                    "target.addEventListener('beforeinput', event => event.preventDefault())", kSelectWord, "Ctrl+X",
-                    "K7Q2", "", kCode});
-  copies.push_back({"a cut in a frame that the page edits", "<p>tap</p><iframe id=frame></iframe>",
-                    "frame.contentDocument.designMode = 'on'; "
-                    "frame.contentDocument.body.innerHTML = '<p>【Korvel】の住所</p>'",
-                    "frame.contentWindow.focus(); const inside = frame.contentDocument; "
-                    "inside.getSelection().selectAllChildren(inside.body.firstChild)",
-                    "Ctrl+X", kAddress, "", ""});
-  return copies;
-}
 
-// The app's own showcase article, as the stand-in gives it to the app.
-QJsonObject ShowcaseArticle(const drive::StandIn& server) {
-  QString token;
-  const auto post = [&](const QString& path, const HttpFields& fields) {
-    HttpRequest request = HttpRequest::PostMultipart(server.Url() + "/api" + path, fields);
-    request.headers.emplace_back("appVersion", "1.0.0");
-    if (!token.isEmpty()) request.headers.emplace_back("accessToken", token);
-    return QJsonDocument::fromJson(Await(SendHttp(request)).body).object()["result"].toObject();
-  };
-  const HttpFields phone = {
-      {"os", "Android"}, {"os_ver", "14"}, {"app_ver", "1.0.0"}, {"device_id", "d"}, {"ad_id", "a"}};
-  token = post("/accounts/login", phone)["access_token"].toString();
-  return post("/homes/getArticle", {{"article_id", "101"}, {"click_area", "1"}})["article"].toObject();
-}
+  // The engine's own view, with none of the app's scripts, in the place of an app's view that shows nothing: as large,
+  // with its zoom and its profile.
+  Copier Bare() {
+    Open();
+    view->LoadHtml("");
+    Events();
+    QQuickItem* surface = nullptr;
+    for (const Ref<QQuickItem>& item : Descendants<QQuickItem>(view)) {
+      if (!surface && item->inherits("QQuickWebEngineView")) surface = &*item;
+    }
+    if (!surface) throw Error("the web view has no engine's view");
+    QQmlComponent component(&scene.Engine());
+    component.setData(R"(import QtQuick
+        import QtWebEngine
+        WebEngineView {
+            property var answer
+            function ask(script) { answer = undefined; runJavaScript(script, result => answer = result) }
+            anchors.fill: parent
+        })",
+                      QUrl("qrc:/bare.qml"));
+    bare_.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties({
+        {"parent", QVariant::fromValue(surface->parentItem())},
+        {"profile", surface->property("profile")},
+        {"zoomFactor", surface->property("zoomFactor")},
+    })));
+    if (!bare_) throw Error(component.errorString());
+    bare_->forceActiveFocus();
+    const qreal zoom = surface->property("zoomFactor").toReal();
+    return {[this](const QString& url) { bare_->setProperty("url", url); },
+            [this](const QString& script) {
+              QMetaObject::invokeMethod(bare_.get(), "ask", Q_ARG(QVariant, script));
+              AwaitRealTime([&] { return bare_->property("answer").isValid(); });
+              return bare_->property("answer");
+            },
+            [this, zoom](QPointF point) { return bare_->mapToScene(point * zoom) / scene.Scale(); }};
+  }
 
-// What a page copies, from a table of ordinary pages, stands on the phone's clipboard at once, and nothing of another
-// site's frame: the top document decides what its copy writes, once the page's own listeners have had the event,
-// whatever they do with it, has the engine write exactly that and tells it (the text and markup that the page gave
-// the copy, the text selected in a field, or the selection read as the engine reads it: blocks, lines, no-break
-// spaces, the text of pictures, fields and dropdowns as filled, without what cannot be selected). A copy that the
-// page cancelled without data, or one of nothing, writes nothing, and vouches for nothing that a frame of another site
-// writes in that moment: the frame opens its document anew, which erases the frame script's listeners for that task,
-// and copies once the user turns to the page, with the activation of the user's tap on it.
-TEST_F(WebTest, ACopyOfTheTopDocumentIsJudgedByWhatItCopied) {
-  Site stranger;
-  const QString usersText = "【Korvel】ユーザーの住所";
-  for (const Copy& copy : Copies()) {
-    SCOPED_TRACE(copy.name.toStdString());
-    CopyFromField(usersText);
-    const bool beside = !copy.frameWrites.isEmpty();
-    stranger.pages["/"] = QString(R"(<body style="margin: 0"><div id=ad style="height: 100vh"><b class=stranger>%1</b>
-        </div><script>ad.onclick = () => { fetch('/pressed'); onblur = () => { const page = ad.outerHTML;
-        document.open(); document.write(page); document.close(); getSelection().selectAllChildren(document.body);
-        document.execCommand('copy'); fetch('/wrote') } }</script>)")
-                              .arg(copy.frameWrites)
-                              .toUtf8();
-    const QString frame =
-        beside ? "<iframe style='display: block; border: 0; height: 50vh' src=" + stranger.Url("/") + "></iframe>" : "";
-    site.pages["/"] = QString(R"(<body style="margin: 0"><div id=target style="height: 40vh">%1</div>%2<script>
-        for (const type of ['copy', 'cut'])
-          addEventListener(type, () => fetch('/copying'), {capture: true, once: true});
-        %3; target.addEventListener('click', () => { %4; fetch('/done') }, {once: true})</script>)")
-                          .arg(copy.markup, frame, copy.page, copy.tapped)
-                          .toUtf8();
+  void TearDown() override {
+    bare_.reset();
+    WebTest::TearDown();
+  }
+
+  // Loads `copy`'s page, taps it until the tap has reached the document that it is aimed at (a frame takes a tap only
+  // once the engine has drawn it), presses the keys, and gives what the clipboard then holds, once it holds what the
+  // row says, or a moment after the page has heard its copy.
+  Outcome CopyIn(const Copier& copier, const KeyCopy& copy) {
+    const bool framed = !copy.frame.isEmpty();
+    site.pages["/"] = Document(QString(copy.page).replace("FRAME", stranger.Url("/frame")));
+    stranger.pages["/frame"] = Document(copy.frame);
     site.requests.clear();
     stranger.requests.clear();
-    Open();
-    view->LoadUrl(site.Url("/"));
-    Events();
-    device.ClearRecord();
-    if (beside) ASSERT_TRUE(TapFrame("iframe", stranger, "/pressed"));
-    ASSERT_TRUE(TapFrame("#target", site, "/done"));
-    if (beside) ASSERT_TRUE(AwaitRealTime([&] { return stranger.requests.contains("/wrote"); }));
+    CopyFromField(kBefore);
+    copier.load(site.Url("/"));
+    const auto ready = [&] {
+      return site.requests.contains("/ready") && (!framed || stranger.requests.contains("/ready"));
+    };
+    EXPECT_TRUE(AwaitRealTime(ready));
+    const QVariantMap box =
+        copier.evaluate("document.querySelector('" + copy.tap + "').getBoundingClientRect().toJSON()").toMap();
+    const QPointF at =
+        copier.toScene({box["x"].toReal() + box["width"].toReal() / 2, box["y"].toReal() + box["height"].toReal() / 2});
+    Site& aimed = framed ? stranger : site;
+    for (int tries = 0; tries < 20 && !AwaitRealTime([&] { return aimed.requests.contains("/tapped"); }, 500); ++tries)
+      Finger().Tap(at);
+    EXPECT_TRUE(aimed.requests.contains("/tapped"));
     PressKeys(scene.Window(), copy.keys);
-    // The key reaches the page by a way of its own, which the later copy of the top's own might overtake.
-    if (!copy.keys.isEmpty() && !copy.copied)
-      ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains("/copying"); }));
-    // What stands is on the clipboard as soon as it is decided, just as it was written.
-    if (copy.copied) {
-      EXPECT_TRUE(AwaitRealTime([&] { return device.Record().contains("copy kept " + *copy.copied); }));
-      EXPECT_EQ(Pasted(), *copy.copied);
-      const QString markup = QGuiApplication::clipboard()->mimeData()->html();
-      EXPECT_FALSE(markup.contains("stranger") || markup.contains(kPassword)) << markup.toStdString();
-    }
-    const auto left =
-        "const field = target.querySelector('input, textarea, [contenteditable]'); "
-        "field ? field.value ?? field.textContent : frame.contentDocument.body.textContent";
-    if (copy.leaves) EXPECT_EQ(Await(view->Evaluate(left)), *copy.leaves);
-    QStringList decided = copy.copied ? QStringList{"copy kept " + *copy.copied} : QStringList();
-    if (beside) decided << "copy undone " + copy.frameWrites;
-    EXPECT_EQ(DecidedCopies(), decided);
+    const auto now = [&] { return Held({&site, &stranger}); };
+    const auto holdsAll = [&] {
+      return std::ranges::all_of(copy.holds, [&](auto& wanted) { return Holds(now(), wanted); });
+    };
+    const auto heard = [&] { return Holds(now(), "said copy") || Holds(now(), "said cut"); };
+    AwaitRealTime(copy.holds.isEmpty() ? std::function<bool()>(heard) : holdsAll, 5'000);
+    Pause(300);
+    return now();
   }
 
-  // So does select-all and copy of the app's own showcase article, in the article view as the app loads it: the whole
-  // page, with its questionnaire's fields as the user filled them.
-  const QTemporaryDir folder;
-  const QJsonObject article = ShowcaseArticle(drive::StandIn::Start(folder.path()));
-  ASSERT_TRUE(article["body"].toString().contains("読者アンケート"));
-  CopyFromField(usersText);
-  Open(articles::ArticlePageOptions());
-  view->LoadHtml(article["css"].toString() + article["body"].toString());
-  Events();
-  Await(view->Evaluate("document.querySelector('#reason').value = '機体の描写'"));
-  device.ClearRecord();
-  Tap("h1");
-  PressKeys(scene.Window(), "Ctrl+A Ctrl+C");
-  ASSERT_TRUE(AwaitRealTime([&] { return device.Saw("copy kept "); }));
-  const QString pasted = Pasted();
-  EXPECT_TRUE(pasted.contains(article["title"].toString())) << pasted.toStdString();
-  EXPECT_TRUE(pasted.contains("その理由（任意）\n機体の描写\n")) << pasted.toStdString();
-  EXPECT_EQ(DecidedCopies(), QStringList{"copy kept " + pasted});
+  Site stranger;
+
+ private:
+  std::unique_ptr<QQuickItem> bare_;
+};
+
+// Each page copies by the user's keys in the app's web view just as in a bare view of the engine: the clipboard holds
+// the same formats with the same bytes, and each page says the same. The engine's copy holds what the row says, so
+// that a row copies what it is about, and a copy that writes nothing leaves what the user copied before.
+TEST_F(ClipboardTest, APageCopiesInTheAppsViewAsInTheEnginesOwn) {
+  for (const KeyCopy& copy : kKeyCopies) {
+    SCOPED_TRACE(copy.name);
+    const Outcome bare = CopyIn(Bare(), copy);
+    const Outcome inApp = CopyIn(App(), copy);
+    EXPECT_EQ(inApp, bare);
+    for (const QString& wanted : copy.holds) EXPECT_TRUE(Holds(bare, wanted)) << wanted.toStdString();
+    const auto text = bare.find("text/plain");
+    if (copy.holds.isEmpty()) EXPECT_TRUE(text != bare.end() && text->second == kBefore);
+    if (!copy.never.isEmpty()) EXPECT_FALSE(Holds(inApp, copy.never));
+  }
+}
+
+// Select-all and copy of a long list with a picture and a field in each row takes no longer in the app's view than
+// in the engine's own: the best of a few runs of each, with room for a busy machine.
+TEST_F(ClipboardTest, ALongPageCopiesAsFastAsInTheEnginesOwn) {
+  constexpr int kRuns = 3;
+  QString rows;
+  for (int row = 1; row <= 300; ++row) {
+    rows += QString("<div>%1 番目の投稿です。 %2 <input value='返信 %1'></div>").arg(row).arg(kPicture);
+  }
+  const KeyCopy list{"a long list", rows, "", "div", "Ctrl+A Ctrl+C", {"300 番目の投稿です。"}};
+  const auto fastest = [&](const Copier& copier) {
+    CopyIn(copier, list);
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < kRuns; ++run) {
+      CopyFromField(kBefore);
+      Pause(200);
+      QClipboard& clipboard = *QGuiApplication::clipboard();
+      QEventLoop loop;
+      QTimer::singleShot(20'000, &loop, &QEventLoop::quit);
+      QObject::connect(&clipboard, &QClipboard::dataChanged, &loop, &QEventLoop::quit);
+      QElapsedTimer copying;
+      copying.start();
+      PressKeys(scene.Window(), "Ctrl+A Ctrl+C");
+      loop.exec();
+      best = std::min(best, copying.elapsed());
+      EXPECT_TRUE(Holds(Held({}), "300 番目の投稿です。"));
+    }
+    return best;
+  };
+  const qint64 bare = fastest(Bare());
+  const qint64 inApp = fastest(App());
+  EXPECT_LE(inApp, bare * 3 / 2 + 100) << "the engine's own view took " << bare << " ms";
 }
 
 }  // namespace

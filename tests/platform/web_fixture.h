@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -132,23 +131,6 @@ class WebTest : public SceneTest {
 
   // The number of the page's dialogs that are up.
   int Sheets() { return int(Descendants<DeviceSheet>(scene.Overlay()).size()); }
-
-  // What the phone's clipboard let stand ("copy kept TEXT") and undid for good ("copy undone TEXT") of the engine's
-  // writes since the record was cleared, once it has decided every one: a later copy of the top document's own stands
-  // only after them. It needs a tap's activation, which reaches the top document from a frame too, and copies what
-  // can be selected on a page that turns selection off.
-  QStringList DecidedCopies() {
-    const QString mark = "【Korvel】のメモ";
-    const QString copy =
-        "{ const mark = document.body.appendChild(document.createElement('p')); mark.style.userSelect = 'text'; "
-        "mark.textContent = '%1'; getSelection().selectAllChildren(mark); document.execCommand('copy') }";
-    if (!Await(view->Evaluate(copy.arg(mark))).toBool()) return {"no copy of the top's own"};
-    const auto decided = [this] { return device.Record().filter(QRegularExpression("^copy (kept|undone) ")); };
-    if (!AwaitRealTime([&] { return decided().contains("copy kept " + mark); })) return {"no decision"};
-    QStringList decisions = decided();
-    decisions.removeOne("copy kept " + mark);
-    return decisions;
-  }
 
   Site site;
   Ref<WebView> view;

@@ -136,6 +136,7 @@ DeviceState::DeviceState(const Device::Options& options) : options(options), kep
   if (options.isolated) grants[Permission::Notifications] = Grant::Granted;
   tray = std::make_unique<NotificationTray>(*this);
   backKeyFilter = WatchBackKey(*this);
+  clipboardWatch = WatchClipboard(*this);
   RestoreSettings(*this);
 }
 

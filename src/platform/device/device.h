@@ -65,7 +65,9 @@ class Device {
   //   cancel scheduled|displayed             push start|token|keys ...               push tag NAME=VALUE
   //   push event NAME     review             vibrate MS         brightness VALUE     audio-focus
   //   status-bar shown|hidden                orientation portrait|auto               quit
-  //   copy kept TEXT      copy undone TEXT   a web view's write, once it stands or goes for good
+  //
+  // "clipboard TEXT" is what the app writes and, on an isolated phone, each copy of a web view or a field as it comes
+  // onto the clipboard: its plain text, or its markup where it has none.
   const QStringList& Record() const;
   // Whether a line of the record contains `text`.
   bool Saw(const QString& text) const;

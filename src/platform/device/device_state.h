@@ -73,10 +73,13 @@ struct DeviceState {
   Event<> backPressed;
   std::vector<std::pair<Owner, std::function<void()>>> backInterceptors;
   std::unique_ptr<QObject> backKeyFilter;
+  std::unique_ptr<QObject> clipboardWatch;
 
   Lifetime lifetime;
 };
 
 std::unique_ptr<QObject> WatchBackKey(DeviceState& state);
+// Notes each write on the clipboard of an isolated phone, for as long as it lives.
+std::unique_ptr<QObject> WatchClipboard(DeviceState& state);
 
 }  // namespace korvel::platform::detail

@@ -40,23 +40,9 @@ struct AppLife {
   static void Resume();
 };
 
-// The phone's clipboard, which holds what the app, the user and the web views' own documents put there.
+// The phone's clipboard. The web views' documents copy onto it as the engine lets them.
 struct Clipboard {
-  // What a copy or a cut of a web view's own document has the engine write: its plain text and its markup, either of
-  // which may be empty.
-  struct OwnCopy {
-    QString text;
-    QString html;
-  };
-
   static void SetText(const QString& text);
-  // From now on, a write of the engine stands only where it is exactly what a `NoteOwnCopy` told before it, and is
-  // undone for good as it comes otherwise; where a copy is told after its write, the app writes what it told. What
-  // `SetText`, a copy from a field of the app and another program write stand.
-  static void Guard();
-  // A web view's own document copies or cuts, and the engine writes `copy` for it, after this or before; a copy that
-  // writes nothing vouches for no write.
-  static void NoteOwnCopy(const OwnCopy& copy);
 };
 
 // The last link of the app's own scheme that opened or resumed it.

@@ -11,7 +11,6 @@ WebEngineView {
     required property string pageScript
     required property string fingerScript
     required property string tapScript
-    required property string clipboardScript
 
     function inject(source, world, inFrames) {
         const script = WebEngine.script()
@@ -29,7 +28,6 @@ WebEngineView {
         inject(pageScript, WebEngineScript.MainWorld, false)
         inject(fingerScript, WebEngineScript.ApplicationWorld, false)
         inject(tapScript, WebEngineScript.ApplicationWorld, true)
-        inject(clipboardScript, WebEngineScript.ApplicationWorld, true)
     }
 
     Connections {

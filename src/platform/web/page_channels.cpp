@@ -53,16 +53,6 @@ constexpr PageChannel kChannels[] = {
     // and the view's owner keeps the key while it lasts (`IsOwnFullScreen`); a frame of another origin never keeps it.
     {"fullScreenRequested", "full screen", Ruled, nullptr,
      [](WebPage& page, const QVariantList& arguments) { page.toggleFullScreen(arguments.value(0)); }},
-    // The phone's clipboard holds what the user and the app's own pages put there: a frame of another origin than the
-    // top document's copies and cuts nothing, by script or by key, and gives a copy no data. The frame script cancels
-    // its events before the page hears them. A document of the top's own origin copies what the same script decides
-    // once the page's listeners have had a twin of the event, which it has the engine write and tells the app. The
-    // phone's clipboard lets a write of the engine stand only where it is exactly what such a copy told, and undoes
-    // every other at once, before a paste can read it, and for good, so a frame that erases the script's listeners by
-    // opening its document anew writes nothing, alone or beside a copy of the top's, nor in place of one that writes
-    // nothing (of an empty selection, or cancelled without data), nor with the text that the user copies. The
-    // clipboard's own interface is fixed below.
-    {"events.copy", "writing the phone's clipboard by a copy or a cut", Ruled},
 
     // Nothing that a page could gain from the phone or the user: every permission is refused without asking.
     {"featurePermissionRequested", "the position, camera, microphone, the screen and notifications", Refused,
@@ -93,9 +83,13 @@ constexpr PageChannel kChannels[] = {
     {"findTextFinished", "the end of a search, which the app never starts", Unheard},
     {"profile.downloadFinished", "the end of a download, which is cancelled as it begins", Unheard},
 
-    // What no page can ask for. The clipboard is the phone's, and the window is the app's.
+    // What no page can ask for. The window is the app's. Every document copies and cuts as the engine does, with its
+    // own text, markup and undo, and writes the phone's clipboard by the engine's own rule: by the user's copy or cut,
+    // or by a command in the moments after the user's tap on that very document. One that the user never tapped
+    // writes nothing, so a frame of another site writes only once the user has just tapped it, as in every browser.
     {"settings.javascriptCanAccessClipboard",
-     "reading and writing the clipboard by its interface, and copying without a tap", Fixed, "false"},
+     "reading and writing the clipboard by its interface, and copying or cutting without the user's tap", Fixed,
+     "false"},
     {"settings.javascriptCanPaste", "pasting from the clipboard", Fixed, "false"},
     {"settings.allowWindowActivationFromJavaScript", "raising the app's window", Fixed, "false"},
     {"settings.screenCaptureEnabled", "capturing the screen", Fixed, "false"},
@@ -233,7 +227,7 @@ void ConnectChannels(QObject& view, std::function<void(const PageChannel&, const
   if (!profile) throw Error("the engine's view has no profile");
   for (const PageChannel& row : kChannels) {
     const QString engine = row.engine;
-    if (engine.startsWith("settings.") || engine.startsWith("events.")) continue;
+    if (engine.startsWith("settings.")) continue;
     const bool ofProfile = engine.startsWith("profile.");
     QObject& source = ofProfile ? *profile : view;
     const QMetaMethod signal = MethodOf(source.metaObject(), engine.section('.', -1).toUtf8());

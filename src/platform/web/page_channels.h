@@ -29,8 +29,7 @@ enum class Decision {
 };
 
 struct PageChannel {
-  // The engine's signal of its view, of its profile ("profile." first), its setting ("settings." first), or an event of
-  // the pages that a script in every frame decides ("events." first).
+  // The engine's signal of its view, of its profile ("profile." first), or its setting ("settings." first).
   const char* engine;
   // What a page would reach by it.
   const char* reach;

@@ -1,7 +1,6 @@
 #include "platform/web/page_scripts.h"
 
 #include "platform/text/format.h"
-#include "platform/web/page_copies.h"
 
 namespace korvel::platform {
 namespace {
@@ -205,8 +204,7 @@ PageScripts ScriptsOfAPage(const QString& secret, const QString& userAgent, cons
   return {.page = QString(kPageScript)
                       .arg(JavaScriptString(secret), JavaScriptString(userAgent), JavaScriptString(messagePrefix)),
           .finger = QString(kFingerScript).arg(kDragSlop),
-          .tap = QString(kTapScript).arg(JavaScriptString(secret), QString::number(kDragSlop)),
-          .clipboard = CopyScript(secret)};
+          .tap = QString(kTapScript).arg(JavaScriptString(secret), QString::number(kDragSlop))};
 }
 
 }  // namespace korvel::platform

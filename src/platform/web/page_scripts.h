@@ -5,14 +5,12 @@
 namespace korvel::platform {
 
 // The app's own scripts that every page of a web view runs, apart from the page's own: in its top document, the one
-// that reports the document's messages and links (`page`) and the one that makes the mouse a finger (`finger`); in
-// every frame, the one that keeps the clipboard for the user and the top document's own origin (`clipboard`).
+// that reports the document's messages and links (`page`) and the one that makes the mouse a finger (`finger`).
 struct PageScripts {
   QString page;
   QString finger;
   // Also in every frame: the one that tells the user's taps in the documents of the top document's origin.
   QString tap;
-  QString clipboard;
 };
 
 // `secret` begins each console line of the app's own scripts, `messagePrefix` the bridge links that the top document

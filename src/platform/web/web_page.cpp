@@ -1,8 +1,6 @@
 #include "platform/web/web_page.h"
 
 #include <QAbstractItemModel>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMetaProperty>
 #include <QQuickWindow>
 #include <QUuid>
@@ -129,7 +127,6 @@ WebPage::WebPage(WebView& view, WebView::Options options)
       secret_(RandomName()),
       dialogsLeft_(kMostDialogs) {
   setTransformOrigin(TopLeft);
-  Clipboard::Guard();
   revealed_ = options_.reveal == WebView::Reveal::AtOnce;
   patience_.setSingleShot(true);
   patience_.callOnTimeout([this] { work_.reset(); });
@@ -165,7 +162,6 @@ void WebPage::CreateSurface() {
       {"pageScript", scripts.page},
       {"fingerScript", scripts.finger},
       {"tapScript", scripts.tap},
-      {"clipboardScript", scripts.clipboard},
       {"zoomFactor", Zoom()},
   }));
   if (!surface_) throw Error(component.errorString());
@@ -465,10 +461,6 @@ void WebPage::hear(const QString& line) {
   if (kind == "committed" && phase_ == Phase::Requested) Enter(Phase::Committed);
   if (kind == "parsed" && phase_ == Phase::Committed) Enter(Phase::Parsed);
   if (kind == "painted" && std::exchange(painting_, false)) Settle();
-  if (kind == "copying") {
-    const QJsonObject copy = QJsonDocument::fromJson(line.section('\n', 2).toUtf8()).object();
-    Clipboard::NoteOwnCopy({.text = copy["text"].toString(), .html = copy["html"].toString()});
-  }
   const QUrl from(line.section('\n', 1, 1));
   if ((kind != "message" && kind != "link") || !Trusts(from)) return UpdateWork();
   // A link carries its text after the scheme, as the address shows it.
