@@ -10,9 +10,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <linux/posix_acl.h>
 #include <linux/posix_acl_xattr.h>
 #include <map>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -130,8 +132,19 @@ enum class Mapped {
   TheOtherToTheOverflow,
   // Only the user and their group, under another id, as `unshare -r` shows them as root's.
   TheUserUnderAnotherId,
+  // The user and the other user, each under their own id, as a map that keeps the user's id beside their subordinate
+  // ids does.
+  TheUserAndTheOther,
+  // The user and the other user, each under another id, as a container shows its accounts.
+  TheUserAndTheOtherUnderOtherIds,
+  // Only the other user, under another id, as `unshare --map-auto` alone maps only the user's subordinate ids: the
+  // user's own folders show as the overflow id's.
+  OnlyTheOther,
+  // Only the other user, to the overflow id, which then stands for the user's own folders too.
+  OnlyTheOtherToTheOverflow,
 };
-// The accounts that the system lists there: its own, or with one more entry, in a mount namespace of its own.
+// The accounts that the system lists there: its own, or with more entries, or a container's own, in a mount namespace
+// of its own.
 enum class Accounts {
   TheSystems,
   // Beside an account whose primary group is the user's group: a passwd file of its own.
@@ -140,14 +153,29 @@ enum class Accounts {
   AndAMemberOfTheGroup,
   // The same, where the entry names the group by the id that the namespace shows, as a container's own accounts do.
   AndAMemberOfTheGroupAsShown,
+  // Beside system accounts that the namespace does not map, whose primary group is the user's as the namespace shows
+  // it, as Red Hat's family gives root's group to halt and operator and `unshare -r` shows the user's as root's.
+  AndSystemAccountsOfTheGroupAsShown,
+  // The same, where they are the user's subordinate ids that the namespace maps, as `podman unshare` maps them.
+  AndSubordinateAccountsOfTheGroupAsShown,
+  // A container's own, the only ones that the system lists there, which name the user and their own group by the ids
+  // shown, and not the ids that these stand for outside (the test's own, root's).
+  TheContainersOwn,
+  // The same, with another account of the container's, the other user as the namespace shows them, in the user's group.
+  TheContainersOwnAndAnotherOfTheGroup,
+  // The system's, where the user's subordinate ids (/etc/subuid) are the other user's id, the user named by name.
+  AndTheOtherAsTheUsersSubordinate,
+  // The same, the user named by id.
+  AndTheOtherAsTheUsersSubordinateById,
 };
 struct Seen {
   Mapped mapped = Mapped::AsHere;
   Accounts accounts = Accounts::TheSystems;
 };
 
-// The id shown to the user where the namespace shows them under another id.
+// The ids shown to the user and to the other user where the namespace shows them under other ids.
 constexpr quint32 kShownId = 1;
+constexpr quint32 kOtherShownId = 2;
 
 quint32 Overflow(const char* kind) {
   QFile file(QString("/proc/sys/kernel/overflow%1").arg(kind));
@@ -165,44 +193,90 @@ quint32 Outside(quint32 id, const char* kind) {
   return id;
 }
 
-// The maps of the user namespace that `mapped` asks for, as "inside outside count" lines, users first; none for none.
-std::optional<std::pair<QByteArray, QByteArray>> MapsOf(Mapped mapped) {
-  const QByteArray user = QByteArray::number(::geteuid());
-  const QByteArray group = QByteArray::number(::getegid());
-  const QByteArray shown = QByteArray::number(kShownId);
+// Where a map shows the user and the other user: under their own id, the overflow id, another id, or not at all.
+enum ShownAs : quint32 { kItself = ~0u, kTheOverflow = ~0u - 1, kUnmapped = ~0u - 2 };
+struct Shown {
+  quint32 user;
+  quint32 other;
+};
+Shown ShownIn(Mapped mapped) {
   switch (mapped) {
     case Mapped::AsHere:
-      return std::nullopt;
     case Mapped::OnlyTheUser:
-      return std::pair(user + ' ' + user + " 1", group + ' ' + group + " 1");
-    case Mapped::TheUserUnderAnotherId:
-      return std::pair(shown + ' ' + user + " 1", shown + ' ' + group + " 1");
+      return {kItself, kUnmapped};
     case Mapped::TheOtherToTheOverflow:
-      return std::pair(user + ' ' + user + " 1\n" + QByteArray::number(Overflow("uid")) + ' ' +
-                           QByteArray::number(kOtherUser) + " 1",
-                       group + ' ' + group + " 1\n" + QByteArray::number(Overflow("gid")) + ' ' +
-                           QByteArray::number(kOtherGroup) + " 1");
+      return {kItself, kTheOverflow};
+    case Mapped::TheUserUnderAnotherId:
+      return {kShownId, kUnmapped};
+    case Mapped::TheUserAndTheOther:
+      return {kItself, kItself};
+    case Mapped::TheUserAndTheOtherUnderOtherIds:
+      return {kShownId, kOtherShownId};
+    case Mapped::OnlyTheOther:
+      return {kUnmapped, kOtherShownId};
+    case Mapped::OnlyTheOtherToTheOverflow:
+      return {kUnmapped, kTheOverflow};
   }
-  return std::nullopt;
+  return {kItself, kUnmapped};
 }
 
-// The system's accounts file that `accounts` stands for, with the entry that it adds; none for the system's own. The
-// entry names the user's group as the accounts name it outside the namespace in which the row is judged.
-std::optional<std::pair<QString, QByteArray>> AccountsOf(const Seen& seen) {
+// The maps of the user namespace that `mapped` asks for, as "inside outside count" lines, users first; none for none.
+std::optional<std::pair<QByteArray, QByteArray>> MapsOf(Mapped mapped) {
+  if (mapped == Mapped::AsHere) return std::nullopt;
+  const Shown shown = ShownIn(mapped);
+  const auto map = [&shown](const char* kind, quint32 user, quint32 other) {
+    QByteArray lines;
+    for (const auto& [at, id] : {std::pair(shown.user, user), std::pair(shown.other, other)}) {
+      if (at == kUnmapped) continue;
+      const quint32 inside = at == kItself ? id : at == kTheOverflow ? Overflow(kind) : at;
+      lines += QByteArray::number(inside) + ' ' + QByteArray::number(id) + " 1\n";
+    }
+    return lines;
+  };
+  return std::pair(map("uid", ::geteuid(), kOtherUser), map("gid", ::getegid(), kOtherGroup));
+}
+
+// The system's accounts files that `accounts` stands for, each with what it holds there; none for the system's own.
+// An added entry names the user's group as the accounts name it outside the namespace in which the row is judged.
+std::vector<std::pair<QString, QByteArray>> AccountsOf(const Seen& seen) {
   const QByteArray group =
       QByteArray::number(seen.mapped == Mapped::AsHere ? Outside(::getegid(), "gid") : ::getegid());
+  const QByteArray shown = QByteArray::number(kShownId);
+  const QByteArray container = "me:x:" + shown + ':' + shown + "::/home/me:/bin/sh\n";
+  const QByteArray containersGroup = "me:x:" + shown + ":\n";
+  // No other source of accounts, such as one that names root and nobody wherever the files do not.
+  const QByteArray filesAlone = "passwd: files\ngroup: files\n";
+  const QByteArray subordinate = ':' + QByteArray::number(kOtherUser) + ":1\n";
   switch (seen.accounts) {
     case Accounts::TheSystems:
-      return std::nullopt;
+      return {};
     case Accounts::AndAMemberOfTheGroup:
-      return std::pair("/etc/group", "crew:x:" + group + ":sharer\n");
+      return {{"/etc/group", Read("/etc/group") + "crew:x:" + group + ":sharer\n"}};
     case Accounts::AndAMemberOfTheGroupAsShown:
-      return std::pair("/etc/group", "crew:x:" + QByteArray::number(kShownId) + ":sharer\n");
+      return {{"/etc/group", Read("/etc/group") + "crew:x:" + shown + ":sharer\n"}};
     case Accounts::AndAnAccountOfTheGroup:
-      return std::pair("/etc/passwd",
-                       "sharer:x:" + QByteArray::number(kOtherUser) + ':' + group + "::/:/usr/sbin/nologin\n");
+      return {{"/etc/passwd", Read("/etc/passwd") + "sharer:x:" + QByteArray::number(kOtherUser) + ':' + group +
+                                  "::/:/usr/sbin/nologin\n"}};
+    case Accounts::AndSystemAccountsOfTheGroupAsShown:
+      return {{"/etc/passwd", Read("/etc/passwd") + "halt:x:7:" + shown + "::/sbin:/sbin/halt\noperator:x:11:" + shown +
+                                  "::/root:/sbin/nologin\n"}};
+    case Accounts::AndSubordinateAccountsOfTheGroupAsShown:
+      return {{"/etc/passwd", Read("/etc/passwd") + "halt:x:" + QByteArray::number(kOtherShownId) + ':' + shown +
+                                  "::/sbin:/sbin/halt\n"},
+              {"/etc/subuid", ::getpwuid(::geteuid())->pw_name + subordinate}};
+    case Accounts::TheContainersOwn:
+      return {{"/etc/passwd", container}, {"/etc/group", containersGroup}, {"/etc/nsswitch.conf", filesAlone}};
+    case Accounts::TheContainersOwnAndAnotherOfTheGroup:
+      return {{"/etc/passwd",
+               container + "mate:x:" + QByteArray::number(kOtherShownId) + ':' + shown + "::/home/mate:/bin/sh\n"},
+              {"/etc/group", containersGroup},
+              {"/etc/nsswitch.conf", filesAlone}};
+    case Accounts::AndTheOtherAsTheUsersSubordinate:
+      return {{"/etc/subuid", ::getpwuid(::geteuid())->pw_name + subordinate}};
+    case Accounts::AndTheOtherAsTheUsersSubordinateById:
+      return {{"/etc/subuid", QByteArray::number(::geteuid()) + subordinate}};
   }
-  return std::nullopt;
+  return {};
 }
 
 // The folder that a refusal names: the row's, or "/" where the row is seen where the other user is the overflow id and
@@ -220,18 +294,30 @@ QByteArray ReadAll(int handle) {
   return all;
 }
 
-// What `judge` gives where the folders are seen as `seen` says: here, or in a child process that has a user namespace
-// whose maps this process writes, or a mount namespace in which an accounts file of its own stands for the system's, or
-// both. The child's own folders keep their owner. A child that cannot see them so fails the test.
-QString JudgedFrom(const Seen& seen, const std::function<QString()>& judge) {
+// Puts a folder that nobody shares, of the system's, in the place of the one that holds the test's folder `top`, as
+// /tmp does, and `top` in it at its own path, in this process's mount namespace: where the namespace does not map the
+// user, their own folders in one that every user shares show as the overflow id, as other users' do, and are refused.
+bool PutInAFolderThatNobodyShares(const QString& top) {
+  const QString folder = QFileInfo(top).path();
+  const int kept = ::open(qPrintable(top), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  const QByteArray from = "/proc/self/fd/" + QByteArray::number(kept);
+  return kept >= 0 && ::mount("none", qPrintable(folder), "tmpfs", 0, "mode=0755") == 0 &&
+         ::mkdir(qPrintable(top), 0700) == 0 &&
+         ::mount(from.constData(), qPrintable(top), nullptr, MS_BIND, nullptr) == 0;
+}
+
+// What `judge` gives where the folders below `top` are seen as `seen` says: here, or in a child process that has a
+// user namespace whose maps this process writes, or a mount namespace in which accounts files of its own stand for the
+// system's, or both. The child's own folders keep their owner. A child that cannot see them so fails the test.
+QString JudgedFrom(const Seen& seen, const QTemporaryDir& top, const std::function<QString()>& judge) {
   const auto maps = MapsOf(seen.mapped);
   const auto system = AccountsOf(seen);
-  if (!maps && !system) return judge();
+  const bool userUnmapped = ShownIn(seen.mapped).user == kUnmapped;
+  if (!maps && system.empty()) return judge();
   const QTemporaryDir scratch;
-  const QString accounts = scratch.filePath("accounts");
-  if (system) {
-    QFile file(accounts);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Read(system->first) + system->second) > 0);
+  for (const auto& [path, content] : system) {
+    QFile file(scratch.filePath(QFileInfo(path).fileName()));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size()) << path.toStdString();
   }
   int said[2];
   int go[2];
@@ -246,12 +332,15 @@ QString JudgedFrom(const Seen& seen, const std::function<QString()>& judge) {
       ::_exit(0);
     };
     const auto cannot = [&](const char* what) { tell(QByteArray("!cannot ") + what + ": " + strerror(errno)); };
-    if (system) {
+    if (!system.empty() || userUnmapped) {
       if (::unshare(CLONE_NEWNS) != 0) cannot("make a mount namespace");
       if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) cannot("keep mounts private");
-      if (::mount(qPrintable(accounts), qPrintable(system->first), nullptr, MS_BIND, nullptr) != 0)
-        cannot("bind the accounts");
     }
+    for (const auto& [path, content] : system) {
+      const QString file = scratch.filePath(QFileInfo(path).fileName());
+      if (::mount(qPrintable(file), qPrintable(path), nullptr, MS_BIND, nullptr) != 0) cannot("bind the accounts");
+    }
+    if (userUnmapped && !PutInAFolderThatNobodyShares(top.path())) cannot("put the folder where nobody shares it");
     if (maps) {
       char word = 0;
       if (::unshare(CLONE_NEWUSER) != 0) cannot("make a user namespace");
@@ -287,6 +376,28 @@ QString JudgedFrom(const Seen& seen, const std::function<QString()>& judge) {
   return QString::fromUtf8(heard.mid(1));
 }
 
+// Why the user has no group of their own, as the rows in which their group may also write in a folder need: the
+// primary group of their account, by this process's id and by the one outside its user namespace, named after them,
+// that no other account has as its primary group or lists as a member. Empty where they have one.
+std::string WhyNoOwnGroup() {
+  for (const uid_t id : {::geteuid(), uid_t(Outside(::geteuid(), "uid"))}) {
+    const passwd* user = ::getpwuid(id);
+    if (user == nullptr) return "the user " + std::to_string(id) + " has no account";
+    const std::string name = user->pw_name;
+    const gid_t primary = user->pw_gid;
+    const ::group* group = ::getgrgid(primary);
+    bool alone = group != nullptr && name == group->gr_name;
+    for (char** member = alone ? group->gr_mem : nullptr; alone && *member != nullptr; ++member)
+      alone = name == *member;
+    ::setpwent();
+    for (const passwd* account = ::getpwent(); alone && account != nullptr; account = ::getpwent())
+      alone = account->pw_gid != primary || account->pw_uid == id;
+    ::endpwent();
+    if (!alone) return "the primary group of " + name + " is not theirs alone";
+  }
+  return {};
+}
+
 // Each entry below a test's own folder, as it stands: its kind, mode, owner and, for a link, its target.
 std::map<QString, QString> Entries(const QString& top) {
   std::map<QString, QString> entries;
@@ -310,9 +421,19 @@ constexpr auto kTheirLink =
 constexpr auto kUnshown =
     "belongs to a user whom this user namespace does not show, in a folder that every user may add to; it must be this "
     "user's own";
+constexpr auto kTheirsInShared =
+    "belongs to another user, in a folder that every user may add to; it must be this user's own";
 constexpr auto kTheirList = "may be written by other users through its access list; it must be this user's alone";
 QString Written(const char* mode) {
   return QString("may be written by other users (mode %1); it must be this user's alone").arg(mode);
+}
+
+// Skips the test, once its other rows have run, where rows that need a group of the user's own were left out.
+void SayWhatWasLeftOut(const std::vector<std::string>& left, const std::string& why) {
+  if (left.empty()) return;
+  std::string rows;
+  for (const std::string& edge : left) rows += "\n  " + edge;
+  GTEST_SKIP() << "Every other row ran; these need a group of the user's own, and " << why << ":" << rows;
 }
 
 TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
@@ -371,11 +492,12 @@ TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
 // folder or link that another user may change could be led by them into another folder of the user's: each is refused
 // in one line that names the folder and says what the user can do, and nothing is made or changed. Others may write by
 // the mode or by an access list, and through a group that another account has. A folder that every user shares may
-// stand on the way, where a link in it must be the user's. In a user namespace that maps only the user, as a container
-// is, the system's folders show as the overflow id's, which nobody inside can change: a folder so shown stands on the
-// way as the system's do; where it shows the user under another id, as `unshare -r` does, the user's group is still
-// judged by the accounts that have it. The missing folders are made for the user alone. One that cannot be read cannot
-// be locked. The folder that the user named may itself be a link.
+// stand on the way, where a folder or link in it must be the user's. Inside a user namespace, as a container is, a
+// folder whose owner only the user can act as (their subordinate ids, which only they may map) or that the namespace
+// does not map stands on the way as the system's do; the user's group is judged by the accounts that have it, by the
+// ids shown, where an account that the namespace does not map cannot write, and by the ids outside. The missing
+// folders are made for the user alone. One that cannot be read cannot be locked. The folder that the user named may
+// itself be a link.
 TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   if (::geteuid() != 0) return RunAsRootBesideAnotherUser();
   const struct {
@@ -384,9 +506,10 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
     const char* refused;         // the folder that the refusal names, or none where the folder is taken
     QString refusal;
     Seen seen = {};
+    bool ownGroup = false;  // the user's own group may write in a folder that is taken
   } cases[] = {
       {"a data folder and a way that are missing", {}, nullptr, {}},
-      {"the user's own group may write in it", {{"way/data", 0770}}, nullptr, {}},
+      {"the user's own group may write in it", {{"way/data", 0770}}, nullptr, {}, {}, true},
       {"a parent that every user shares", {{"way", 01777}}, nullptr, {}},
       {"a link of the user's in a parent that every user shares",
        {{"way", 01777}, {"real", 0700}, {"way/data", 0, kUser, kUser, "/real"}},
@@ -445,7 +568,8 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        {{"way/data", 0770}},
        nullptr,
        {},
-       {Mapped::TheUserUnderAnotherId}},
+       {Mapped::TheUserUnderAnotherId},
+       true},
       {"the user's own group may write in it, where the user namespace shows the user under another id, and another "
        "entry of that group lists another member",
        {{"way/data", 0770}},
@@ -458,6 +582,65 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        "way/data",
        Written("0770"),
        {Mapped::TheUserUnderAnotherId, Accounts::AndAMemberOfTheGroupAsShown}},
+      {"a parent of the user's subordinate id, where the user namespace maps it and the user under their own ids",
+       {{"way", 0755, kOther}, {"way/data", 0700}},
+       nullptr,
+       {},
+       {Mapped::TheUserAndTheOther, Accounts::AndTheOtherAsTheUsersSubordinate}},
+      {"a parent that the user namespace shows as the overflow id, which it maps to the user's subordinate id, as "
+       "`unshare --map-auto` does",
+       {{"way", 0755, kOther}, {"way/data", 0700}},
+       nullptr,
+       {},
+       {Mapped::TheOtherToTheOverflow, Accounts::AndTheOtherAsTheUsersSubordinate}},
+      {"a parent of the user's subordinate id, where the user namespace maps only that id, as `unshare --map-auto` "
+       "alone maps only subordinate ids",
+       {{"way", 0755, kOther}, {"way/data", 0700}},
+       nullptr,
+       {},
+       {Mapped::OnlyTheOther, Accounts::AndTheOtherAsTheUsersSubordinate}},
+      {"a parent of another user's, where the user namespace maps only that user",
+       {{"way", 0755, kOther}, {"way/data", 0700}},
+       "way",
+       kOthers,
+       {Mapped::OnlyTheOther}},
+      {"a folder of the user's subordinate id in a parent that every user shares",
+       {{"way", 01777}, {"way/data", 0700, kOther}},
+       "way/data",
+       kTheirsInShared,
+       {Mapped::TheUserAndTheOther, Accounts::AndTheOtherAsTheUsersSubordinate}},
+      {"a folder shown as the overflow id in a parent that every user shares, where the user namespace shows the user "
+       "so too",
+       {{"way", 01777}, {"way/data", 0700, kOther}},
+       "way/data",
+       kUnshown,
+       {Mapped::OnlyTheOtherToTheOverflow, Accounts::AndTheOtherAsTheUsersSubordinate}},
+      {"folders that the user's own group may write in, in a container whose own accounts name the user and the group "
+       "by the ids shown",
+       {{"way", 0775}, {"way/data", 0775}},
+       nullptr,
+       {},
+       {Mapped::TheUserUnderAnotherId, Accounts::TheContainersOwn}},
+      {"the user's own group may write in it, in a container whose own accounts give it to another account of the "
+       "container's",
+       {{"way/data", 0775}},
+       "way/data",
+       Written("0775"),
+       {Mapped::TheUserAndTheOtherUnderOtherIds, Accounts::TheContainersOwnAndAnotherOfTheGroup}},
+      {"the user's own group may write in it, where the user namespace shows it as the group of system accounts that "
+       "it does not map",
+       {{"way/data", 0775}},
+       nullptr,
+       {},
+       {Mapped::TheUserUnderAnotherId, Accounts::AndSystemAccountsOfTheGroupAsShown},
+       true},
+      {"the user's own group may write in it, where the user namespace shows it as the group of system accounts that "
+       "it maps to the user's subordinate ids",
+       {{"way/data", 0775}},
+       nullptr,
+       {},
+       {Mapped::TheUserAndTheOtherUnderOtherIds, Accounts::AndSubordinateAccountsOfTheGroupAsShown},
+       true},
       {"its access list lets another user write",
        {{.path = "way/data", .mode = 0700, .access = "user:other:rwx"}},
        "way/data",
@@ -475,13 +658,19 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        nullptr,
        {}},
   };
-  for (const auto& [edge, entries, refused, refusal, seen] : cases) {
+  const std::string noOwnGroup = WhyNoOwnGroup();
+  std::vector<std::string> left;
+  for (const auto& [edge, entries, refused, refusal, seen, ownGroup] : cases) {
     SCOPED_TRACE(edge);
+    if (ownGroup && !noOwnGroup.empty()) {
+      left.emplace_back(edge);
+      continue;
+    }
     const QTemporaryDir top;
     Lay(top, entries);
     const QString data = top.filePath("way/data");
     const auto before = Entries(top.path());
-    const QString why = JudgedFrom(seen, [&] {
+    const QString why = JudgedFrom(seen, top, [&] {
       try {
         const platform::FolderLock lock(data);
         return QString();
@@ -545,6 +734,7 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   const platform::FolderLock first(linked.data);
   EXPECT_THAT([&] { platform::FolderLock second(linked.Outside("real")); },
               ThrowsMessage<Error>(HasSubstr("already running on the data folder")));
+  SayWhatWasLeftOut(left, noOwnGroup);
 }
 
 // A folder of the app's own below a root that the user chose is taken only where every folder of its path from "/"
@@ -553,9 +743,9 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
 // may stand on the way to the root, or be the root, and a link in it must then be the user's or the system's; below the
 // root none may. A link on the way is followed where nobody else can turn it, and its target is judged the same way.
 // Others may write by the mode or by an access list, and through a group that another account has, however a user
-// namespace shows the user. What a user namespace that maps only the user shows as the overflow id's is the system's.
-// Nothing is made or changed where a place is refused; what is made is the user's alone. Another user's entries are
-// given to another user, which only root can do.
+// namespace shows the user. What a user namespace shows as the overflow id's, or as the user's subordinate ids, is the
+// system's. Nothing is made or changed where a place is refused; what is made is the user's alone. Another user's
+// entries are given to another user, which only root can do.
 TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsersAlone) {
   if (::geteuid() != 0) return RunAsRootBesideAnotherUser();
   const struct {
@@ -564,12 +754,13 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     const char* refused;         // the folder that the refusal names, or none where the place is taken
     QString refusal;
     Seen seen = {};
+    bool ownGroup = false;  // the user's own group may write in a folder that is taken
   } cases[] = {
       {"a way that is missing", {}, nullptr, {}},
       {"a root that every user shares", {{"way/shared", 01777}}, nullptr, {}},
       {"a parent that every user shares", {{"way", 01777}}, nullptr, {}},
       {"the user's own folder, open to read", {{"way/shared/korvel", 0755}}, nullptr, {}},
-      {"a folder that the user's own group may write in", {{"way/shared/korvel", 0770}}, nullptr, {}},
+      {"a folder that the user's own group may write in", {{"way/shared/korvel", 0770}}, nullptr, {}, {}, true},
       {"the build's folder of an earlier run, open to read", {{"way/shared/korvel/place/build", 0755}}, nullptr, {}},
       {"a link of the user's on the way",
        {{"real", 0700}, {"way", 0700}, {"way/shared", 0, kUser, kUser, "../real"}},
@@ -661,6 +852,30 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        "way/shared/korvel",
        Written("0770"),
        {Mapped::TheUserUnderAnotherId, Accounts::AndAnAccountOfTheGroup}},
+      {"a parent that the user namespace shows as the overflow id, which it maps to the user's subordinate id, named "
+       "by the user's id",
+       {{"way", 0755, kOther}},
+       nullptr,
+       {},
+       {Mapped::TheOtherToTheOverflow, Accounts::AndTheOtherAsTheUsersSubordinateById}},
+      {"a root of the user's subordinate id in a parent that every user shares",
+       {{"way", 01777}, {"way/shared", 0755, kOther}},
+       "way/shared",
+       kTheirsInShared,
+       {Mapped::TheUserAndTheOther, Accounts::AndTheOtherAsTheUsersSubordinateById}},
+      {"a folder below the root that the user's own group may write in, in a container whose own accounts name the "
+       "user and the group by the ids shown",
+       {{"way/shared/korvel", 0775}},
+       nullptr,
+       {},
+       {Mapped::TheUserUnderAnotherId, Accounts::TheContainersOwn}},
+      {"a folder below the root that the user's own group may write in, where the user namespace shows it as the "
+       "group of system accounts that it does not map",
+       {{"way/shared/korvel", 0775}},
+       nullptr,
+       {},
+       {Mapped::TheUserUnderAnotherId, Accounts::AndSystemAccountsOfTheGroupAsShown},
+       true},
       {"a folder below the root whose access list lets another user write",
        {{.path = "way/shared/korvel", .mode = 0700, .access = "user:other:rwx"}},
        "way/shared/korvel",
@@ -670,8 +885,14 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        nullptr,
        {}},
   };
-  for (const auto& [edge, entries, refused, refusal, seen] : cases) {
+  const std::string noOwnGroup = WhyNoOwnGroup();
+  std::vector<std::string> left;
+  for (const auto& [edge, entries, refused, refusal, seen, ownGroup] : cases) {
     SCOPED_TRACE(edge);
+    if (ownGroup && !noOwnGroup.empty()) {
+      left.emplace_back(edge);
+      continue;
+    }
     const QTemporaryDir top;
     Lay(top, entries);
     const QString root = top.filePath("way/shared");
@@ -680,7 +901,7 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     const auto before = Entries(top.path());
     // Held only where it is judged here.
     std::optional<platform::OwnFolder> made;
-    const QString why = JudgedFrom(seen, [&] {
+    const QString why = JudgedFrom(seen, top, [&] {
       QString reason;
       if (auto folder = platform::OwnFolder::MakeUsersAlone(build, &reason)) made.emplace(*std::move(folder));
       return made ? QString() : reason;
@@ -706,6 +927,7 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     EXPECT_FALSE(platform::OwnFolder::MakeUsersAlone(build, &moved).has_value());
     EXPECT_EQ(moved, root + " is no longer the folder that was taken for the run");
   }
+  SayWhatWasLeftOut(left, noOwnGroup);
 }
 
 }  // namespace
