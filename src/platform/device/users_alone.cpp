@@ -96,8 +96,8 @@ bool IsShared(const NamespaceIds& ids, int handle) {
   return ::fstat(handle, &status) == 0 && !WhyOthersWrite(ids, handle, status).isEmpty();
 }
 
-// Why an entry in a folder that every user may add to is not this user's or root's, who alone may put one there that
-// nobody else can turn: whoever made it may. Empty when it is.
+// Why an entry in a folder that every user may add to is not surely this user's or root's: whoever made it may turn
+// it, and an owner shown as the overflow id may be anyone outside the user namespace. Empty when it is.
 QString WhyNotOwnInShared(const NamespaceIds& ids, const struct stat& entry) {
   constexpr char kShared[] = "in a folder that every user may add to; it must be this user's own";
   if (ids.IsUsersOrRoots(entry.st_uid)) return {};
