@@ -1,5 +1,5 @@
-# Sourced by the tests that start the real executable `$korvel` on the data folder `$folder/data`, without a display or
-# a server.
+# Sourced by the tests that start the real executable `$korvel` on the data folder `$data` (by default `$folder/data`),
+# without a display or a server.
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QT_LOGGING_RULES=korvel.start.info=true
 export XDG_RUNTIME_DIR=$folder
 
@@ -8,7 +8,7 @@ within=()
 
 # Starts the app in the background, logging to $1, and waits for its first frame; its process id is then `$started`.
 start() {
-  "${within[@]}" "$korvel" --data-dir "$folder/data" --server http://127.0.0.1:1 2>"$folder/$1" &
+  "${within[@]}" "$korvel" --data-dir "${data:-$folder/data}" --server http://127.0.0.1:1 2>"$folder/$1" &
   started=$!
   for _ in $(seq 600); do
     grep -q "first frame shown" "$folder/$1" && return

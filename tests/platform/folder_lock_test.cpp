@@ -13,15 +13,13 @@
 #include <linux/posix_acl.h>
 #include <linux/posix_acl_xattr.h>
 #include <map>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include "platform/device/own_files.h"
 #include "support/fixtures.h"
+#include "support/judged_from.h"
 #include "support/other_users.h"
 
 namespace korvel {
@@ -120,171 +118,12 @@ void Lay(const QTemporaryDir& top, const std::vector<Entry>& entries) {
   }
 }
 
-// Where a row is judged from: this process, or a child process of its own with a user namespace whose maps this
-// process writes, or with the accounts of a mount namespace of its own, or both.
-enum class Mapped {
-  AsHere,
-  // Only the user and their group: the other user's folders show as the overflow id's.
-  OnlyTheUser,
-  // The user, and the other user and their group to the overflow id, which is then an account there.
-  TheOtherToTheOverflow,
-  // Only the user and their group, under another id, as `unshare -r` shows them as root's.
-  TheUserUnderAnotherId,
-};
-// The accounts that the system lists there: its own, or with one more entry, in a mount namespace of its own.
-enum class Accounts {
-  TheSystems,
-  // Beside an account whose primary group is the user's group: a passwd file of its own.
-  AndAnAccountOfTheGroup,
-  // Beside a second entry of the user's group id that lists another member: a group file of its own.
-  AndAMemberOfTheGroup,
-  // The same, where the entry names the group by the id that the namespace shows, as a container's own accounts do.
-  AndAMemberOfTheGroupAsShown,
-};
-struct Seen {
-  Mapped mapped = Mapped::AsHere;
-  Accounts accounts = Accounts::TheSystems;
-};
-
-// The id shown to the user where the namespace shows them under another id.
-constexpr quint32 kShownId = 1;
-
-quint32 Overflow(const char* kind) {
-  QFile file(QString("/proc/sys/kernel/overflow%1").arg(kind));
-  return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toUInt() : 65534;
-}
-
-// The id that this process's own `id` stands for outside its user namespace, by which the accounts name it: where the
-// test runs as root of a namespace of its own (beside_another_user.sh), the user's.
-quint32 Outside(quint32 id, const char* kind) {
-  for (const QByteArray& line : Read(QString("/proc/self/%1_map").arg(kind)).split('\n')) {
-    const QList<QByteArray> range = line.simplified().split(' ');
-    if (range.size() == 3 && range[0].toUInt() <= id && id - range[0].toUInt() < range[2].toUInt())
-      return range[1].toUInt() + (id - range[0].toUInt());
-  }
-  return id;
-}
-
-// The maps of the user namespace that `mapped` asks for, as "inside outside count" lines, users first; none for none.
-std::optional<std::pair<QByteArray, QByteArray>> MapsOf(Mapped mapped) {
-  const QByteArray user = QByteArray::number(::geteuid());
-  const QByteArray group = QByteArray::number(::getegid());
-  const QByteArray shown = QByteArray::number(kShownId);
-  switch (mapped) {
-    case Mapped::AsHere:
-      return std::nullopt;
-    case Mapped::OnlyTheUser:
-      return std::pair(user + ' ' + user + " 1", group + ' ' + group + " 1");
-    case Mapped::TheUserUnderAnotherId:
-      return std::pair(shown + ' ' + user + " 1", shown + ' ' + group + " 1");
-    case Mapped::TheOtherToTheOverflow:
-      return std::pair(user + ' ' + user + " 1\n" + QByteArray::number(Overflow("uid")) + ' ' +
-                           QByteArray::number(kOtherUser) + " 1",
-                       group + ' ' + group + " 1\n" + QByteArray::number(Overflow("gid")) + ' ' +
-                           QByteArray::number(kOtherGroup) + " 1");
-  }
-  return std::nullopt;
-}
-
-// The system's accounts file that `accounts` stands for, with the entry that it adds; none for the system's own. The
-// entry names the user's group as the accounts name it outside the namespace in which the row is judged.
-std::optional<std::pair<QString, QByteArray>> AccountsOf(const Seen& seen) {
-  const QByteArray group =
-      QByteArray::number(seen.mapped == Mapped::AsHere ? Outside(::getegid(), "gid") : ::getegid());
-  switch (seen.accounts) {
-    case Accounts::TheSystems:
-      return std::nullopt;
-    case Accounts::AndAMemberOfTheGroup:
-      return std::pair("/etc/group", "crew:x:" + group + ":sharer\n");
-    case Accounts::AndAMemberOfTheGroupAsShown:
-      return std::pair("/etc/group", "crew:x:" + QByteArray::number(kShownId) + ":sharer\n");
-    case Accounts::AndAnAccountOfTheGroup:
-      return std::pair("/etc/passwd",
-                       "sharer:x:" + QByteArray::number(kOtherUser) + ':' + group + "::/:/usr/sbin/nologin\n");
-  }
-  return std::nullopt;
-}
-
 // The folder that a refusal names: the row's, or "/" where the row is seen where the other user is the overflow id and
 // this test's own namespace does not map the owner of "/" (beside_another_user.sh), which then shows as theirs too.
 QString RefusedAt(const QTemporaryDir& top, const char* refused, Seen seen) {
   struct stat root{};
   const bool unmapped = ::stat("/", &root) == 0 && root.st_uid == Overflow("uid");
   return seen.mapped == Mapped::TheOtherToTheOverflow && unmapped ? "/" : top.filePath(refused);
-}
-
-QByteArray ReadAll(int handle) {
-  QByteArray all;
-  char buffer[4096];
-  for (ssize_t length; (length = ::read(handle, buffer, sizeof(buffer))) > 0;) all.append(buffer, length);
-  return all;
-}
-
-// What `judge` gives where the folders are seen as `seen` says: here, or in a child process that has a user namespace
-// whose maps this process writes, or a mount namespace in which an accounts file of its own stands for the system's, or
-// both. The child's own folders keep their owner. A child that cannot see them so fails the test.
-QString JudgedFrom(const Seen& seen, const std::function<QString()>& judge) {
-  const auto maps = MapsOf(seen.mapped);
-  const auto system = AccountsOf(seen);
-  if (!maps && !system) return judge();
-  const QTemporaryDir scratch;
-  const QString accounts = scratch.filePath("accounts");
-  if (system) {
-    QFile file(accounts);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Read(system->first) + system->second) > 0);
-  }
-  int said[2];
-  int go[2];
-  if (::pipe2(said, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0) return "(no pipe)";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(said[0]);
-    ::close(go[1]);
-    const auto tell = [&](const QByteArray& text) {
-      for (qsizetype at = 0; at < text.size();)
-        at += std::max<ssize_t>(1, ::write(said[1], text.data() + at, text.size() - at));
-      ::_exit(0);
-    };
-    const auto cannot = [&](const char* what) { tell(QByteArray("!cannot ") + what + ": " + strerror(errno)); };
-    if (system) {
-      if (::unshare(CLONE_NEWNS) != 0) cannot("make a mount namespace");
-      if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) cannot("keep mounts private");
-      if (::mount(qPrintable(accounts), qPrintable(system->first), nullptr, MS_BIND, nullptr) != 0)
-        cannot("bind the accounts");
-    }
-    if (maps) {
-      char word = 0;
-      if (::unshare(CLONE_NEWUSER) != 0) cannot("make a user namespace");
-      if (::write(said[1], "u", 1) != 1 || ::read(go[0], &word, 1) != 1) cannot("be mapped");
-    }
-    tell('=' + judge().toUtf8());
-  }
-  ::close(said[1]);
-  ::close(go[0]);
-  QByteArray heard;
-  if (maps) {
-    char first = 0;
-    const QByteArray process = "/proc/" + QByteArray::number(child);
-    if (::read(said[0], &first, 1) == 1 && first == 'u') {
-      const auto write = [](const QByteArray& path, const QByteArray& map) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(map) == map.size())
-            << path.toStdString() << ": " << map.toStdString();
-      };
-      write(process + "/uid_map", maps->first);
-      write(process + "/gid_map", maps->second);
-      EXPECT_EQ(::write(go[1], "g", 1), 1);
-    } else {
-      heard += first;
-    }
-  }
-  ::close(go[1]);
-  heard += ReadAll(said[0]);
-  ::close(said[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!heard.startsWith('=')) ADD_FAILURE() << "the row cannot be seen so: " << heard.toStdString();
-  return QString::fromUtf8(heard.mid(1));
 }
 
 // Each entry below a test's own folder, as it stands: its kind, mode, owner and, for a link, its target.
@@ -310,9 +149,19 @@ constexpr auto kTheirLink =
 constexpr auto kUnshown =
     "belongs to a user whom this user namespace does not show, in a folder that every user may add to; it must be this "
     "user's own";
+constexpr auto kTheirsInShared =
+    "belongs to another user, in a folder that every user may add to; it must be this user's own";
 constexpr auto kTheirList = "may be written by other users through its access list; it must be this user's alone";
 QString Written(const char* mode) {
   return QString("may be written by other users (mode %1); it must be this user's alone").arg(mode);
+}
+
+// Skips the test, once its other rows have run, where rows that need a group of the user's own were left out.
+void SayWhatWasLeftOut(const std::vector<std::string>& left, const std::string& why) {
+  if (left.empty()) return;
+  std::string rows;
+  for (const std::string& edge : left) rows += "\n  " + edge;
+  GTEST_SKIP() << "Every other row ran; these need a group of the user's own, and " << why << ":" << rows;
 }
 
 TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
@@ -371,11 +220,12 @@ TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
 // folder or link that another user may change could be led by them into another folder of the user's: each is refused
 // in one line that names the folder and says what the user can do, and nothing is made or changed. Others may write by
 // the mode or by an access list, and through a group that another account has. A folder that every user shares may
-// stand on the way, where a link in it must be the user's. In a user namespace that maps only the user, as a container
-// is, the system's folders show as the overflow id's, which nobody inside can change: a folder so shown stands on the
-// way as the system's do; where it shows the user under another id, as `unshare -r` does, the user's group is still
-// judged by the accounts that have it. The missing folders are made for the user alone. One that cannot be read cannot
-// be locked. The folder that the user named may itself be a link.
+// stand on the way, where a folder or link in it must be the user's. Inside a user namespace, as a container is, a
+// folder whose owner only the user can act as (their subordinate ids, which only they may map) or that the namespace
+// does not map stands on the way as the system's do; the user's group is judged by the accounts that have it, by the
+// ids shown, where an account that the namespace does not map cannot write, and by the ids outside. The missing
+// folders are made for the user alone. One that cannot be read cannot be locked. The folder that the user named may
+// itself be a link.
 TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   if (::geteuid() != 0) return RunAsRootBesideAnotherUser();
   const struct {
@@ -384,9 +234,10 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
     const char* refused;         // the folder that the refusal names, or none where the folder is taken
     QString refusal;
     Seen seen = {};
+    bool ownGroup = false;  // the user's own group may write in a folder that is taken
   } cases[] = {
       {"a data folder and a way that are missing", {}, nullptr, {}},
-      {"the user's own group may write in it", {{"way/data", 0770}}, nullptr, {}},
+      {"the user's own group may write in it", {{"way/data", 0770}}, nullptr, {}, {}, true},
       {"a parent that every user shares", {{"way", 01777}}, nullptr, {}},
       {"a link of the user's in a parent that every user shares",
        {{"way", 01777}, {"real", 0700}, {"way/data", 0, kUser, kUser, "/real"}},
@@ -445,7 +296,8 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        {{"way/data", 0770}},
        nullptr,
        {},
-       {Mapped::TheUserUnderAnotherId}},
+       {Mapped::TheUserUnderAnotherId},
+       true},
       {"the user's own group may write in it, where the user namespace shows the user under another id, and another "
        "entry of that group lists another member",
        {{"way/data", 0770}},
@@ -458,6 +310,65 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        "way/data",
        Written("0770"),
        {Mapped::TheUserUnderAnotherId, Accounts::AndAMemberOfTheGroupAsShown}},
+      {"a parent of the user's subordinate id, where the user namespace maps it and the user under their own ids",
+       {{"way", 0755, kOther}, {"way/data", 0700}},
+       nullptr,
+       {},
+       {Mapped::TheUserAndTheOther, Accounts::AndTheOtherAsTheUsersSubordinate}},
+      {"a parent that the user namespace shows as the overflow id, which it maps to the user's subordinate id, as "
+       "`unshare --map-auto` does",
+       {{"way", 0755, kOther}, {"way/data", 0700}},
+       nullptr,
+       {},
+       {Mapped::TheOtherToTheOverflow, Accounts::AndTheOtherAsTheUsersSubordinate}},
+      {"a parent of the user's subordinate id, where the user namespace maps only that id, as `unshare --map-auto` "
+       "alone maps only subordinate ids",
+       {{"way", 0755, kOther}, {"way/data", 0700}},
+       nullptr,
+       {},
+       {Mapped::OnlyTheOther, Accounts::AndTheOtherAsTheUsersSubordinate}},
+      {"a parent of another user's, where the user namespace maps only that user",
+       {{"way", 0755, kOther}, {"way/data", 0700}},
+       "way",
+       kOthers,
+       {Mapped::OnlyTheOther}},
+      {"a folder of the user's subordinate id in a parent that every user shares",
+       {{"way", 01777}, {"way/data", 0700, kOther}},
+       "way/data",
+       kTheirsInShared,
+       {Mapped::TheUserAndTheOther, Accounts::AndTheOtherAsTheUsersSubordinate}},
+      {"a folder shown as the overflow id in a parent that every user shares, where the user namespace shows the user "
+       "so too",
+       {{"way", 01777}, {"way/data", 0700, kOther}},
+       "way/data",
+       kUnshown,
+       {Mapped::OnlyTheOtherToTheOverflow, Accounts::AndTheOtherAsTheUsersSubordinate}},
+      {"folders that the user's own group may write in, in a container whose own accounts name the user and the group "
+       "by the ids shown",
+       {{"way", 0775}, {"way/data", 0775}},
+       nullptr,
+       {},
+       {Mapped::TheUserUnderAnotherId, Accounts::TheContainersOwn}},
+      {"the user's own group may write in it, in a container whose own accounts give it to another account of the "
+       "container's",
+       {{"way/data", 0775}},
+       "way/data",
+       Written("0775"),
+       {Mapped::TheUserAndTheOtherUnderOtherIds, Accounts::TheContainersOwnAndAnotherOfTheGroup}},
+      {"the user's own group may write in it, where the user namespace shows it as the group of system accounts that "
+       "it does not map",
+       {{"way/data", 0775}},
+       nullptr,
+       {},
+       {Mapped::TheUserUnderAnotherId, Accounts::AndSystemAccountsOfTheGroupAsShown},
+       true},
+      {"the user's own group may write in it, where the user namespace shows it as the group of system accounts that "
+       "it maps to the user's subordinate ids",
+       {{"way/data", 0775}},
+       nullptr,
+       {},
+       {Mapped::TheUserAndTheOtherUnderOtherIds, Accounts::AndSubordinateAccountsOfTheGroupAsShown},
+       true},
       {"its access list lets another user write",
        {{.path = "way/data", .mode = 0700, .access = "user:other:rwx"}},
        "way/data",
@@ -475,13 +386,19 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        nullptr,
        {}},
   };
-  for (const auto& [edge, entries, refused, refusal, seen] : cases) {
+  const std::string noOwnGroup = WhyNoOwnGroup();
+  std::vector<std::string> left;
+  for (const auto& [edge, entries, refused, refusal, seen, ownGroup] : cases) {
     SCOPED_TRACE(edge);
+    if (ownGroup && !noOwnGroup.empty()) {
+      left.emplace_back(edge);
+      continue;
+    }
     const QTemporaryDir top;
     Lay(top, entries);
     const QString data = top.filePath("way/data");
     const auto before = Entries(top.path());
-    const QString why = JudgedFrom(seen, [&] {
+    const QString why = JudgedFrom(seen, top, [&] {
       try {
         const platform::FolderLock lock(data);
         return QString();
@@ -545,6 +462,7 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   const platform::FolderLock first(linked.data);
   EXPECT_THAT([&] { platform::FolderLock second(linked.Outside("real")); },
               ThrowsMessage<Error>(HasSubstr("already running on the data folder")));
+  SayWhatWasLeftOut(left, noOwnGroup);
 }
 
 // A folder of the app's own below a root that the user chose is taken only where every folder of its path from "/"
@@ -553,9 +471,9 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
 // may stand on the way to the root, or be the root, and a link in it must then be the user's or the system's; below the
 // root none may. A link on the way is followed where nobody else can turn it, and its target is judged the same way.
 // Others may write by the mode or by an access list, and through a group that another account has, however a user
-// namespace shows the user. What a user namespace that maps only the user shows as the overflow id's is the system's.
-// Nothing is made or changed where a place is refused; what is made is the user's alone. Another user's entries are
-// given to another user, which only root can do.
+// namespace shows the user. What a user namespace shows as the overflow id's, or as the user's subordinate ids, is the
+// system's. Nothing is made or changed where a place is refused; what is made is the user's alone. Another user's
+// entries are given to another user, which only root can do.
 TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsersAlone) {
   if (::geteuid() != 0) return RunAsRootBesideAnotherUser();
   const struct {
@@ -564,12 +482,13 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     const char* refused;         // the folder that the refusal names, or none where the place is taken
     QString refusal;
     Seen seen = {};
+    bool ownGroup = false;  // the user's own group may write in a folder that is taken
   } cases[] = {
       {"a way that is missing", {}, nullptr, {}},
       {"a root that every user shares", {{"way/shared", 01777}}, nullptr, {}},
       {"a parent that every user shares", {{"way", 01777}}, nullptr, {}},
       {"the user's own folder, open to read", {{"way/shared/korvel", 0755}}, nullptr, {}},
-      {"a folder that the user's own group may write in", {{"way/shared/korvel", 0770}}, nullptr, {}},
+      {"a folder that the user's own group may write in", {{"way/shared/korvel", 0770}}, nullptr, {}, {}, true},
       {"the build's folder of an earlier run, open to read", {{"way/shared/korvel/place/build", 0755}}, nullptr, {}},
       {"a link of the user's on the way",
        {{"real", 0700}, {"way", 0700}, {"way/shared", 0, kUser, kUser, "../real"}},
@@ -661,6 +580,30 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        "way/shared/korvel",
        Written("0770"),
        {Mapped::TheUserUnderAnotherId, Accounts::AndAnAccountOfTheGroup}},
+      {"a parent that the user namespace shows as the overflow id, which it maps to the user's subordinate id, named "
+       "by the user's id",
+       {{"way", 0755, kOther}},
+       nullptr,
+       {},
+       {Mapped::TheOtherToTheOverflow, Accounts::AndTheOtherAsTheUsersSubordinateById}},
+      {"a root of the user's subordinate id in a parent that every user shares",
+       {{"way", 01777}, {"way/shared", 0755, kOther}},
+       "way/shared",
+       kTheirsInShared,
+       {Mapped::TheUserAndTheOther, Accounts::AndTheOtherAsTheUsersSubordinateById}},
+      {"a folder below the root that the user's own group may write in, in a container whose own accounts name the "
+       "user and the group by the ids shown",
+       {{"way/shared/korvel", 0775}},
+       nullptr,
+       {},
+       {Mapped::TheUserUnderAnotherId, Accounts::TheContainersOwn}},
+      {"a folder below the root that the user's own group may write in, where the user namespace shows it as the "
+       "group of system accounts that it does not map",
+       {{"way/shared/korvel", 0775}},
+       nullptr,
+       {},
+       {Mapped::TheUserUnderAnotherId, Accounts::AndSystemAccountsOfTheGroupAsShown},
+       true},
       {"a folder below the root whose access list lets another user write",
        {{.path = "way/shared/korvel", .mode = 0700, .access = "user:other:rwx"}},
        "way/shared/korvel",
@@ -670,8 +613,14 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        nullptr,
        {}},
   };
-  for (const auto& [edge, entries, refused, refusal, seen] : cases) {
+  const std::string noOwnGroup = WhyNoOwnGroup();
+  std::vector<std::string> left;
+  for (const auto& [edge, entries, refused, refusal, seen, ownGroup] : cases) {
     SCOPED_TRACE(edge);
+    if (ownGroup && !noOwnGroup.empty()) {
+      left.emplace_back(edge);
+      continue;
+    }
     const QTemporaryDir top;
     Lay(top, entries);
     const QString root = top.filePath("way/shared");
@@ -680,7 +629,7 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     const auto before = Entries(top.path());
     // Held only where it is judged here.
     std::optional<platform::OwnFolder> made;
-    const QString why = JudgedFrom(seen, [&] {
+    const QString why = JudgedFrom(seen, top, [&] {
       QString reason;
       if (auto folder = platform::OwnFolder::MakeUsersAlone(build, &reason)) made.emplace(*std::move(folder));
       return made ? QString() : reason;
@@ -706,6 +655,7 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     EXPECT_FALSE(platform::OwnFolder::MakeUsersAlone(build, &moved).has_value());
     EXPECT_EQ(moved, root + " is no longer the folder that was taken for the run");
   }
+  SayWhatWasLeftOut(left, noOwnGroup);
 }
 
 }  // namespace

@@ -2,14 +2,19 @@
 # Runs a command as root, for a test that gives folders to another user (other_user.sh), which only root can do. Run as
 # root, it runs the command as it stands. Otherwise the command runs as root of a user namespace of its own, which maps
 # this user to root and one of this user's subordinate ids (/etc/subuid and /etc/subgid, mapped by newuidmap) to that
-# other user; the system's folders show there as the overflow id's, which nobody inside can change. Where no such
-# namespace can be made, it says why and ends with 77, for which the test is reported skipped.
+# other user; the system's folders show there as the overflow id's, which nobody inside can change. The subordinate ids
+# are hidden from the command, so that the one that stands for the other user is another user's there, and not one that
+# only this user can act as. Where no such namespace can be made, it says why and ends with 77, for which the test is
+# reported skipped.
 set -eu
 source "$(dirname "$0")/other_user.sh"
 
 if [ "${1-}" = --inside ]; then
   echo yes >"$2"
-  shift 2
+  for ids in /etc/subuid /etc/subgid; do
+    [ ! -e "$ids" ] || mount --bind "$3" "$ids"
+  done
+  shift 3
   exec "$@"
 fi
 
@@ -27,9 +32,10 @@ groups=$(first /etc/subgid 2>/dev/null || true)
 command -v newuidmap >/dev/null && command -v newgidmap >/dev/null ||
   skip "newuidmap and newgidmap, which map subordinate ids, are not installed (Debian's uidmap)"
 entered=$(mktemp)
-trap 'rm -f "$entered"' EXIT
+none=$(mktemp)
+trap 'rm -f "$entered" "$none"' EXIT
 status=0
-unshare --user --map-root-user --map-users="$users,$other,1" --map-groups="$groups,$other,1" \
-  "$0" --inside "$entered" "$@" || status=$?
+unshare --user --mount --map-root-user --map-users="$users,$other,1" --map-groups="$groups,$other,1" \
+  "$0" --inside "$entered" "$none" "$@" || status=$?
 [ -s "$entered" ] || skip "No user namespace with another user in it can be made here"
 exit $status

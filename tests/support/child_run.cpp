@@ -34,7 +34,13 @@ ChildRun RunThisTestAgain(const QStringList& wrapper, const QProcessEnvironment&
   run.began = run.output.contains("[ RUN      ]");
   EXPECT_TRUE(ended) << "the test in a child process did not end";
   if (!run.began) return run;
-  EXPECT_TRUE(run.status == 0 && run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
+  // What the child said between the start of the test and its skip.
+  const qsizetype began = run.output.indexOf('\n', run.output.indexOf("[ RUN      ]")) + 1;
+  const qsizetype skipped = run.output.indexOf("[  SKIPPED ]", began);
+  if (run.status == 0 && run.output.contains("[  SKIPPED ] 1 test"))
+    run.skipped = run.output.mid(began, skipped - began).trimmed();
+  EXPECT_TRUE(run.status == 0 && (run.skipped || run.output.contains("[  PASSED  ] 1 test")))
+      << run.output.toStdString();
   return run;
 }
 

@@ -10,6 +10,7 @@ namespace korvel {
 void RunAsRootBesideAnotherUser() {
   const ChildRun child =
       RunThisTestAgain({SourceFile("tests/support/beside_another_user.sh")}, QProcessEnvironment::systemEnvironment());
+  if (child.skipped) GTEST_SKIP() << child.skipped->toStdString();
   if (child.began) return;
   // The status with which the script says that no other user can be made here.
   constexpr int kNoOtherUser = 77;

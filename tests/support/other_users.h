@@ -13,7 +13,8 @@ constexpr gid_t kOtherGroup = 65533;
 // For a test that makes folders of another user: `if (geteuid() != 0) return RunAsRootBesideAnotherUser();` runs it
 // again in a child process as root of a user namespace of its own, in which that user is one of this user's
 // subordinate ids (tests/support/beside_another_user.sh). The test fails with the child's output where the child
-// fails it; where no such namespace can be made here, it is skipped, naming the reason.
+// fails it, and is skipped with the child's reason where the child skips it; where no such namespace can be made here,
+// it is skipped, naming the reason.
 void RunAsRootBesideAnotherUser();
 
 }  // namespace korvel

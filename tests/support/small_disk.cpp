@@ -21,6 +21,7 @@ void RunOnSmallDisk(int kilobytes) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(kAsked, QString("%1:%2").arg(kilobytes).arg(folder.filePath("disk")));
   const ChildRun child = RunThisTestAgain({}, environment);
+  if (child.skipped) GTEST_SKIP() << child.skipped->toStdString();
   if (!child.began) {
     FAIL() << "no small file system can be mounted here, so a full disk cannot be tried: "
            << child.output.trimmed().toStdString();

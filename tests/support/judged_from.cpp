@@ -1,0 +1,244 @@
+#include "support/judged_from.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <optional>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "support/other_users.h"
+
+namespace korvel {
+namespace {
+
+QByteArray Read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The ids shown to the user and to the other user where the namespace shows them under other ids.
+constexpr quint32 kShownId = 1;
+constexpr quint32 kOtherShownId = 2;
+
+// The id that this process's own `id` stands for outside its user namespace, by which the accounts name it: where the
+// test runs as root of a namespace of its own (beside_another_user.sh), the user's.
+quint32 Outside(quint32 id, const char* kind) {
+  for (const QByteArray& line : Read(QString("/proc/self/%1_map").arg(kind)).split('\n')) {
+    const QList<QByteArray> range = line.simplified().split(' ');
+    if (range.size() == 3 && range[0].toUInt() <= id && id - range[0].toUInt() < range[2].toUInt())
+      return range[1].toUInt() + (id - range[0].toUInt());
+  }
+  return id;
+}
+
+// Where a map shows the user and the other user: under their own id, the overflow id, another id, or not at all.
+enum ShownAs : quint32 { kItself = ~0u, kTheOverflow = ~0u - 1, kUnmapped = ~0u - 2 };
+struct Shown {
+  quint32 user;
+  quint32 other;
+};
+Shown ShownIn(Mapped mapped) {
+  switch (mapped) {
+    case Mapped::AsHere:
+    case Mapped::OnlyTheUser:
+      return {kItself, kUnmapped};
+    case Mapped::TheOtherToTheOverflow:
+      return {kItself, kTheOverflow};
+    case Mapped::TheUserUnderAnotherId:
+      return {kShownId, kUnmapped};
+    case Mapped::TheUserAndTheOther:
+      return {kItself, kItself};
+    case Mapped::TheUserAndTheOtherUnderOtherIds:
+      return {kShownId, kOtherShownId};
+    case Mapped::OnlyTheOther:
+      return {kUnmapped, kOtherShownId};
+    case Mapped::OnlyTheOtherToTheOverflow:
+      return {kUnmapped, kTheOverflow};
+  }
+  return {kItself, kUnmapped};
+}
+
+// The maps of the user namespace that `mapped` asks for, as "inside outside count" lines, users first; none for none.
+std::optional<std::pair<QByteArray, QByteArray>> MapsOf(Mapped mapped) {
+  if (mapped == Mapped::AsHere) return std::nullopt;
+  const Shown shown = ShownIn(mapped);
+  const auto map = [&shown](const char* kind, quint32 user, quint32 other) {
+    QByteArray lines;
+    for (const auto& [at, id] : {std::pair(shown.user, user), std::pair(shown.other, other)}) {
+      if (at == kUnmapped) continue;
+      const quint32 inside = at == kItself ? id : at == kTheOverflow ? Overflow(kind) : at;
+      lines += QByteArray::number(inside) + ' ' + QByteArray::number(id) + " 1\n";
+    }
+    return lines;
+  };
+  return std::pair(map("uid", ::geteuid(), kOtherUser), map("gid", ::getegid(), kOtherGroup));
+}
+
+// The system's accounts files that `accounts` stands for, each with what it holds there; none for the system's own.
+// An added entry names the user's group as the accounts name it outside the namespace in which the row is judged.
+std::vector<std::pair<QString, QByteArray>> AccountsOf(const Seen& seen) {
+  const QByteArray group =
+      QByteArray::number(seen.mapped == Mapped::AsHere ? Outside(::getegid(), "gid") : ::getegid());
+  const QByteArray shown = QByteArray::number(kShownId);
+  const QByteArray container = "me:x:" + shown + ':' + shown + "::/home/me:/bin/sh\n";
+  const QByteArray containersGroup = "me:x:" + shown + ":\n";
+  // No other source of accounts, such as one that names root and nobody wherever the files do not.
+  const QByteArray filesAlone = "passwd: files\ngroup: files\n";
+  const QByteArray subordinate = ':' + QByteArray::number(kOtherUser) + ":1\n";
+  switch (seen.accounts) {
+    case Accounts::TheSystems:
+      return {};
+    case Accounts::AndAMemberOfTheGroup:
+      return {{"/etc/group", Read("/etc/group") + "crew:x:" + group + ":sharer\n"}};
+    case Accounts::AndAMemberOfTheGroupAsShown:
+      return {{"/etc/group", Read("/etc/group") + "crew:x:" + shown + ":sharer\n"}};
+    case Accounts::AndAnAccountOfTheGroup:
+      return {{"/etc/passwd", Read("/etc/passwd") + "sharer:x:" + QByteArray::number(kOtherUser) + ':' + group +
+                                  "::/:/usr/sbin/nologin\n"}};
+    case Accounts::AndSystemAccountsOfTheGroupAsShown:
+      return {{"/etc/passwd", Read("/etc/passwd") + "halt:x:7:" + shown + "::/sbin:/sbin/halt\noperator:x:11:" + shown +
+                                  "::/root:/sbin/nologin\n"}};
+    case Accounts::AndSubordinateAccountsOfTheGroupAsShown:
+      return {{"/etc/passwd", Read("/etc/passwd") + "halt:x:" + QByteArray::number(kOtherShownId) + ':' + shown +
+                                  "::/sbin:/sbin/halt\n"},
+              {"/etc/subuid", ::getpwuid(::geteuid())->pw_name + subordinate}};
+    case Accounts::TheContainersOwn:
+      return {{"/etc/passwd", container}, {"/etc/group", containersGroup}, {"/etc/nsswitch.conf", filesAlone}};
+    case Accounts::TheContainersOwnAndAnotherOfTheGroup:
+      return {{"/etc/passwd",
+               container + "mate:x:" + QByteArray::number(kOtherShownId) + ':' + shown + "::/home/mate:/bin/sh\n"},
+              {"/etc/group", containersGroup},
+              {"/etc/nsswitch.conf", filesAlone}};
+    case Accounts::AndTheOtherAsTheUsersSubordinate:
+      return {{"/etc/subuid", ::getpwuid(::geteuid())->pw_name + subordinate}};
+    case Accounts::AndTheOtherAsTheUsersSubordinateById:
+      return {{"/etc/subuid", QByteArray::number(::geteuid()) + subordinate}};
+  }
+  return {};
+}
+
+QByteArray ReadAll(int handle) {
+  QByteArray all;
+  char buffer[4096];
+  for (ssize_t length; (length = ::read(handle, buffer, sizeof(buffer))) > 0;) all.append(buffer, length);
+  return all;
+}
+
+// Puts a folder that nobody shares, of the system's, in the place of the one that holds the test's folder `top`, as
+// /tmp does, and `top` in it at its own path, in this process's mount namespace: where the namespace does not map the
+// user, their own folders in one that every user shares show as the overflow id, as other users' do, and are refused.
+bool PutInAFolderThatNobodyShares(const QString& top) {
+  const QString folder = QFileInfo(top).path();
+  const int kept = ::open(qPrintable(top), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  const QByteArray from = "/proc/self/fd/" + QByteArray::number(kept);
+  return kept >= 0 && ::mount("none", qPrintable(folder), "tmpfs", 0, "mode=0755") == 0 &&
+         ::mkdir(qPrintable(top), 0700) == 0 &&
+         ::mount(from.constData(), qPrintable(top), nullptr, MS_BIND, nullptr) == 0;
+}
+
+}  // namespace
+
+quint32 Overflow(const char* kind) {
+  QFile file(QString("/proc/sys/kernel/overflow%1").arg(kind));
+  return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toUInt() : 65534;
+}
+
+QString JudgedFrom(const Seen& seen, const QTemporaryDir& top, const std::function<QString()>& judge) {
+  const auto maps = MapsOf(seen.mapped);
+  const auto system = AccountsOf(seen);
+  const bool userUnmapped = ShownIn(seen.mapped).user == kUnmapped;
+  if (!maps && system.empty()) return judge();
+  const QTemporaryDir scratch;
+  for (const auto& [path, content] : system) {
+    QFile file(scratch.filePath(QFileInfo(path).fileName()));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size()) << path.toStdString();
+  }
+  int said[2];
+  int go[2];
+  if (::pipe2(said, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0) return "(no pipe)";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(said[0]);
+    ::close(go[1]);
+    const auto tell = [&](const QByteArray& text) {
+      for (qsizetype at = 0; at < text.size();)
+        at += std::max<ssize_t>(1, ::write(said[1], text.data() + at, text.size() - at));
+      ::_exit(0);
+    };
+    const auto cannot = [&](const char* what) { tell(QByteArray("!cannot ") + what + ": " + strerror(errno)); };
+    if (!system.empty() || userUnmapped) {
+      if (::unshare(CLONE_NEWNS) != 0) cannot("make a mount namespace");
+      if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) cannot("keep mounts private");
+    }
+    for (const auto& [path, content] : system) {
+      const QString file = scratch.filePath(QFileInfo(path).fileName());
+      if (::mount(qPrintable(file), qPrintable(path), nullptr, MS_BIND, nullptr) != 0) cannot("bind the accounts");
+    }
+    if (userUnmapped && !PutInAFolderThatNobodyShares(top.path())) cannot("put the folder where nobody shares it");
+    if (maps) {
+      char word = 0;
+      if (::unshare(CLONE_NEWUSER) != 0) cannot("make a user namespace");
+      if (::write(said[1], "u", 1) != 1 || ::read(go[0], &word, 1) != 1) cannot("be mapped");
+    }
+    tell('=' + judge().toUtf8());
+  }
+  ::close(said[1]);
+  ::close(go[0]);
+  QByteArray heard;
+  if (maps) {
+    char first = 0;
+    const QByteArray process = "/proc/" + QByteArray::number(child);
+    if (::read(said[0], &first, 1) == 1 && first == 'u') {
+      const auto write = [](const QByteArray& path, const QByteArray& map) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(map) == map.size())
+            << path.toStdString() << ": " << map.toStdString();
+      };
+      write(process + "/uid_map", maps->first);
+      write(process + "/gid_map", maps->second);
+      EXPECT_EQ(::write(go[1], "g", 1), 1);
+    } else {
+      heard += first;
+    }
+  }
+  ::close(go[1]);
+  heard += ReadAll(said[0]);
+  ::close(said[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!heard.startsWith('=')) ADD_FAILURE() << "the row cannot be seen so: " << heard.toStdString();
+  return QString::fromUtf8(heard.mid(1));
+}
+
+std::string WhyNoOwnGroup() {
+  for (const uid_t id : {::geteuid(), uid_t(Outside(::geteuid(), "uid"))}) {
+    const passwd* user = ::getpwuid(id);
+    if (user == nullptr) return "the user " + std::to_string(id) + " has no account";
+    const std::string name = user->pw_name;
+    const gid_t primary = user->pw_gid;
+    const ::group* group = ::getgrgid(primary);
+    bool alone = group != nullptr && name == group->gr_name;
+    for (char** member = alone ? group->gr_mem : nullptr; alone && *member != nullptr; ++member)
+      alone = name == *member;
+    ::setpwent();
+    for (const passwd* account = ::getpwent(); alone && account != nullptr; account = ::getpwent())
+      alone = account->pw_gid != primary || account->pw_uid == id;
+    ::endpwent();
+    if (!alone) return "the primary group of " + name + " is not theirs alone";
+  }
+  return {};
+}
+
+}  // namespace korvel
