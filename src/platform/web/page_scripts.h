@@ -4,14 +4,16 @@
 
 namespace korvel::platform {
 
+// How far a finger moves, in the page's pixels, before its press is a drag: for the finger script, and for the app,
+// which knows by it which presses are taps.
+inline constexpr int kDragSlop = 8;
+
 // The app's own scripts that every page of a web view runs, apart from the page's own: in its top document, the one
-// that reports the document's messages and links (`page`) and the one that makes the mouse a finger (`finger`); in
-// every frame, the one that keeps the clipboard for the user and the top document's own origin (`clipboard`).
+// that reports the document's messages and links (`page`); in every frame, the one that makes the mouse a finger
+// (`finger`) and the one that keeps the clipboard for the user and the top document's own origin (`clipboard`).
 struct PageScripts {
   QString page;
   QString finger;
-  // Also in every frame: the one that tells the user's taps in the documents of the top document's origin.
-  QString tap;
   QString clipboard;
 };
 
