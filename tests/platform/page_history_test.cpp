@@ -53,7 +53,8 @@ const Case kCases[] = {
     {"the user's pages", "load /a | tap | open /b", "/a", "/b"},
     {"pages that the user tapped to", "load /a | tap | open /b | tap | open /c", "/b /a", "/b /c"},
     {"the app's own loads", "load /a | load /b | load /c", "/b /a", "/b /c"},
-    {"a first page that the page leaves by itself", "load /a | open /b | push /b?1", "", ""},
+    {"a first page that the user only drags, which the page leaves by itself",
+     "load /a | press | move | release | push /a?1 | push /a?2", "", ""},
     {"a page that left without a tap", "load /a | tap | open /b | open /c", "/a", "/c"},
     {"a page that sent on once loaded", "load /a | tap | open /hop | open /home | tap | open /article", "/home /a",
      "/home /article"},
@@ -134,7 +135,7 @@ const Case kCases[] = {
     {"a link that loads on the press and again before it comes",
      "load /a | tap | open /m | press | go /b | release | go /b | commit", "/m /a", "/m /b"},
     // A drag in a frame scrolls it, and clicks nothing there; a page may also have opened its document anew.
-    {"a drag", "load /a | tap | open /b | press | move | release", "/a", "/b"},
+    {"a drag", "load /a | tap | open /b | press | move | release | push /b?1", "/a", "/b?1"},
     {"ten drags on a page that pushes at each press",
      "load /a | tap | open /p | " + Times(10, "press | push /p?{} | move | release"), "/a", "/p?10"},
     // Whatever has the focus: a field that keeps what is typed in the address, a form, a button.

@@ -48,8 +48,8 @@ void PageHistory::Committed() {
 
 int PageHistory::TakeStep(int direction) {
   if (press_) press_->awaitsDocument = false;
-  // What the page does after the user's step, it does without the user.
-  present_ = {.id = PresentId()};
+  // The user leaves the present entry, which stays what it is.
+  present_.isUntouched = false;
   const int offset = StepOffset(direction);
   steppingTo_ = offset == 0 ? -1 : record_.entries[record_.present + offset].id;
   return offset;
