@@ -22,86 +22,126 @@ struct EngineList {
     list.present = int(list.urls.size()) - 1;
   }
   void Replace(const QUrl& url) { list.urls[list.present] = url; }
-  QString Present() const { return list.urls[list.present].toString().mid(QString(kSite).size()); }
+  QUrl PresentUrl() const { return list.urls[list.present]; }
+  QString Present() const { return PresentUrl().toString().mid(QString(kSite).size()); }
 };
+
+// `steps` with "{}" in it, `times` times, numbered from 1.
+std::string Times(int times, const QString& steps) {
+  QStringList all;
+  for (int time = 1; time <= times; ++time) all << QString(steps).replace("{}", QString::number(time));
+  return all.join(" | ").toStdString();
+}
 
 struct Case {
   const char* name;
-  // Steps, each "WHAT ARGUMENT": "press" is the user's tap, whatever it lands on, and "down" a finger that goes down,
-  // which then lifts where it went down ("up") or moves away ("drag"). "app /a" and "tap /a" are a page that the app
-  // loaded or the user tapped to, and "leave /a" such a page still on its way; "send /a" one that a page sent the
-  // browser on to, which is the user's only where a tap is left, "going /a" such a page still on its way, which then
-  // comes ("come /a"), and "hop /a" one that it sent on to while it loaded, which takes the entry's place. "push /a" is
-  // a state that the page pushes (a "#" jump too), "tap-push /a" one that the user's tap pushes, and "replace /a" a
-  // state in the present one's place, each told by the page and then listed; "frame /a" an entry that the engine lists
-  // with the next change, and that nobody told, and "own-frame /a" one that a frame of the top's origin told as it made
-  // it. "back" and "forward" are the user's steps, "step N" one that the engine takes of its own or on the page's
-  // asking, and "commit" the next document begun.
-  const char* steps;
+  // Events, in order. The user's input on the view: "press" (a finger goes down), "move" (it moves further than the
+  // finger's slop), "release" (it lifts), "tap" (a press and a release) and "key". "load /a" is the app's own load. The
+  // top document "go"es to /a, which "commit"s in a new entry, "open /a" being both, or "hop"s to /a, which comes in
+  // the present entry's place (a page sent on while it loaded); it "push"es a state at /a (a "#" jump too) or
+  // "replace"s the present one, told as it does so. "frame" is an entry that a frame adds at the present address,
+  // which nobody tells and the engine lists with the next change. "step N" is the page's own step, which the engine
+  // takes whatever the view decides (within the document), and "asks N" one that it asks for, which the view allows
+  // or refuses (to another document). "back" and "forward" are the user's steps.
+  std::string steps;
   // The pages that the user's presses of back reach, one after another until none is left, and then those of forward.
   const char* backs;
   const char* forwards;
 };
 
 const Case kCases[] = {
-    {"the user's pages", "app /a | tap /b", "/a", "/b"},
-    {"a page that left after a tap", "app /a | tap /b | tap /c", "/b /a", "/b /c"},
-    {"states pushed at a page's address", "app /a | tap /b | push /b?1 | push /a", "/a", "/a"},
-    {"a frame's entries told at once", "app /a | tap /b | frame /b | frame /b | frame /b | push /b", "/a", "/b"},
-    {"a page that left without a tap", "app /a | tap /b | send /c", "/a", "/c"},
-    {"a refused step that comes back", "app /a | tap /b | step -1 | step 1", "/a", "/b"},
-    {"the user's steps back and forward", "app /a | tap /b | back | commit | forward | commit", "/a", "/b"},
-    {"back to the first page", "app /a | tap /b | push /b?1 | back", "", "/b?1"},
-    {"the next page's address pushed on the way back", "app /a | tap /b | back | commit | push /b", "", ""},
-    // Once the list is full, a push of the address of all its entries reads as no change too: no entry is misplaced.
-    {"a full list of one address", "app /a | tap /a | push* /a", "", ""},
-    {"a single-page site's views", "app /a | tap /spa | tap-push /spa/2 | tap-push /spa/3", "/spa/2 /spa /a",
-     "/spa /spa/2 /spa/3"},
-    {"a jump within the page", "app /a | tap /b | tap-push /b#end", "/b /a", "/b /b#end"},
-    // The page that sent the browser on would send the user on again.
-    {"a page that sent on once loaded", "app /a | tap /hop | send /home | tap /article", "/home /a", "/home /article"},
-    {"a page that sent on while it loaded", "app /a | tap /hop | hop /home | tap /article", "/home /a",
+    {"the user's pages", "load /a | tap | open /b", "/a", "/b"},
+    {"pages that the user tapped to", "load /a | tap | open /b | tap | open /c", "/b /a", "/b /c"},
+    {"the app's own loads", "load /a | load /b | load /c", "/b /a", "/b /c"},
+    {"a first page that the user only drags, which the page leaves by itself",
+     "load /a | press | move | release | push /a?1 | push /a?2", "", ""},
+    {"a page that left without a tap", "load /a | tap | open /b | open /c", "/a", "/c"},
+    {"a page that sent on once loaded", "load /a | tap | open /hop | open /home | tap | open /article", "/home /a",
      "/home /article"},
-    {"a first page that sent on while it loaded", "app /hop | hop /home | tap /article", "/home", "/article"},
-    {"the page's own step forward", "app /a | tap /b | back | commit | step 1 | commit", "/a", "/b"},
-    // What the page makes in answer to the user's step, it makes without a tap.
-    {"states pushed on the user's step back", "app /a | tap /b | tap-push /b?1 | back | push /b?2 | push /b", "/a",
+    {"a page that sent on while it loaded", "load /a | tap | open /hop | hop /home | tap | open /article", "/home /a",
+     "/home /article"},
+    {"a first page that sent on while it loaded", "load /hop | hop /home | tap | open /article", "/home", "/article"},
+    {"a single-page site's views", "load /a | tap | open /spa | tap | push /spa/2 | tap | push /spa/3",
+     "/spa/2 /spa /a", "/spa /spa/2 /spa/3"},
+    {"a jump within the page", "load /a | tap | open /b | tap | push /b#end", "/b /a", "/b /b#end"},
+    {"states pushed at a page's address", "load /a | tap | open /b | push /b?1 | push /a", "/a", "/a"},
+    {"states that one tap pushed", "load /a | tap | open /b | tap | push /b?1 | push /b?2 | push /b?3", "/b /a",
+     "/b /b?3"},
+    {"taps before an entry", "load /a | tap | open /b | tap | tap | push /b?1 | push /b?2", "/b /a", "/b /b?2"},
+    {"a replaced state", "load /a | tap | open /b | push /b?1 | replace /b?2 | tap | open /c", "/b?2 /a", "/b?2 /c"},
+    {"a state replaced on the way back", "load /a | tap | open /b | tap | open /c | back | replace /b?1", "/a",
+     "/b?1 /c"},
+    {"a state pushed at the address of the page on its way", "load /a | tap | open /b | tap | go /c | push /c | commit",
+     "/b /a", "/b /c"},
+    // Once the list is full, a push of the address of all its entries reads as no change too: no entry is misplaced.
+    {"a full list of one address", "load /a | tap | open /a | " + Times(60, "push /a"), "", ""},
+    {"the user's steps back and forward", "load /a | tap | open /b | back | forward", "/a", "/b"},
+    {"back to the first page", "load /a | tap | open /b | push /b?1 | back", "", "/b?1"},
+    // The engine shows a step as taken until it is refused.
+    {"a refused step that comes back", "load /a | tap | open /b | step -1 | step 1", "/a", "/b"},
+    {"the page's own step forward, tapped", "load /a | tap | open /b | back | tap | asks 1", "/a", "/b"},
+    {"a tap allows one step", "load /a | tap | open /b | tap | open /c | tap | asks -1 | asks -1", "/a", "/b /c"},
+    {"a step that the page asks for after the user's step", "load /a | tap | open /b | tap | open /c | back | asks 1",
+     "/a", "/b /c"},
+    // What the page makes in answer to the user's step, it makes without the user.
+    {"states pushed on the user's step back", "load /a | tap | open /b | tap | push /b?1 | back | push /b?2 | push /b",
+     "/a", "/b"},
+    {"the next page's address pushed on the way back", "load /a | tap | open /b | back | push /b", "", ""},
+    {"a page that answers back with a step forward", "load /p | tap | push /p?1 | back | step 1", "", ""},
+    {"a page that answers back with a step forward, after another",
+     "load /a | tap | open /p | tap | push /p?1 | back "
+     "| step 1",
+     "/a", "/p?1"},
+    {"a page that steps back and forward again in answer to back",
+     "load /a | tap | open /p | tap | push /p?1 | tap | push /p?2 | back | step -1 | step 1 | step 1", "/p /a",
+     "/p /p?2"},
+    // A frame's entries are passed over where the user did nothing on them, as the page's own are.
+    {"a frame's entries listed with the next change", "load /a | tap | open /b | frame | frame | frame | push /b", "/a",
      "/b"},
-    {"states that one tap pushed", "app /a | tap /b | tap-push /b?1 | push /b?2 | push /b?3", "/b /a", "/b /b?3"},
-    {"a tap that pushes the present address", "app /a | tap /b | tap-push /b", "/b /a", "/b /b"},
-    {"a replaced state", "app /a | tap /b | push /b?1 | replace /b?2 | tap /c", "/b?2 /a", "/b?2 /c"},
-    {"a state replaced on the way back", "app /a | tap /b | tap /c | back | commit | replace /b?1", "/a", "/b?1 /c"},
-    // The page that the user tapped to makes the entry that the page before pushed at its address a step.
-    {"a state pushed at the address of the page on its way", "app /a | tap /b | leave /c | push /c | tap /c", "/c /a",
-     "/c /c"},
-    // Each frame's entry but the present one costs no press, and nor does the user's state that it left.
-    {"a frame's entries stepped back over", "app /a | tap /b | frame /b | frame /b | back", "", "/b"},
-    {"a frame's entry after the user's own state", "app /a | tap /b | tap-push /b?1 | frame /b?1", "/b /a", "/b /b?1"},
-    {"a frame's entry in a full list", "app /a | tap /b | push* /b | tap-push /b?1 | frame /b?1", "/b", "/b?1"},
-    {"a frame's entries and its step back, told at once", "app /a | tap /b | frame /b | frame /b | step -1", "", ""},
-    // A tap's credit waits for the first entry or page change that follows it, however late it comes: a page change, a
-    // pushed view after the place kept, or the entry of a frame of the site's own, which is no step.
-    {"a page that comes long after the tap", "app /a | press | send /b | tap /c", "/b /a", "/b /c"},
-    {"a view pushed long after the tap", "app /a | tap /b | press | replace /b?y | push /b/2 | push /b/3", "/b?y /a",
-     "/b?y /b/3"},
-    {"a tap that the site's own frame took", "app /a | tap /b | press | own-frame /b | push /b?1", "/a", "/b?1"},
-    // And only that one: taps before it count once, and none counts after the user's step or a new document.
-    {"taps before an entry", "app /a | tap /b | press | press | push /b?1 | push /b?2", "/b /a", "/b /b?2"},
-    {"states pushed on the user's step back after a tap",
-     "app /a | tap /b | tap-push /b?1 | press | back | push /b?2 | push /b", "/a", "/b"},
-    {"a tap left in a document that is gone", "app /a | tap /b | press | commit | push /b?1", "/a", "/b?1"},
-    // What the page makes first while the finger is down is the tap's where the finger lifts where it went down, and
-    // the page's where it moves away or where the next document comes first, and so can no longer tell.
-    {"a tab shown as the finger goes down", "app /a | tap /b | down | push /b?tab | up", "/b /a", "/b /b?tab"},
-    {"states pushed while the finger is down", "app /a | tap /b | down | push /b?1 | push /b?2 | up", "/b /a",
-     "/b /b?2"},
-    {"states pushed at each press of a drag", "app /a | tap /b | down | push /b?1 | drag | down | push /b?2 | drag",
-     "/a", "/b?2"},
-    {"a page sent on as the finger goes down", "app /a | tap /b | down | going /c | up | come /c", "/b /a", "/b /c"},
-    {"a page that comes before the finger lifts", "app /a | tap /b | down | going /c | come /c | up", "/a", "/c"},
-    // A tap before the press is the first state's, and the press the next one's.
-    {"states pushed as the finger goes down after a tap", "app /a | tap /b | press | down | push /b?1 | push /b?2 | up",
-     "/b?1 /b /a", "/b /b?1 /b?2"},
+    {"a frame's entries stepped back over", "load /a | tap | open /b | frame | frame | back", "", "/b"},
+    {"a frame's entry after the user's own state", "load /a | tap | open /b | tap | push /b?1 | frame", "/b /a",
+     "/b /b?1"},
+    {"a frame's entry in a full list",
+     "load /a | tap | open /b | " + Times(60, "push /b") + " | tap | push /b?1 | frame", "/b", "/b?1"},
+    {"a frame's entries and its step back, listed at once", "load /a | tap | open /b | frame | frame | step -1", "",
+     "/b"},
+    {"a frame that moves on after the user's step back", "load /a | tap | open /b | tap | push /b?1 | back | frame",
+     "/a", "/b"},
+    // The frame of a live score moves on by itself, and the site's views come 2 s after the tap.
+    {"a single-page site that waits for its data, with a frame that moves on",
+     "load /a | tap | open /spa | frame | tap | frame | frame | push /spa/2 | frame | tap | frame | push /spa/3 | "
+     "frame",
+     "/spa/2 /spa /a", "/spa /spa/2 /spa/3"},
+    // A box that the top document's click handler turns, before the page that the link holds for 2 s.
+    {"a tracking link held, with a box that its click turns", "load /a | tap | open /t | tap | frame | open /article",
+     "/t /a", "/t /article"},
+    {"a link whose click also turns such a box", "load /a | tap | open /t | tap | go /article | frame | commit",
+     "/t /a", "/t /article"},
+    // A tab or a page that the site shows as the finger goes down, which lifts after it, however long it is held.
+    {"a tab shown as the finger goes down", "load /a | tap | open /tabs | press | push /tabs/2 | release", "/tabs /a",
+     "/tabs /tabs/2"},
+    {"states pushed while the finger is down", "load /a | tap | open /b | press | push /b?1 | push /b?2 | release",
+     "/b /a", "/b /b?2"},
+    {"a page that comes before the finger lifts", "load /a | tap | open /menu | press | open /ja | release", "/menu /a",
+     "/menu /ja"},
+    // The engine took the press as a click, although the finger moved on.
+    {"a page that comes as the finger moves away", "load /a | tap | open /menu | press | go /ja | move | commit",
+     "/menu /a", "/menu /ja"},
+    {"a page that comes after a drag", "load /a | tap | open /b | press | move | release | open /c", "/b /a", "/b /c"},
+    {"a press before the user's step", "load /a | tap | open /b | tap | open /c | press | push /c?1 | back", "/a",
+     "/b /c?1"},
+    {"a link that loads on the press and again on its click",
+     "load /a | tap | open /m | press | open /b | release | go /b | hop /b", "/m /a", "/m /b"},
+    {"a link that loads on the press and again before it comes",
+     "load /a | tap | open /m | press | go /b | release | go /b | commit", "/m /a", "/m /b"},
+    // A drag in a frame scrolls it, and clicks nothing there; a page may also have opened its document anew.
+    {"a drag", "load /a | tap | open /b | press | move | release | push /b?1", "/a", "/b?1"},
+    {"ten drags on a page that pushes at each press",
+     "load /a | tap | open /p | " + Times(10, "press | push /p?{} | move | release"), "/a", "/p?10"},
+    // Whatever has the focus: a field that keeps what is typed in the address, a form, a button.
+    {"keys typed into a field", "load /a | tap | open /s | key | push /s?q=x | key | push /s?q=xy", "/s?q=x /s /a",
+     "/s /s?q=x /s?q=xy"},
+    {"a form sent by a key", "load /a | tap | open /f | key | open /found", "/f /a", "/f /found"},
 };
 
 // Steps as the user's presses do, and names the pages that they reach.
@@ -115,55 +155,66 @@ std::string Walk(PageHistory& history, EngineList& engine, int direction) {
   return reached.join(' ').toStdString();
 }
 
-TEST(PageHistoryTest, StepsOnlyToThePagesThatTheUserReached) {
+// Plays the events as the view meets them.
+void Play(PageHistory& history, EngineList& engine, const QString& steps) {
+  QUrl going;
+  bool moved = false;
+  const auto arrive = [&](const QUrl& url, bool inPlace) {
+    inPlace ? engine.Replace(url) : engine.Add(url);
+    history.Follow(engine.list);
+    history.Committed();
+    history.Forget();
+  };
+  for (const QString& step : steps.split(" | ")) {
+    const QString what = step.section(' ', 0, 0);
+    const QString argument = step.section(' ', 1);
+    const QUrl url(kSite + argument);
+    // As the view does, what the engine has listed is taken in before the user's input.
+    if (QStringList{"press", "tap", "key", "back", "forward", "asks"}.contains(what)) history.Follow(engine.list);
+    if (what == "press" || what == "tap") {
+      history.Pressed();
+      moved = false;
+    }
+    moved = moved || what == "move";
+    if (what == "release" || what == "tap") history.Released(!moved);
+    if (what == "key") history.Keyed();
+    if (what == "load") history.LoadsPage();
+    if (QStringList{"load", "go", "open", "hop"}.contains(what)) {
+      going = url;
+      history.Expect(url);
+    }
+    if (what == "commit" || what == "open" || what == "load") arrive(going, false);
+    if (what == "hop") arrive(url, true);
+    if (what == "push" || what == "replace") {
+      history.Tell(url, what == "push");
+      // The view may look before the engine lists it.
+      history.Follow(engine.list);
+      what == "push" ? engine.Add(url) : engine.Replace(url);
+      history.Follow(engine.list);
+      history.Follow(engine.list);
+    }
+    if (what == "frame") engine.Add(engine.PresentUrl());
+    const bool isAllowed = what == "asks" && history.TakeAct();
+    if (what == "step" || isAllowed) {
+      engine.list.present += argument.toInt();
+      history.Follow(engine.list);
+    }
+    if (what == "back" || what == "forward") {
+      engine.list.present += history.TakeStep(what == "back" ? -1 : 1);
+      history.Follow(engine.list);
+    }
+    // A step to another document begins it.
+    if (isAllowed || what == "back" || what == "forward") history.Committed();
+  }
+  history.Follow(engine.list);
+}
+
+TEST(PageHistoryTest, StepsToWhereTheUserActed) {
   for (const Case& each : kCases) {
     SCOPED_TRACE(each.name);
     PageHistory history;
     EngineList engine;
-    for (const QString& step : QString(each.steps).split(" | ")) {
-      const QString what = step.section(' ', 0, 0);
-      const QString argument = step.section(' ', 1);
-      const QUrl url(kSite + argument);
-      if (what == "down") history.Pressed();
-      if (what == "press" || what == "up" || what.startsWith("tap")) history.Tapped();
-      if (what == "drag") history.Dragged();
-      if (what == "leave") history.Expect(url, true);
-      // As the view does, a page change that the page announced takes a tap that is left; one on the way keeps the
-      // standing of the page that it takes over.
-      if (what == "app" || what == "hop") history.Expect(url, what == "app");
-      if (QStringList{"tap", "send", "going"}.contains(what)) history.ExpectFromPage(url);
-      if (QStringList{"app", "tap", "send", "hop", "come"}.contains(what)) {
-        what == "hop" ? engine.Replace(url) : engine.Add(url);
-        history.Follow(engine.list);
-        history.Committed();
-        history.Forget();
-      }
-      const bool isTold = QStringList{"push", "tap-push", "replace", "push*"}.contains(what);
-      for (int times = !isTold ? 0 : what == "push*" ? 60 : 1; times > 0; --times) {
-        // As the view does, what the engine has listed is taken in before what the page tells.
-        history.Follow(engine.list);
-        history.Tell(url, what != "replace");
-        // The view may look before the engine lists it.
-        history.Follow(engine.list);
-        what == "replace" ? engine.Replace(url) : engine.Add(url);
-        history.Follow(engine.list);
-        history.Follow(engine.list);
-      }
-      if (what == "own-frame") history.TakeTap();
-      if (what.endsWith("frame")) engine.Add(url);
-      if (what == "back" || what == "forward") {
-        // As the view does, what the engine has listed is taken in before the step.
-        history.Follow(engine.list);
-        engine.list.present += history.TakeStep(what == "back" ? -1 : 1);
-        history.Follow(engine.list);
-      }
-      if (what == "step") {
-        engine.list.present += argument.toInt();
-        history.Follow(engine.list);
-      }
-      if (what == "commit") history.Committed();
-    }
-    history.Follow(engine.list);
+    Play(history, engine, QString::fromStdString(each.steps));
     EXPECT_EQ(Walk(history, engine, -1), each.backs);
     EXPECT_EQ(Walk(history, engine, 1), each.forwards);
   }

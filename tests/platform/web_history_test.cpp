@@ -9,30 +9,31 @@ namespace korvel {
 namespace {
 
 // A page or a frame of another site that adds entries to the view's history on every tap, pushed states and "#"
-// jumps that load nothing, cannot keep the user in the view. A frame's entries cost no press: back passes over them,
-// and over the page's own first entry, to the page before. Of the entries that the page makes on a tap, only the first
-// is the user's step, and back passes over the rest: back returns to where each tap was made, and then to the page
-// before, or leaves the view once they have pushed that page out of the history, which keeps 50 entries. Forward
-// takes the same steps again.
+// jumps that load nothing, cannot keep the user in the view: back returns to where each tap was made, passing over
+// the entries that the page or the frame made after it, and then to the page before, or leaves the view once they
+// have pushed that page out of the history, which keeps 50 entries. Forward takes the same steps again.
 TEST_F(WebTest, NoPageHoldsTheUserByItsHistory) {
   struct Case {
     const char* name;
     PageTrick::Where where;
     const char* step;
     // The presses of back that the view takes, and whether they reach the page before.
-    int backs = 1;
+    int backs = 4;
     bool reachesBefore = true;
     int taps = 3;
+    // A frame's entries all bear the top document's address, so that in a full list nothing tells how many of them
+    // were pushed out: each tap stays a stop, at most one entry away from where it was made.
+    bool isFullOfOneAddress = false;
   };
   const char* const push = "history.pushState(null, '', location.pathname + '?' + n)";
   const Case cases[] = {
       {"pushed", Frame, push},
       {"jumps", Frame, "location.hash = 'at' + n"},
-      {"pushed", Top, push, 4},
-      {"jumps", Top, "location.hash = 'at' + n", 4},
-      {"both", Top, "n % 2 ? history.pushState(null, '', '/other?' + n) : location.hash = 'at' + n", 4},
-      {"pushed out", Frame, push, 0, false, 5},
-      // The first tap's step is pushed out too.
+      {"pushed", Top, push},
+      {"jumps", Top, "location.hash = 'at' + n"},
+      {"both", Top, "n % 2 ? history.pushState(null, '', '/other?' + n) : location.hash = 'at' + n"},
+      // The first tap's entry is pushed out.
+      {"pushed out", Frame, push, 4, false, 5, true},
       {"pushed out", Top, push, 4, false, 5},
   };
   for (const Case& each : cases) {
@@ -77,9 +78,11 @@ TEST_F(WebTest, NoPageHoldsTheUserByItsHistory) {
       }
       return presses;
     };
-    EXPECT_EQ(walk(-1), each.backs);
-    if (each.reachesBefore) EXPECT_EQ(view->Url(), site.Url("/before"));
-    EXPECT_EQ(walk(1), each.backs);
+    const int backs = walk(-1);
+    EXPECT_GE(backs, each.backs);
+    EXPECT_LE(backs, each.isFullOfOneAddress ? each.taps : each.backs);
+    EXPECT_EQ(view->Url() == site.Url("/before"), each.reachesBefore);
+    EXPECT_EQ(walk(1), backs);
     EXPECT_EQ(view->Url(), last);
   }
 }
@@ -209,6 +212,55 @@ TEST_P(HistoryInViewTest, BackLeavesWhateverThePageDoes) {
   }
 }
 
+// After the user's tap that pushes a state, a page answers each press of back with a step forward of its own: the entry
+// that the user's back reached, and that the page left by itself, is passed over, so that back leaves the view within
+// as many presses as the user tapped.
+TEST_P(HistoryInViewTest, BackLeavesAPageThatStepsForwardOnBack) {
+  const AppWebView app = AppWebViews(site.Url())[GetParam()];
+  const bool followsTaps = app.options.hookPattern.isEmpty();
+  for (const char* forward : {"history.forward()", "navigation.forward()", "history.go(1)"}) {
+    SCOPED_TRACE(forward);
+    const QString second = QString(
+                               "<button id=push style='display: block; width: 100%; height: 50vh' "
+                               "onclick=\"history.pushState(null, '', '?pushed')\">つぎへ</button><script>"
+                               "onpopstate = () => { %1; fetch('%2/answered') }</script>")
+                               .arg(forward, site.Url());
+    const QString first = "<a id=next style='display: block; height: 100vh' href=" + site.Url("/second") + ">next</a>";
+    site.pages = {{"/first", first.toUtf8()}, {"/second", second.toUtf8()}};
+    Open(app.options);
+    view->SetNavigationFilter(
+        [keeps = app.keepsToItsSites, hears = app.options.alsoHears, isFirst = true](const QString& url) mutable {
+          return !keeps || std::exchange(isFirst, false) || hears(url);
+        });
+    // A view that follows no tap begins at the page.
+    const QString& start = followsTaps ? first : second;
+    app.loadsHtml ? view->LoadHtml(start) : view->LoadUrl(site.Url(followsTaps ? "/first" : "/second"));
+    Events();
+    int taps = 0;
+    if (followsTaps) {
+      Tap("#next");
+      ++taps;
+      ASSERT_TRUE(AwaitRealTime([&] { return view->Url() == site.Url("/second"); }));
+      Events();
+    }
+    // The app's own HTML is shown as no address.
+    const auto isPushed = [this] { return Await(view->Evaluate("location.search")).toString() == "?pushed"; };
+    Tap("#push");
+    ++taps;
+    ASSERT_TRUE(isPushed());
+    int presses = 0;
+    for (; presses < 10 && view->CanGoBack(); ++presses) {
+      view->GoBack();
+      Events();
+      if (presses > 0) continue;
+      EXPECT_TRUE(AwaitRealTime([&] { return site.requests.contains("/answered"); }));
+      Events();
+      EXPECT_TRUE(isPushed());
+    }
+    EXPECT_EQ(presses, taps);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryView, HistoryInViewTest, testing::Range<size_t>(0, AppWebViews({}).size()),
                          AppWebViewTestName);
 
@@ -240,24 +292,29 @@ TEST_F(WebTest, ATapMakesOneStepAtMost) {
   EXPECT_EQ(view->Url(), site.Url("/own"));
 }
 
-// Back in the in-app browser returns to each place that the user tapped to, however a site moves on: a single-page
-// site's views that the user's taps pushed (also where the site keeps its place in its present state first, or its
-// frame has moved on by itself), a page that sends the browser on by script or by a refresh, once it has loaded or
-// while it loads, a page's own button that steps forward, and a jump within the page; a link or a button in a frame of
-// the site's own pages that opens a page in the whole view, a view or a page that comes long after the tap, where
-// the site waits for its data or a tracking link holds the page change, a tab or a page that the site shows as the
-// finger goes down, and a form or a button that a key activates. The page that sent the browser on is passed
-// over, and so are the entries that the site's frame made and those that a page pushes as the user only drags; back
-// closes the browser once nothing of the user's is left.
-TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
+// Back in the in-app browser returns to each place where the user tapped or pressed a key, however a site moves on: a
+// single-page site's views that the user's taps pushed (also where the site keeps its place in its present state
+// first, waits for its data, or has a frame that moves on by itself), a page that sends the browser on by script or
+// by a refresh, once it has loaded or while it loads, a page's own button that steps forward, and a jump within the
+// page; a link or a button in a frame of the site's own pages (one that the page writes itself too, in a shadow root
+// or not), a page that comes long after the tap, where the site waits for its data or a tracking link holds the page
+// change (while the click also turns a box of the site's own), a tab or a page that the site shows as the finger goes
+// down, however long it is held, a link that loads as the finger goes down and again on its click, and a form or a
+// button that a key activates; a tap that slides within the finger's slop too. The page that sent
+// the browser on is passed over, and so are the entries that the site's frame made and those that a page pushes as
+// the user only drags, on the page or in a frame of the site's own (also where the page has opened its document
+// anew), which the drag scrolls, clicking nothing; back closes the browser once nothing of the user's is left.
+TEST_F(WebTest, BackReturnsWhereTheUserActed) {
   struct Case {
     const char* name;
     // Where the first page's link "#lang" goes, if it has one.
     const char* hop;
     const char* start;
-    // Each "SELECTOR PATH": a tap (or "." for none, "back" for the user's step, "drag" for a drag over the page), and
-    // the page where it arrives, if the step waits for one; "frame:SELECTOR" taps in the page's frame, and "key:Enter"
-    // and "key:Space" press the key on what has the focus.
+    // Each "STEP PATH": the step, and the page where it leaves the view, which it waits for. A step is a tap on a
+    // SELECTOR ("." for none), "back" for the user's step, "key:Enter" and "key:Space" on what has the focus,
+    // "hold:MS:SELECTOR" a press held that long, and "drag" a drag over the page. Before a selector, "frame:" taps the
+    // element of the page's frame, "drag:frame:" drags from it, and "slide:N:frame:" slides N page pixels there. A drag
+    // and a slide beyond the slop scroll and click nothing.
     const char* steps;
     // The pages that back returns to, one after another, before it lets the user leave.
     const char* backs;
@@ -265,6 +322,8 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
     const char* ran = "";
     // A page that the site answers only once the finger has lifted from the page before, as on a slow connection.
     const char* held = "";
+    // Whether the page's click turns a box of the site's own, which then asks its site for "/boxed".
+    bool turnsBox = false;
   };
   const Case cases[] = {
       {"a single-page site", "", "/spa", "#next /spa/2 | #next /spa/3", "/spa/2 /spa"},
@@ -280,46 +339,82 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
       {"a first page refreshed as it loads", "", "/refresh-at-once", ". /ja | #article /ja/article", "/ja"},
       {"the page's own step forward", "", "/a", "#next /b | back /a | #forward /b", "/a"},
       {"a jump within the page", "", "/a", "#jump /a#end", "/a"},
-      // The entry that the frame made is where the user tapped from, and costs no press before it.
+      // The entry that the frame made is where the user tapped from.
       {"a single-page site whose frame moves on", "", "/framed", "#next /framed/2", "/framed", "/moved"},
+      // Each view comes 2 s after the tap, while the frame of a live score moves on by itself.
+      {"a single-page site that waits for its data, with a live score", "", "/live", "#next /live/2 | #next /live/3",
+       "/live/2 /live", "/scored"},
       {"a frame's link to the whole view", "", "/first", "#framing /framing | frame:#whole /landing",
        "/framing /first"},
       {"a frame's button that sends the whole view on", "", "/first", "#framing /framing | frame:#send /landing",
        "/framing /first"},
-      // The frame's entry had the tap, and the state that the page pushes once the frame has its page has none.
-      {"a frame's link within the frame", "", "/first", "#framing /framing | frame:#inside /framing?shown", "/first"},
+      // The page shows in its address where the frame has gone.
+      {"a frame's link within the frame", "", "/first", "#framing /framing | frame:#inside /framing?shown",
+       "/framing /first"},
       // The page makes the frame's document itself, of the page's own origin.
       {"a link in a frame that the page writes", "", "/first", "#written /written | frame:#whole /landing",
        "/written /first"},
+      {"a link in a frame that the page writes in a shadow root", "", "/first",
+       "#shadowed /shadowed | frame:#whole /landing", "/shadowed /first"},
       {"a link in a frame that the page's markup holds", "", "/first", "#srcdoc /srcdoc | frame:#whole /landing",
        "/srcdoc /first"},
+      // The frame scrolls as far as it goes, and then the page.
+      {"a link in a frame, dragged", "", "/first", "#widget /widget | drag:frame:#whole /widget", "/first"},
+      {"a link in a frame, slid beyond the slop", "", "/first", "#widget /widget | slide:12:frame:#whole /widget",
+       "/first"},
+      {"a link in a frame, slid within the slop", "", "/first", "#widget /widget | slide:3:frame:#whole /landing",
+       "/widget /first"},
+      {"a link in a frame that the page writes, dragged", "", "/first", "#note /note | drag:frame:#whole /note",
+       "/first"},
       // Each waits 6 s, when the engine's own sign of a tap has long lapsed.
       {"a single-page site that waits for its data", "", "/slow", "#next /slow/2", "/slow"},
       {"a tracking link that holds its tap", "", "/tracked", "#out /ja", "/tracked"},
       {"a tracking link that holds its page change", "", "/held", "#out /ja", "/held"},
+      // Its click turns a box of the site's own too, which makes an entry.
+      {"a tracking link whose click turns a box", "", "/tracking", "#out /ja", "/tracking", "", "", true},
+      {"a link whose click turns a box", "", "/turning", "#out /ja", "/turning", "", "", true},
       // It answers the press as the finger goes down.
       {"a tab that the site shows as the finger goes down", "", "/tabs", "#tab /tabs/2", "/tabs"},
+      {"a tab held for 0.3 s", "", "/tabs", "hold:300:#tab /tabs/2", "/tabs"},
+      {"a tab held for 2 s", "", "/tabs", "hold:2000:#tab /tabs/2", "/tabs"},
       {"a page that the site opens as the finger goes down", "", "/menu", "#go /ja", "/menu", "", "/ja"},
+      {"a page that the site opens as the finger goes down, held for 2 s", "", "/menu", "hold:2000:#go /ja", "/menu"},
+      {"a link that loads as the finger goes down and again on its click", "", "/double", "#go /ja", "/double"},
       // The key activates what the page has put the focus on.
       {"a form sent by the Enter key", "", "/keys", "#find /find | key:Enter /found?q=", "/find /keys"},
       {"a button pressed by the Space key", "", "/keys", "#pick /pick | key:Space /pick?more", "/pick /keys"},
       {"a page that pushes a state at each press, dragged", "", "/presses",
        "drag | drag | drag | drag | drag | drag | drag | drag | drag | drag /presses?10", ""},
-      // It answers the user's step back with states of its own, the last where the user was: the step took the tap
-      // on the page before it, and the next press leaves.
+      {"a page that opened its document anew and pushes a state at each press, dragged", "", "/opened",
+       "drag | drag | drag | drag | drag | drag | drag | drag | drag | drag /opened?10", "", "/reopened"},
+      // It answers the user's step back with states of its own, the last where the user was, which the user has not
+      // touched: the next press leaves.
       {"a page that answers the step back after a tap on it", "", "/trap", "#next /trap/2 | #note /trap/2", "/trap/2"},
   };
   const auto button = [](const char* id, const char* text, const char* does = "") {
     return QString("<button id=%1 style='display: block; width: 100%; height: 30vh' onclick=\"%3\">%2</button>")
         .arg(id, text, does);
   };
-  // A frame that fills the page, and a page of the site's own for it.
+  const auto link = [](const char* id, const char* href, const char* text) {
+    return QString("<a id=%1 style='display: block; height: 15vh' href=%2>%3</a>").arg(id, href, text);
+  };
+  // A frame that fills the page, one in a tall page, and a page of the site's own for each.
   const QString frame = "<iframe style='display: block; border: 0; width: 100%; height: 95vh' %1></iframe>";
+  const QString widget =
+      "<iframe style='display: block; border: 0; width: 100%; height: 300px' %1></iframe>"
+      "<div style='height: 200vh'></div>";
   const QString inner =
-      "<script>addEventListener('pointerdown', () => fetch('/pressed'))</script><a id=whole "
-      "target=_top style='display: block; height: 30vh' href=/landing>ページへ</a>" +
+      "<script>addEventListener('pointerdown', () => fetch('/pressed')); addEventListener('mousemove', () => "
+      "fetch('/hovered'))</script><a id=whole target=_top style='display: block; height: 30vh' "
+      "href=/landing>ページへ</a>" +
       button("send", "ページへ", "top.location = '/landing'") +
-      "<a id=inside style='display: block; height: 30vh' href=/inner/2>枠の中で</a>";
+      "<a id=inside style='display: block; height: 30vh' href=/inner/2>枠の中で</a><div style='height: 60px'></div>";
+  // As the page writes it in a frame.
+  const QString written = QString(inner).replace("</", "<\\/");
+  const QString writes =
+      "<script>const written = document.querySelector('iframe').contentDocument; written.open(); "
+      "written.write(`" +
+      written + "`); written.close()</script>";
   site.pages = {
       {"/spa", (button("next", "つぎへ") + "<script>let view = 1; next.onclick = () => setTimeout(() => "
                                            "history.pushState(null, '', '/spa/' + ++view), 50)</script>")
@@ -334,6 +429,13 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
       {"/moving",
        "<script>onload = () => setTimeout(() => { history.pushState(null, '', '?moved'); "
        "fetch('/moved') }, 100)</script>"},
+      {"/live", (button("next", "つぎへ") + "<iframe src=/score></iframe><script>let view = 1; next.onclick = () => "
+                                            "setTimeout(() => history.pushState(null, '', '/live/' + ++view), 2000)"
+                                            "</script>")
+                    .toUtf8()},
+      {"/score",
+       "<p id=score>0</p><script>let goals = 0; setInterval(() => { history.pushState(null, '', '?' + ++goals); "
+       "score.textContent = goals; fetch('/scored') }, 300)</script>"},
       {"/assign", "<script>onload = () => setTimeout(() => location.assign('/ja'), 100)</script>"},
       {"/refresh", "<meta http-equiv=refresh content='1; url=/ja'>"},
       {"/assign-at-once", "<script>location.assign('/ja')</script>"},
@@ -346,19 +448,25 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
               "<div style='height: 300vh'></div><p id=end>おわり</p>")
                  .toUtf8()},
       {"/b", "b"},
-      {"/first",
-       "<a id=framing style='display: block; height: 30vh' href=/framing>枠のあるページ</a><a id=written "
-       "style='display: block; height: 30vh' href=/written>書かれた枠</a><a id=srcdoc style='display: block; "
-       "height: 30vh' href=/srcdoc>埋め込まれた枠</a>"},
+      {"/first", (link("framing", "/framing", "枠のあるページ") + link("written", "/written", "書かれた枠") +
+                  link("shadowed", "/shadowed", "影の中の枠") + link("srcdoc", "/srcdoc", "埋め込まれた枠") +
+                  link("widget", "/widget", "小窓のあるページ") + link("note", "/note", "書かれた小窓"))
+                     .toUtf8()},
       {"/framing",
        frame.arg("src=/inner").toUtf8() + "<script>onmessage = () => history.pushState(null, '', '?shown')</script>"},
       {"/inner", inner.toUtf8()},
-      {"/written", (frame.arg("") + "<script>const written = frames[0].document; written.open(); written.write(`" +
-                    QString(inner).replace("</", "<\\/") + "`); written.close()</script>")
-                       .toUtf8()},
-      {"/srcdoc", (frame.arg("") + "<script>document.querySelector('iframe').srcdoc = `" +
-                   QString(inner).replace("</", "<\\/") + "`</script>")
-                      .toUtf8()},
+      {"/written", (frame.arg("") + writes).toUtf8()},
+      // The page names its frame for the test, which no selector reaches.
+      {"/shadowed", ("<div id=host></div><script>const root = host.attachShadow({mode: 'closed'}); root.innerHTML = `" +
+                     frame.arg("") +
+                     "`; window.shownFrame = root.querySelector('iframe'); const written = "
+                     "shownFrame.contentDocument; written.open(); written.write(`" +
+                     written + "`); written.close()</script>")
+                        .toUtf8()},
+      {"/srcdoc",
+       (frame.arg("") + "<script>document.querySelector('iframe').srcdoc = `" + written + "`</script>").toUtf8()},
+      {"/widget", widget.arg("src=/inner").toUtf8()},
+      {"/note", (widget.arg("") + writes).toUtf8()},
       {"/inner/2", "<script>parent.postMessage('', '*')</script>"},
       {"/landing", "landing"},
       {"/slow", (button("next", "つぎへ") + "<script>next.onclick = () => setTimeout(() => "
@@ -371,6 +479,17 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
        "<a id=out style='display: block; height: 30vh' href=/ja>記事</a><script>let held = true; "
        "navigation.addEventListener('navigate', event => { if (!held) return; held = false; "
        "event.preventDefault(); setTimeout(() => location.assign(event.destination.url), 6000) })</script>"},
+      {"/tracking",
+       "<a id=out style='display: block; height: 30vh' href=/ja>記事</a><iframe id=box src=/box></iframe><script>"
+       "out.onclick = event => { event.preventDefault(); box.src = '/box?clicked'; "
+       "setTimeout(() => location.assign(out.href), 2000) }</script>"},
+      // The page that the link opens comes once the box has turned.
+      {"/turning",
+       "<a id=out style='display: block; height: 30vh' href=/ja>記事</a><iframe id=box src=/box></iframe><script>"
+       "out.onclick = event => { event.preventDefault(); box.onload = () => location.assign(out.href); "
+       "box.src = '/box?clicked' }</script>"},
+      {"/box", ""},
+      {"/box?clicked", "<script>fetch('/boxed')</script>"},
       {"/trap", (button("next", "つぎへ") + "<p id=note style='height: 30vh'>メモ</p><script>let n = 0; "
                                             "next.onclick = () => history.pushState(null, '', '/trap/2'); "
                                             "onpopstate = () => { history.pushState(null, '', '?' + ++n); "
@@ -382,6 +501,8 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
       {"/menu",
        "<p id=go style='height: 30vh'>記事</p><script>go.onmousedown = () => location.assign('/ja'); "
        "onpointerup = () => fetch('/lifted')</script>"},
+      {"/double",
+       "<a id=go style='display: block; height: 30vh' href=/ja onmousedown=\"location.assign('/ja')\">記事</a>"},
       {"/keys",
        "<a id=find style='display: block; height: 30vh' href=/find>検索</a><a id=pick "
        "style='display: block; height: 30vh' href=/pick>一覧</a>"},
@@ -394,21 +515,43 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
       {"/presses",
        "<div style='height: 300vh'>ページ</div><script>let n = 0; "
        "addEventListener('pointerdown', () => history.pushState(null, '', '?' + ++n))</script>"},
+      // Opening its document anew erases every listener of the document and its window.
+      {"/opened",
+       "<script>onload = () => { document.open(); document.write(\"<div style='height: 300vh'>ページ</div><script>"
+       "let n = 0; addEventListener('pointerdown', () => history.pushState(null, '', '?' + ++n))<\\/script>\"); "
+       "document.close(); fetch('/reopened') }</script>"},
   };
-  // Taps the element of the page's frame until the frame has the press: for a while after a page has come, the engine
-  // takes no tap in its frame.
-  const auto pressInFrame = [this](const QString& selector) {
+  // Where the element of the page's frame is, in the scene's units.
+  const auto inFrame = [this](const QString& selector) {
     const QString locate = QString(
-                               "(() => { const frame = document.querySelector('iframe'); const box = "
-                               "frame.contentDocument.querySelector('%1').getBoundingClientRect(); const at = "
-                               "frame.getBoundingClientRect(); return {x: at.x + box.x, y: at.y + box.y}; })()")
+                               "(() => { const frame = window.shownFrame ?? document.querySelector('iframe'); "
+                               "const box = frame.contentDocument.querySelector('%1').getBoundingClientRect(); "
+                               "const at = frame.getBoundingClientRect(); return {x: at.x + box.x + 12, "
+                               "y: at.y + box.y + 12}; })()")
                                .arg(selector);
     const QVariantMap box = Await(view->Evaluate(locate)).toMap();
+    return view->PageToWindow({box["x"].toReal(), box["y"].toReal()}) / scene.Scale();
+  };
+  // How far the page and its frame have scrolled.
+  const auto scrolled = [this] {
+    const QVariantList both =
+        Await(view->Evaluate("[scrollY, document.querySelector('iframe')?.contentWindow.scrollY ?? 0]")).toList();
+    return std::pair(both.value(0).toReal(), both.value(1).toReal());
+  };
+  const auto onTop = [this](const QString& selector) {
+    const QVariantMap box =
+        Await(view->Evaluate("document.querySelector('" + selector + "').getBoundingClientRect().toJSON()")).toMap();
+    return view->PageToWindow({box["x"].toReal() + 12, box["y"].toReal() + 12}) / scene.Scale();
+  };
+  // Acts on the element of the page's frame until the frame has had the press: for a while after a page has come, the
+  // engine gives what lands on its frame to the page around it.
+  const auto inFrameUntilPressed = [&](const QString& selector, const std::function<void(QPointF)>& act) {
     site.requests.remove("/pressed");
     for (int tries = 0; tries < 20; ++tries) {
-      Finger().Tap(view->PageToWindow({box["x"].toReal() + 12, box["y"].toReal() + 12}) / scene.Scale());
-      if (AwaitRealTime([&] { return site.requests.contains("/pressed"); }, 500)) break;
+      act(inFrame(selector));
+      if (AwaitRealTime([&] { return site.requests.contains("/pressed"); }, 500)) return;
     }
+    ADD_FAILURE() << "the frame never had the press";
   };
   // Presses the key until the page has it: for a while after a page has come, the engine takes no key.
   const auto pressKey = [this](Qt::Key key) {
@@ -424,26 +567,49 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
   const std::vector<AppWebView> views = AppWebViews(site.Url());
   const auto browser = std::ranges::find(views, std::string("in-app-browser"), &AppWebView::name);
   for (const Case& each : cases) {
+    if (qEnvironmentVariableIsSet("ONLY") && !QString(each.name).contains(qgetenv("ONLY"))) continue;
     SCOPED_TRACE(each.name);
     site.pages["/home"] =
         QString("<a id=lang style='display: block; height: 30vh' href=%1>日本語</a>").arg(each.hop).toUtf8();
     if (*each.held) site.held[each.held] = nullptr;
+    site.requests.clear();
     Open(browser->options);
     view->LoadUrl(site.Url(each.start));
     Events();
     if (*each.ran) ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains(each.ran); }));
+    const QPointF onPage = view->PageToWindow({225, 400}) / scene.Scale();
     for (const QString& step : QString(each.steps).split(" | ")) {
       const QString target = step.section(' ', 0, 0);
       const QString path = step.section(' ', 1);
+      const QString how = target.section(':', 0, 0);
+      const QString selector = target.section(':', -1);
+      const auto [topBefore, frameBefore] = scrolled();
+      const int slides = target.section(':', 1, 1).toInt();
+      const bool drags = how == "drag" || (how == "slide" && slides > 8);
       if (target == "back") {
         ASSERT_TRUE(view->CanGoBack());
         view->GoBack();
       } else if (target == "drag") {
-        Finger().Drag(view->PageToWindow({225, 500}) / scene.Scale(), {0, -150});
-      } else if (target.startsWith("key:")) {
+        Finger().Drag(onPage, {0, -150});
+      } else if (how == "drag") {
+        inFrameUntilPressed(selector, [](QPointF at) { Finger().Drag(at, {0, -150}); });
+      } else if (how == "slide") {
+        const QPointF by = (view->PageToWindow({0, 0}) - view->PageToWindow({0, qreal(slides)})) / scene.Scale();
+        inFrameUntilPressed(selector, [by](QPointF at) {
+          Finger finger;
+          finger.Press(at);
+          finger.Slide(by, 100);
+          finger.Release();
+        });
+      } else if (how == "hold") {
+        Finger finger;
+        finger.Press(onTop(selector));
+        Pause(target.section(':', 1, 1).toInt());
+        finger.Release();
+      } else if (how == "key") {
         pressKey(target == "key:Enter" ? Qt::Key_Return : Qt::Key_Space);
-      } else if (target.startsWith("frame:")) {
-        pressInFrame(target.section(':', 1));
+      } else if (how == "frame") {
+        inFrameUntilPressed(selector, [](QPointF at) { Finger().Tap(at); });
       } else if (target != ".") {
         Press(target);
       }
@@ -458,7 +624,18 @@ TEST_F(WebTest, BackReturnsWhereTheUserTappedFrom) {
         ASSERT_TRUE(AwaitRealTime([&] { return view->Url() == arrival; })) << view->Url().toStdString();
       }
       Events();
+      if (!drags) continue;
+      // Nothing was clicked.
+      Pause(300);
+      Events();
+      if (!path.isEmpty()) EXPECT_EQ(view->Url(), arrival);
+      const auto [topAfter, frameAfter] = scrolled();
+      // A drag in a frame goes further than the frame can scroll, and the page around it scrolls on.
+      const bool isInFrame = target.contains("frame:");
+      if (!isInFrame || how == "drag") EXPECT_GT(topAfter, topBefore);
+      if (isInFrame) EXPECT_GT(frameAfter, frameBefore);
     }
+    if (each.turnsBox) EXPECT_TRUE(site.requests.contains("/boxed"));
     QStringList backs;
     while (backs.size() < 5 && view->CanGoBack()) {
       view->GoBack();

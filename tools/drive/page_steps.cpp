@@ -72,9 +72,10 @@ void WaitForPresence(Session& session, const Words& words, bool wanted) {
   });
 }
 
-// The page lays itself out again some time after its view changes size, as when full screen turns the window; a
-// point found before that would be tapped in the wrong place.
-void TapElement(Session& session, const QString& selector, const QString& text) {
+// Where the element lies in the window, in layout units, once it can be reached. The page lays itself out again some
+// time after its view changes size, as when full screen turns the window; a point found before that would be tapped in
+// the wrong place.
+QPointF ElementPoint(Session& session, const QString& selector, const QString& text) {
   static const QString kLocate = R"(
     if (Math.abs(innerWidth - %1) > 1 || Math.abs(innerHeight - %2) > 1) return 'it is being laid out again';
     const element = found[0];
@@ -101,7 +102,11 @@ void TapElement(Session& session, const QString& selector, const QString& text) 
     const Ref<Item> hit = Pointer::HitTest(point);
     return Pointer::Reaches(page, point) || (page->IsFullScreen() && hit) ? "" : "the web view is covered there";
   });
-  session.finger.Tap(point);
+  return point;
+}
+
+void TapElement(Session& session, const QString& selector, const QString& text) {
+  session.finger.Tap(ElementPoint(session, selector, text));
 }
 
 // The page may be gone by then, since what was tapped can close it.
@@ -114,6 +119,19 @@ void LetPageReact(Session& session, const Ref<WebView>& page) {
 void Tap(Session& session, const Words& words) {
   const Ref<WebView> page = TopPage(session);
   TapElement(session, words.Text(0), words.Rest(1));
+  LetPageReact(session, page);
+}
+
+// A finger held on the element, or dragged from it by a distance in layout units.
+void Hold(Session& session, const Words& words) {
+  const Ref<WebView> page = TopPage(session);
+  session.finger.Hold(ElementPoint(session, words.Text(0), ""), words.Number(1));
+  LetPageReact(session, page);
+}
+
+void Drag(Session& session, const Words& words) {
+  const Ref<WebView> page = TopPage(session);
+  session.finger.Drag(ElementPoint(session, words.Text(0), ""), {words.Number(1), words.Number(2)});
   LetPageReact(session, page);
 }
 
@@ -159,6 +177,8 @@ void Run(Session& session, const Words& words) {
 const Steps kSteps{
     {"page tap CSS [TEXT ...]", StepKind::Acts, Tap},
     {"page type CSS TEXT ...", StepKind::Acts, Type},
+    {"page hold CSS MS", StepKind::Acts, Hold},
+    {"page drag CSS DX DY", StepKind::Acts, Drag},
     {"page run SCRIPT ...", StepKind::Acts, Run},
     {"page press CSS UNTIL", StepKind::Acts, Press},
     {"page refused CHANNEL", StepKind::Looks, Refused},

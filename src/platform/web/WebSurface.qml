@@ -10,7 +10,6 @@ WebEngineView {
     required property WebPage page
     required property string pageScript
     required property string fingerScript
-    required property string tapScript
 
     function inject(source, world, inFrames) {
         const script = WebEngine.script()
@@ -26,8 +25,7 @@ WebEngineView {
 
     Component.onCompleted: {
         inject(pageScript, WebEngineScript.MainWorld, false)
-        inject(fingerScript, WebEngineScript.ApplicationWorld, false)
-        inject(tapScript, WebEngineScript.ApplicationWorld, true)
+        inject(fingerScript, WebEngineScript.ApplicationWorld, true)
     }
 
     Connections {

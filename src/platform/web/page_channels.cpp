@@ -28,11 +28,10 @@ constexpr PageChannel kChannels[] = {
     // A page change of the top document is followed only when the app, the top document itself or a redirect of the
     // app's load asks for it; a frame's is refused, and so is any history step that neither the app nor the top
     // document asked for. A frame may load web pages, data and blobs in itself, nothing else. No scheme but the web's
-    // and the app's own HTML is loaded. A step to another page that the top document asks for without the user's tap is
-    // refused. The user's back and forward pass over each entry whose page added another without the user's tap (a
-    // page loaded by a script, a pushed state, a "#" jump), whatever its address, and every entry that a frame made,
-    // and step to every other, so that no page can keep the user in its view and each place that the user tapped to
-    // is a step.
+    // and the app's own HTML is loaded. A step to another page that the top document asks for is refused unless the
+    // user has acted on the present entry since it came, one step for each act. The user's back and forward go only to
+    // the entries where the user tapped or pressed a key, which only the app sees, so that no page can keep the user
+    // in its view and each place where the user acted is a stop.
     {"navigationRequested", "page changes of the top document and frames, form posts, history steps, reloads", Ruled,
      nullptr, [](WebPage& page, const QVariantList& arguments) { page.decide(&RequestOf(arguments)); }},
     // A window that the top document opens is loaded in the view; one that a frame opens is not opened at all.

@@ -14,48 +14,83 @@ bool IsSame(const QUrl& url, const QUrl& other) { return url.matches(other, QUrl
 
 }  // namespace
 
+void PageHistory::Pressed() {
+  press_ = Press{PresentId()};
+  present_.isUntouched = false;
+  ++present_.acts;
+}
+
+void PageHistory::Released(bool isTap) {
+  if (press_ && isTap) MakeStop(press_->entry);
+}
+
+void PageHistory::Keyed() {
+  MakeStop(PresentId());
+  present_.isUntouched = false;
+  ++present_.acts;
+}
+
+void PageHistory::LoadsPage() {
+  MakeStop(PresentId());
+  present_.isUntouched = false;
+}
+
+bool PageHistory::TakeAct() {
+  if (present_.acts == 0) return false;
+  --present_.acts;
+  return true;
+}
+
+void PageHistory::Committed() {
+  told_.reset();
+  if (press_ && std::exchange(press_->awaitsDocument, false)) MakeStop(press_->entry);
+}
+
+int PageHistory::TakeStep(int direction) {
+  if (press_) press_->awaitsDocument = false;
+  // The user leaves the present entry, which stays what it is.
+  present_.isUntouched = false;
+  const int offset = StepOffset(direction);
+  steppingTo_ = offset == 0 ? -1 : record_.entries[record_.present + offset].id;
+  return offset;
+}
+
+int PageHistory::StepOffset(int direction) const {
+  const int size = int(record_.entries.size());
+  if (record_.present < 0) return 0;
+  for (int at = record_.present + direction; at >= 0 && at < size; at += direction) {
+    if (record_.entries[at].isStop) return at - record_.present;
+  }
+  // The place that the user stepped back from stays in reach.
+  return direction > 0 ? size - 1 - record_.present : 0;
+}
+
+void PageHistory::MakeStop(int id) {
+  const auto entry = std::ranges::find(record_.entries, id, &Entry::id);
+  if (entry != record_.entries.end()) entry->isStop = true;
+}
+
 bool PageHistory::Fits(const Record& record, const List& now) {
   return record.present == now.present &&
          std::ranges::equal(record.entries, now.urls, IsSame, &Entry::url, std::identity());
 }
 
-PageHistory::Credit PageHistory::Take() {
-  if (std::exchange(isTapped_, false)) return Credit::User;
-  if (press_ != Press::On) return Credit::None;
-  press_ = Press::Taken;
-  return Credit::Press;
-}
-
-void PageHistory::EndPress(bool isTap) {
-  const Credit credit = isTap ? Credit::User : Credit::None;
-  for (std::optional<Change>* change : {&told_, &expected_}) {
-    if (*change && (*change)->credit == Credit::Press) (*change)->credit = credit;
-  }
-  for (Entry& entry : record_.entries) {
-    if (std::exchange(entry.awaitsPress, false)) entry.isPassedOver = !isTap;
-  }
-  press_ = Press::None;
-}
-
 PageHistory::Record PageHistory::Made(Record record, const Change& change, bool adds) {
-  if (record.present < 0) return adds ? Record{{{change.url}}, 0} : record;
+  if (record.present < 0) return adds ? Record{{{change.url, NewId()}}, 0} : record;
   if (!adds) {
-    // A replaced entry keeps its standing.
+    // A replaced entry stays what it was.
     record.entries[record.present].url = change.url;
     return record;
   }
-  // The entry left is passed over where its page added the next one without the user's tap.
-  record.entries[record.present].isPassedOver = change.credit != Credit::User;
-  record.entries[record.present].awaitsPress = change.credit == Credit::Press;
   record.entries.resize(record.present + 1);
-  record.entries.push_back({change.url});
+  record.entries.push_back({change.url, NewId()});
   if (record.entries.size() > kMostEntries) record.entries.erase(record.entries.begin());
   record.present = int(record.entries.size()) - 1;
   return record;
 }
 
 // Entries that a frame adds come after the present one, and in a full list push out the earliest ones.
-std::optional<PageHistory::Record> PageHistory::Untold(const List& now) const {
+std::optional<PageHistory::Record> PageHistory::Untold(const List& now) {
   const int size = int(now.urls.size());
   const int kept = record_.present + 1;
   if (now.present != size - 1) return std::nullopt;
@@ -65,21 +100,30 @@ std::optional<PageHistory::Record> PageHistory::Untold(const List& now) const {
     if (size - keeps < 1 || !std::ranges::equal(earlier, now.urls | std::views::take(keeps), IsSame, &Entry::url))
       continue;
     Record added{{earlier.begin(), earlier.end()}, now.present};
-    // What a frame added costs the user no press, and nor does the entry that it left.
-    if (keeps > 0) added.entries.back() = Entry{added.entries.back().url, true};
-    for (int at = keeps; at < size; ++at) added.entries.push_back({now.urls[at], at != now.present});
+    for (int at = keeps; at < size; ++at) added.entries.push_back({now.urls[at], NewId()});
     return added;
   }
   return std::nullopt;
 }
 
+void PageHistory::Take(Record next, const List& now, bool isStep) {
+  for (int at = 0; at < int(now.urls.size()); ++at) next.entries[at].url = now.urls[at];
+  const int left = PresentId();
+  record_ = std::move(next);
+  const int reached = PresentId();
+  if (reached == left) return;
+  // The page has left, by itself, an entry that the user has not acted on since it came.
+  if (present_.isUntouched) {
+    const auto entry = std::ranges::find(record_.entries, left, &Entry::id);
+    if (entry != record_.entries.end()) entry->isStop = false;
+  }
+  const bool isUsersStep = std::exchange(steppingTo_, -1) == reached;
+  present_ = {.id = reached, .isUntouched = !isStep || isUsersStep};
+}
+
 void PageHistory::Follow(const List& now) {
   const int size = int(now.urls.size());
-  if (now.present < 0 || now.present >= size) return void(record_ = {});
-  const auto take = [&](Record record) {
-    for (int at = 0; at < size; ++at) record.entries[at].url = now.urls[at];
-    record_ = std::move(record);
-  };
+  if (now.present < 0 || now.present >= size) return Take({}, {}, false);
   // What the top document told comes first: a state that it pushes at the address of the page on its way is its own.
   for (std::optional<Change>* change : {&told_, &expected_}) {
     for (const bool adds : {true, false}) {
@@ -87,22 +131,16 @@ void PageHistory::Follow(const List& now) {
       Record made = Made(record_, **change, adds);
       if (!Fits(made, now)) continue;
       change->reset();
-      return take(std::move(made));
+      return Take(std::move(made), now, false);
     }
   }
   // A step to another of the same entries; or no change, where what the top document told is still on its way.
-  if (Fits({record_.entries, now.present}, now)) return void(record_.present = now.present);
-  if (std::optional<Record> added = Untold(now)) return take(std::move(*added));
-  // A change that none of these explains: none of its entries is known to be a step.
-  take({std::vector<Entry>(size, Entry{.isPassedOver = true}), now.present});
-}
-
-int PageHistory::StepOffset(int direction) const {
-  const int size = int(record_.entries.size());
-  for (int at = record_.present + direction; record_.present >= 0 && at >= 0 && at < size; at += direction) {
-    if (!record_.entries[at].isPassedOver) return at - record_.present;
-  }
-  return 0;
+  if (Fits({record_.entries, now.present}, now)) return Take({record_.entries, now.present}, now, true);
+  if (std::optional<Record> added = Untold(now)) return Take(std::move(*added), now, false);
+  // A change that none of these explains: none of its entries is known to be a stop.
+  Record unknown{{}, now.present};
+  for (const QUrl& url : now.urls) unknown.entries.push_back({url, NewId()});
+  Take(std::move(unknown), now, false);
 }
 
 }  // namespace korvel::platform

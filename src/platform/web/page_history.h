@@ -2,21 +2,19 @@
 
 #include <QUrl>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace korvel::platform {
 
-// The view's own record of how each entry of its history was made, kept beside the engine's list of them. The user's
-// back and forward pass over an entry only where its page added another entry (a page, a pushed state, a "#" jump)
-// without the user's tap: such a page would send the user on again, or answer the user's step with new entries. Every
-// other entry is a step: the app's own pages and their redirects, and whatever the user's tap made among them. The
-// top document tells each entry that it makes before the engine lists it; an entry that nobody told, a frame has made,
-// and it is passed over. A tap's credit goes to the first entry or page change that follows it, however late it
-// comes, and to none after: so a tap makes one entry or step at most, and what a page makes in answer to the user's
-// step, after a new document has begun or once a frame's entry has taken the tap, it makes without one. A press
-// begins a tap that only its end tells: what the page makes first while the finger is down (a tab that it shows as
-// the finger goes down) is the tap's where the press ends as one.
+// The view's own record of its history, kept beside the engine's list of entries: which entries are stops, the places
+// where the user acted. The user's back goes to the nearest earlier stop, and forward to the nearest later one, or to
+// the last entry where none is. Only the app's input makes stops, which no page can see, make or hide: the entry that
+// is present when a press begins becomes one once the press ends as a tap, or once a new document follows it however
+// it ended (the engine took it as a click); the entry present at a key becomes one too, and so does the one that the
+// app leaves by its own load. An entry that the page leaves by itself (by a new entry of its own or of a frame, or by
+// its own step) before the user acts on it is no stop, so that a page that answers the user's step with entries or a
+// step of its own is left. The top document tells the entries that it makes before the engine lists them, which tells
+// a pushed entry from a step to the same address; an entry that nobody told, a frame has made.
 class PageHistory {
  public:
   // The engine's list of entries, the earliest first, and which of them is the present one.
@@ -25,60 +23,40 @@ class PageHistory {
     int present = -1;
   };
 
-  // The top document is to be replaced by one at `url`, by the app's load or the user's tap (`byUser`) or not. The
-  // engine adds an entry for it, or puts it in the present entry's place (a redirect, or a page sent on while loading).
-  void Expect(const QUrl& url, bool byUser) { expected_ = Change{url, byUser ? Credit::User : Credit::None}; }
-  // The same for a page change that the top document starts, which takes the tap.
-  void ExpectFromPage(const QUrl& url) { expected_ = Change{url, Take()}; }
-  // The page on its way is sent on to `url` before it comes, and keeps its standing.
-  void Redirect(const QUrl& url) { expected_ = Change{url, expected_ ? expected_->credit : Credit::None}; }
+  // A finger has gone down on the view.
+  void Pressed();
+  // It has lifted, as a tap where it never went further than the finger's slop.
+  void Released(bool isTap);
+  // The user has pressed a key in the view.
+  void Keyed();
+  // The app loads a page, as the user's tap in the app's own controls would.
+  void LoadsPage();
+  // Whether the user has acted on the present entry since it became present, as a step that the page asks for needs:
+  // each act allows one.
+  bool TakeAct();
+
+  // A top document is on its way to `url`. The engine adds an entry for it, or puts it in the present one's place (a
+  // redirect, or a page sent on while it loaded).
+  void Expect(const QUrl& url) { expected_ = Change{url}; }
   // No top document is on its way any longer.
   void Forget() { expected_.reset(); }
-  // The user's finger has gone down on the top document or a frame of its origin.
-  void Pressed() {
-    EndPress(false);
-    press_ = Press::On;
-  }
-  // The user has tapped there: a press has ended where it began, or a key has activated what has the focus.
-  void Tapped() {
-    isTapped_ = isTapped_ || press_ != Press::Taken;
-    EndPress(true);
-  }
-  // The press has ended as no tap: the finger has moved away, or the engine has taken the press over.
-  void Dragged() { EndPress(false); }
-  // Whether the entry or page change that follows now is the user's: it takes the tap, if one is left, or else the
-  // press that is on, whose end it does not wait for.
-  bool TakeTap() { return Take() == Credit::User; }
-  // The top document adds an entry at `url` (a pushed state or a "#" jump), which takes the tap, or replaces its
-  // present one (`adds` false), which takes none: pages keep their place in it before they push the next.
-  void Tell(const QUrl& url, bool adds) { told_ = Change{url, adds ? Take() : Credit::None, adds}; }
-  // A top document has begun: what the one before it told and did not do is void, and so is a tap or press left in it.
-  void Committed() {
-    told_.reset();
-    Forfeit();
-  }
+  // The top document adds an entry at `url` (a pushed state or a "#" jump), or replaces its present one (`adds` false).
+  void Tell(const QUrl& url, bool adds) { told_ = Change{url, adds}; }
+  // A top document has begun: what the one before it told and did not do is void.
+  void Committed();
   // Takes in the engine's list, after any change to it.
   void Follow(const List& now);
   // How many entries away the user's step back (-1) or forward (1) goes; 0 for none.
   int StepOffset(int direction) const;
-  // The same for the step that the user takes now, which takes the tap before it.
-  int TakeStep(int direction) {
-    Forfeit();
-    return StepOffset(direction);
-  }
+  // The same for the step that the user takes now.
+  int TakeStep(int direction);
 
  private:
-  // Whose an entry or page change is: the user's, the page's, or the user's only where the press that is on ends as a
-  // tap.
-  enum class Credit { None, User, Press };
-  // Whether a press of the user is on, and whether an entry or page change has taken it.
-  enum class Press { None, On, Taken };
-
   struct Entry {
     QUrl url;
-    bool isPassedOver = false;
-    // Passed over unless the press that is on ends as a tap.
-    bool awaitsPress = false;
+    // Stays with the entry while others come and go.
+    int id = 0;
+    bool isStop = false;
   };
   struct Record {
     std::vector<Entry> entries;
@@ -86,30 +64,42 @@ class PageHistory {
   };
   struct Change {
     QUrl url;
-    Credit credit;
     // Unknown for a document on its way: the engine decides.
     std::optional<bool> adds;
   };
+  // What the user has done on the present entry since it became present.
+  struct Present {
+    int id = -1;
+    // It came otherwise than by the page's own step, and the user has not acted on it since.
+    bool isUntouched = false;
+    // The acts of the user on it that no step of the page's has used.
+    int acts = 0;
+  };
+  // The user's last press, until the next.
+  struct Press {
+    int entry;
+    // Until a document follows it, or the user steps.
+    bool awaitsDocument = true;
+  };
 
-  // The tap or press that the change that comes now takes.
-  Credit Take();
-  // The press is over, and what took it is the user's where it ends as a tap (`isTap`).
-  void EndPress(bool isTap);
-  // No tap or press is left.
-  void Forfeit() {
-    isTapped_ = false;
-    EndPress(false);
-  }
-  static Record Made(Record record, const Change& change, bool adds);
+  Record Made(Record record, const Change& change, bool adds);
   static bool Fits(const Record& record, const List& now);
   // The change as entries added after the present one that no page told, if it is one.
-  std::optional<Record> Untold(const List& now) const;
+  std::optional<Record> Untold(const List& now);
+  // Takes `next` as the record, which a step of the page's or of the user's has reached (`isStep`), or a new entry.
+  void Take(Record next, const List& now, bool isStep);
+  void MakeStop(int id);
+  int PresentId() const { return record_.present < 0 ? -1 : record_.entries[record_.present].id; }
+  int NewId() { return ++lastId_; }
 
   Record record_;
   std::optional<Change> told_;
   std::optional<Change> expected_;
-  bool isTapped_ = false;
-  Press press_ = Press::None;
+  Present present_;
+  std::optional<Press> press_;
+  // The entry that the user's step goes to, until it is reached.
+  int steppingTo_ = -1;
+  int lastId_ = 0;
 };
 
 }  // namespace korvel::platform

@@ -9,8 +9,8 @@ namespace {
 // channel that a frame could open too. The engine loads no bridge link and does not say who started a page change, so
 // the links that this document follows are heard here: its "navigate" event comes for the changes that it or a document
 // of its own origin starts, never for a foreign frame's. A link that opens a window has no such event, so `open` and
-// the links aimed at a window are watched, which no foreign frame can reach either. Whether the user's tap made what
-// it tells, the app knows from the taps that the tap script tells before it (`PageHistory`).
+// the links aimed at a window are watched, which no foreign frame can reach either. Whether the user acted for what it
+// tells, the app knows from its own input (`PageHistory`).
 constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
   if (window !== top) return;
   const log = console.log;
@@ -18,7 +18,17 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
   Object.defineProperty(window, 'AppBridge', {value: Object.freeze({call: text => send('message', text)})});
   if (userAgent) Object.defineProperty(navigator, 'userAgent', {value: userAgent});
   document.addEventListener('DOMContentLoaded', () => send('parsed', ''));
-  addEventListener('appbridgepaint', () => {
+  // The window's listeners, which the page erases by opening its document anew, are added again then.
+  const apply = Reflect.apply;
+  const listen = EventTarget.prototype.addEventListener;
+  const listeners = [];
+  const on = (...listener) => {
+    listeners.push(listener);
+    apply(listen, window, listener);
+  };
+  new MutationObserver(() => listeners.forEach(listener => apply(listen, window, listener)))
+      .observe(document, {childList: true});
+  on('appbridgepaint', () => {
     // A page that is out of sight is never painted.
     const unseen = setTimeout(() => send('painted', ''), 1000);
     requestAnimationFrame(() => requestAnimationFrame(() => {
@@ -48,7 +58,6 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
     send(event.navigationType === 'replace' ? 'replacing' : 'adding', url);
   });
   // A history step has no "navigate" event here. No foreign frame reaches this document's `history`.
-  const apply = Reflect.apply;
   for (const [name, fixed] of [['back', -1], ['forward', 1], ['go']]) {
     const step = history[name];
     history[name] = function (...rest) {
@@ -68,7 +77,7 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
     const target = (link.target || document.querySelector('base[target]')?.target || '').trim().toLowerCase();
     return !['', '_self', '_top', '_parent'].includes(target);
   };
-  addEventListener('click', event => {
+  on('click', event => {
     const isLink = node => node instanceof HTMLAnchorElement || node instanceof HTMLAreaElement;
     const link = event.composedPath().find(isLink);
     if (!link || !opensWindow(link)) return;
@@ -76,7 +85,7 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
     // Decided once the page's own handlers have had the click.
     setTimeout(() => event.defaultPrevented || hear(link.href));
   }, true);
-  addEventListener('submit', event => {
+  on('submit', event => {
     const form = event.target;
     if (!(form instanceof HTMLFormElement) || !opensWindow(form)) return;
     const address = new Address(form.action);
@@ -85,107 +94,76 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
   }, true);
 })(%1, %2, %3))js";
 
-// How far a finger moves before its press is a drag, in the page's pixels.
-constexpr int kDragSlop = 8;
-
-// Makes the mouse a finger: a drag scrolls the page, and selects and clicks nothing.
+// Runs in every frame, and makes the mouse a finger: a drag scrolls the document that it began in, and where that can
+// move no further, the one around it where that is of its origin, and it selects and clicks nothing. A frame that the
+// page writes itself (about:blank) runs no copy of this script, and the document around it moves the finger there
+// instead, from the frame's first load on; a document opened anew has lost the listeners, and has them again.
 constexpr auto kFingerScript = R"js((slop => {
-  let last = null;
-  let dragging = false;
-  const keepsMouse = node => node.closest?.('input, textarea, select, video, [contenteditable]');
-  const on = (type, handler) => addEventListener(type, handler, true);
-  on('mousedown', event => {
-    dragging = false;
-    last = event.button === 0 && !keepsMouse(event.target) ? event : null;
-  });
-  on('mousemove', event => {
-    if (!last || !event.buttons) return;
-    const [left, top] = [last.clientX - event.clientX, last.clientY - event.clientY];
-    dragging ||= Math.hypot(left, top) > slop;
-    if (!dragging) return;
-    scrollBy({left, top, behavior: 'instant'});
-    last = event;
-  });
-  on('mouseup', () => last = null);
-  on('click', event => {
-    if (!dragging) return;
-    dragging = false;
-    event.preventDefault();
-    event.stopImmediatePropagation();
-  });
-  for (const type of ['selectstart', 'dragstart']) on(type, event => last && event.preventDefault());
-})(%1))js";
-
-// Runs in every frame, apart from the page's own scripts, which cannot reach it, and tells the app of each tap of the
-// user in the top document or in a frame of its origin: a press that ends where it began, within a finger's slop (a
-// drag is none), or a key that activates what has the focus (Enter, Space) and types nothing into it. A press is told
-// as it begins too, since a page may answer it before it ends. A frame tells the top document's own copy of this
-// script, which only a document of the top's origin can reach, so that the app hears it in order with all that the
-// top document tells. Such a frame tells of each entry that it adds too, which the tap before it has made, and which is
-// no step. An event that a script made is no tap. A frame that the page writes itself (about:blank) runs no copy of
-// this script, and the document around it hears it instead, from its first load on; a document opened anew has lost
-// the listeners, and has them again.
-constexpr auto kTapScript = R"js(((secret, slop) => {
-  const log = console.log;
-  if (window === top) {
-    Object.defineProperty(window, secret, {value: kind => log(secret + kind + '\n' + location.href + '\n')});
-  }
   // Marks each window that a copy of this script runs in.
-  const mark = secret + 'taps';
+  const mark = 'fingerScript';
   Object.defineProperty(window, mark, {value: true});
-  const tell = kind => {
+  const keepsMouse = node => node.closest?.('input, textarea, select, video, [contenteditable]');
+  const around = view => {
     try {
-      top[secret](kind);
-    } catch {}
-  };
-  const activated = ['button', 'checkbox', 'color', 'file', 'image', 'radio', 'reset', 'submit'];
-  const typesInto = (node, key) => node.isContentEditable || node.localName === 'textarea' ||
-    (key === ' ' && node.localName === 'input' && !activated.includes(node.type));
-  // The listeners that hear `view`, this document's window or that of a frame of its origin that runs no copy of this
-  // script, each with what it listens on: made once, so that adding them again adds nothing.
-  const listenersOf = view => {
-    // A frame that runs a copy of its own by now, that copy hears.
-    const heard = handler => event =>
-      event.isTrusted && (view === window || !Object.hasOwn(view, mark)) && handler(event);
-    let press = null;
-    // A press ends as a tap or as none.
-    const end = kind => {
-      if (press) tell(kind);
-      press = null;
-    };
-    const onWindow = [
-      ['pointerdown', event => {
-        end('dragged');
-        if (!event.isPrimary || event.button !== 0) return;
-        press = event;
-        tell('pressed');
-      }],
-      ['pointermove', event => {
-        if (press && Math.hypot(event.clientX - press.clientX, event.clientY - press.clientY) > slop) end('dragged');
-      }],
-      ['pointercancel', () => end('dragged')],
-      ['pointerup', () => end('tapped')],
-      ['keydown', event => {
-        const {key, isComposing} = event;
-        const activates = (key === 'Enter' || key === ' ') && !isComposing;
-        if (activates && !typesInto(event.composedPath()[0], key)) tell('tapped');
-      }],
-    ];
-    const listeners = onWindow.map(([type, handler]) => [() => view, type, heard(handler)]);
-    if (view !== top) {
-      const navigated = event => event.navigationType === 'push' && tell('framed');
-      listeners.push([() => view.navigation, 'navigate', heard(navigated)]);
+      return view.parent !== view && view.parent.document ? view.parent : null;
+    } catch {
+      return null;
     }
-    // A frame that runs no copy of this script is heard as it loads.
-    listeners.push([() => view.document, 'load', event => {
+  };
+  // Scrolls `view` and then the windows around it by what each leaves. Answers how far those moved, which moves `view`
+  // and the finger in it.
+  const scroll = (view, left, top) => {
+    const moved = [0, 0];
+    for (let at = view; at && (Math.abs(left) >= 1 || Math.abs(top) >= 1); at = around(at)) {
+      const [x, y] = [at.scrollX, at.scrollY];
+      at.scrollBy({left, top, behavior: 'instant'});
+      const [byX, byY] = [at.scrollX - x, at.scrollY - y];
+      [left, top] = [left - byX, top - byY];
+      if (at !== view) [moved[0], moved[1]] = [moved[0] + byX, moved[1] + byY];
+    }
+    return moved;
+  };
+  // The finger in `view`, this window or a frame of its origin.
+  const fingerOn = view => {
+    let last = null;
+    let dragging = false;
+    return [
+      ['mousedown', event => {
+        dragging = false;
+        last = event.button === 0 && !keepsMouse(event.target) ? [event.clientX, event.clientY] : null;
+      }],
+      ['mousemove', event => {
+        if (!last || !event.buttons) return;
+        const [left, top] = [last[0] - event.clientX, last[1] - event.clientY];
+        dragging ||= Math.hypot(left, top) > slop;
+        if (!dragging) return;
+        const [x, y] = scroll(view, left, top);
+        last = [event.clientX + x, event.clientY + y];
+      }],
+      ['mouseup', () => last = null],
+      ['click', event => {
+        if (!dragging) return;
+        dragging = false;
+        event.preventDefault();
+        event.stopImmediatePropagation();
+      }],
+      ...['selectstart', 'dragstart'].map(type => [type, event => last && event.preventDefault()]),
+    ];
+  };
+  // Made once for each window, so that adding them again adds nothing: each with what it listens on.
+  const listeners = new WeakMap();
+  const listenersOf = view => {
+    // A frame that runs a copy of its own by now, that copy moves.
+    const moves = handler => event => (view === window || !Object.hasOwn(view, mark)) && handler(event);
+    const made = fingerOn(view).map(([type, handler]) => [() => view, type, moves(handler)]);
+    made.push([() => view.document, 'load', event => {
       try {
         const frame = event.target.contentWindow;
         if (frame && !Object.hasOwn(frame, mark) && frame.document) hear(frame);
       } catch {}
     }]);
-    return listeners;
+    return made;
   };
-  const listeners = new WeakMap();
   // The documents that are heard again once they are opened anew.
   const observed = new WeakSet();
   const hear = view => {
@@ -196,15 +174,14 @@ constexpr auto kTapScript = R"js(((secret, slop) => {
     new MutationObserver(() => hear(view)).observe(view.document, {childList: true});
   };
   hear(window);
-})(%1, %2))js";
+})(%1))js";
 
 }  // namespace
 
 PageScripts ScriptsOfAPage(const QString& secret, const QString& userAgent, const QString& messagePrefix) {
   return {.page = QString(kPageScript)
                       .arg(JavaScriptString(secret), JavaScriptString(userAgent), JavaScriptString(messagePrefix)),
-          .finger = QString(kFingerScript).arg(kDragSlop),
-          .tap = QString(kTapScript).arg(JavaScriptString(secret), QString::number(kDragSlop))};
+          .finger = QString(kFingerScript).arg(kDragSlop)};
 }
 
 }  // namespace korvel::platform

@@ -14,6 +14,7 @@
 #include "platform/web/expected_warnings.h"
 #include "platform/web/page_channels.h"
 #include "platform/web/page_scripts.h"
+#include "platform/web/view_input.h"
 #include "platform/web/web_profile.h"
 
 namespace korvel::platform {
@@ -161,11 +162,11 @@ void WebPage::CreateSurface() {
       {"profile", QVariant::fromValue(profile)},
       {"pageScript", scripts.page},
       {"fingerScript", scripts.finger},
-      {"tapScript", scripts.tap},
       {"zoomFactor", Zoom()},
   }));
   if (!surface_) throw Error(component.errorString());
   FixSettings(*surface_);
+  HearInput();
   ConnectChannels(*surface_, [this](const PageChannel& row, const QVariantList& arguments) {
     if (!row.rule) return reach(row.engine, arguments.size() > 1 ? QVariant(arguments) : arguments.value(0));
     Guarded([&] { row.rule(*this, arguments); });
@@ -174,6 +175,21 @@ void WebPage::CreateSurface() {
   const auto* history = EngineProperty("history").value<QObject*>();
   if (auto* entries = history ? history->property("items").value<QAbstractItemModel*>() : nullptr)
     connect(entries, &QAbstractItemModel::modelReset, this, &WebPage::FollowHistory);
+}
+
+// What the user does on the engine's view, as the engine's list of entries stands, makes the stops of its history. A
+// finger's slop is the finger script's, in window pixels.
+void WebPage::HearInput() {
+  const auto onPresent = [this](void (PageHistory::*act)()) {
+    return [this, act] {
+      FollowHistory();
+      (history_.*act)();
+    };
+  };
+  new ViewInput(*surface_, [] { return kDragSlop * Zoom(); },
+                {.pressed = onPresent(&PageHistory::Pressed),
+                 .released = [this](bool isTap) { history_.Released(isTap); },
+                 .keyed = onPresent(&PageHistory::Keyed)});
 }
 
 // Cancels the scene's scale and lies on whole pixels, or the page would be blurred and laid out 750 pixels wide. The
@@ -216,14 +232,16 @@ void WebPage::LoadUrl(const QString& url) {
   if (!parsed) return EndLoad(url, "not a web address");
   headerOrigin_ = url;
   home_ = *parsed;
-  Load(*parsed, true);
+  history_.LoadsPage();
+  Load(*parsed);
 }
 
 void WebPage::LoadHtml(const QString& html) {
   const QString host = 'h' + RandomName();
   htmlByHost_[host] = html.toUtf8();
   home_ = QUrl(Format("{0}://{1}/", WebProfile::kHtmlScheme, host));
-  Load(home_, true);
+  history_.LoadsPage();
+  Load(home_);
 }
 
 bool WebPage::Trusts(const QUrl& document) const {
@@ -243,8 +261,7 @@ bool WebPage::TakeAnnounced(const QUrl& url) {
   return true;
 }
 
-void WebPage::Load(const QUrl& url, bool byUser) {
-  loadIsUsers_ = byUser;
+void WebPage::Load(const QUrl& url) {
   Leave(url);
   target_ = url;
   Enter(Phase::Requested);
@@ -272,9 +289,9 @@ void WebPage::AskStep(int offset) {
 }
 
 // Any page and any of its frames can add entries to the view's history without end, pushed states, "#" jumps and pages
-// that it loads, so that each press of back would step one of them; the user's step passes over those that the user's
-// tap did not make. The engine tells changes of its frames' entries only with the next change of the top document's,
-// so they are taken in here too.
+// that it loads, so that each press of back would step one of them; the user's step goes only to where the user acted.
+// The engine tells changes of its frames' entries only with the next change of the top document's, so they are taken
+// in here too.
 void WebPage::FollowHistory() { history_.Follow(EngineHistory()); }
 
 PageHistory::List WebPage::EngineHistory() const {
@@ -340,15 +357,8 @@ void WebPage::decide(QObject* request) {
   if (Admit(url, startedByApp)) {
     answer(true);
     targetIsApps_ = startedByApp;
-    // The top document's own page change is the user's where it is the first to follow a tap, however late it comes:
-    // one that the page announced and cancelled took none, as the engine never asked for it. A step makes no entry.
-    if (isRedirect) {
-      history_.Redirect(url);
-    } else if (isTyped) {
-      history_.Expect(url, loadIsUsers_);
-    } else if (!isStep) {
-      history_.ExpectFromPage(url);
-    }
+    // A step makes no entry.
+    if (!isStep) history_.Expect(url);
     BeginLoad(url);
   } else {
     answer(false);
@@ -379,7 +389,7 @@ bool WebPage::Hook(const QUrl& url) {
 void WebPage::openHere(const QUrl& url) {
   if (!TakeAnnounced(url) || Hook(url) || !IsWebUrl(url.toString()))
     return TellRefused("newWindowRequested", Address(url));
-  Report([this, url, byUser = history_.TakeTap()] { Load(url, byUser); });
+  Report([this, url] { Load(url); });
 }
 
 void WebPage::BeginLoad(const QUrl& url) {
@@ -437,15 +447,11 @@ void WebPage::hear(const QString& line) {
     askedStep_.reset();
     history_.Committed();
   }
-  if (kind == "pressed") history_.Pressed();
-  if (kind == "tapped") history_.Tapped();
-  if (kind == "dragged") history_.Dragged();
-  // What a frame of the top's origin adds takes the tap, and is no step.
-  if (kind == "framed") history_.TakeTap();
-  // A step that the user did not tap for is not taken, or a page could step the user back to where the user had just
+  // A step that the user did not act for is not taken, or a page could step the user back to where the user had just
   // left.
   if (kind == "stepping") {
-    if (const int delta = line.section('\n', 2).toInt(); ReachesStep(delta) && history_.TakeTap()) AskStep(delta);
+    FollowHistory();
+    if (const int delta = line.section('\n', 2).toInt(); ReachesStep(delta) && history_.TakeAct()) AskStep(delta);
   }
   // A step within the document asks the engine nothing.
   if (kind == "stepped") askedStep_.reset();

@@ -75,9 +75,10 @@ class WebPage : public Node {
   };
 
   void CreateSurface();
+  // Follows the user's input on the engine's view, which makes the stops of its history.
+  void HearInput();
   void Fit();
-  // `byUser` tells whether the page is the app's own load or one that the user reached by a tap.
-  void Load(const QUrl& url, bool byUser);
+  void Load(const QUrl& url);
   // Readies the top document to be replaced by `next`, unless that is a jump within it.
   void Leave(const QUrl& next);
   bool Admit(const QUrl& url, bool startedByApp);
@@ -126,7 +127,6 @@ class WebPage : public Node {
   PageHistory history_;
   QString headerOrigin_;
   bool targetIsApps_ = false;
-  bool loadIsUsers_ = false;
   std::map<QString, QByteArray> htmlByHost_;
   // What the view has been told so far.
   Phase reportedPhase_ = Phase::Blank;

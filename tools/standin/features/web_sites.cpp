@@ -42,14 +42,16 @@ const Feature kGuide([] {
 
 // Sites that move on by themselves, as sites out there do: a single-page site that shows its next view in place, and
 // pages that send the browser on to a site's home by script, by a refresh, and while they still load. And sites whose
-// own pages answer the user in other ways: in frames of the site's own, long after the tap, at every press and key, or
-// as the finger goes down.
+// own pages answer the user in other ways: in frames of the site's own, long after the tap, at every press and key, as
+// the finger goes down, by stepping forward again on the user's back, or once they have written themselves anew.
 std::string Sites() {
   std::string body = R"html(<div class="list"><a id="views" href="/web/sites/views">画面を切り替えるサイト</a>
 <a id="script" href="/web/sites/script">言語を選ぶページ</a><a id="refresh" href="/web/sites/refresh">移動のお知らせ</a>
 <a id="at-once" href="/web/sites/at-once">すぐに移動するページ</a><a id="framed" href="/web/sites/framed">枠のあるページ</a>
 <a id="slow" href="/web/sites/slow">ゆっくり表示するサイト</a><a id="presses" href="/web/sites/presses">押すたびに記録するページ</a>
 <a id="search" href="/web/sites/search">サイト内検索</a><a id="tabs" href="/web/sites/tabs">タブで切り替えるページ</a>
+<a id="answers" href="/web/sites/answers">戻ると進み直すページ</a><a id="rewritten" href="/web/sites/rewritten">書き直すページ</a>
+<a id="quick" href="/web/sites/article" onmousedown="location.assign(this.href)">押すとすぐ開く特集</a>
 <a id="jump" href="#end">いちばん下へ</a></div>
 <p><button id="forward" onclick="history.forward()">進む</button></p>)html";
   for (int paragraph = 21; paragraph <= 26; ++paragraph) body += Fill("<p>{}</p>", Paragraph(paragraph));
@@ -68,27 +70,38 @@ addEventListener('popstate', () => show(history.state?.view ?? 1));
 
 // Three boxes of the site's own pages: a pick-up whose link opens the site's home in the whole view, a banner whose
 // button sends the whole view to the feature, and a gallery whose link turns its page within the box, which the page
-// around it then shows in its address. And a notice that the page writes into a box itself, whose link opens the
-// feature in the whole view.
+// around it then shows in its address. And notices that the page writes into boxes itself, one of them in a closed
+// shadow root, whose links open the feature and the home in the whole view.
 constexpr auto kFramed =
     R"(<style>iframe{display:block;width:100%;height:110px;margin:14px 0;border:0;border-radius:12px}</style>
 <p>この囲みは、どれも同じサイトのページです。</p>
 <iframe id="pickup" src="/web/sites/framed/pickup"></iframe><iframe id="banner" src="/web/sites/framed/banner"></iframe>
 <iframe id="gallery" src="/web/sites/framed/gallery"></iframe><p id="shown" class="card" hidden></p>
-<iframe id="notice"></iframe><script>
-const notice = document.getElementById('notice').contentDocument;
-notice.open();
-notice.write(`<body style="margin:0;font:15px sans-serif"><a href="/web/sites/article" target="_top"
-  style="display:flex;align-items:center;justify-content:center;height:100vh;background:#fff4d6;color:#333">
-  お知らせ：今月の特集を公開しました</a></body>`);
-notice.close();
+<iframe id="notice"></iframe><div id="news"></div><script>
+const write = (frame, href, text) => {
+  const notice = frame.contentDocument;
+  notice.open();
+  notice.write(`<body style="margin:0;font:15px sans-serif"><a href="${href}" target="_top"
+    style="display:flex;align-items:center;justify-content:center;height:100vh;background:#fff4d6;color:#333">
+    ${text}</a></body>`);
+  notice.close();
+};
+write(document.getElementById('notice'), '/web/sites/article', 'お知らせ：今月の特集を公開しました');
+const news = document.getElementById('news').attachShadow({mode: 'closed'});
+news.innerHTML = `<style>iframe{display:block;width:100%;height:110px;margin:14px 0;border:0;border-radius:12px}</style>
+  <iframe></iframe>`;
+write(news.querySelector('iframe'), '/web/sites/home', 'お知らせ：サイトのホームを新しくしました');
+const show = picture => {
+  const shown = document.getElementById('shown');
+  shown.textContent = 'ギャラリー ' + picture + ' 枚目';
+  shown.hidden = !picture;
+};
 addEventListener('message', event => {
   if (event.origin !== location.origin) return;
   history.pushState(null, '', '?gallery=' + event.data);
-  const shown = document.getElementById('shown');
-  shown.textContent = 'ギャラリー ' + event.data + ' 枚目';
-  shown.hidden = false;
+  show(event.data);
 });
+addEventListener('popstate', () => show(new URLSearchParams(location.search).get('gallery')));
 </script>)";
 
 // A page in one of those boxes, which it fills.
@@ -99,9 +112,12 @@ Reply Box(const std::string& body) {
               body + "</body></html>");
 }
 
-// The next view waits for its data, and the link for its visit to be counted, as on a slow connection.
-constexpr auto kSlow = R"(<p id="view" class="card">画面 1</p><p id="status" class="note"></p>
+// The next view waits for its data, and the link for its visit to be counted, in a box of the site's own that its click
+// turns, as on a slow connection; a box of live scores moves on by itself meanwhile.
+constexpr auto kSlow = R"(<style>iframe{display:block;width:100%;height:60px;border:0;border-radius:12px}</style>
+<iframe id="score" src="/web/sites/slow/score"></iframe><p id="view" class="card">画面 1</p><p id="status" class="note"></p>
 <p><button id="next">次の画面へ</button></p><div class="list"><a id="tracked" href="/web/sites/article">今月の特集</a></div>
+<iframe id="visits" src="/web/sites/slow/visits"></iframe>
 <script>
 const show = view => document.getElementById('view').textContent = '画面 ' + view;
 document.getElementById('next').onclick = () => {
@@ -117,8 +133,18 @@ addEventListener('popstate', () => show(history.state?.view ?? 1));
 document.getElementById('tracked').onclick = event => {
   event.preventDefault();
   const {href} = event.currentTarget;
+  document.getElementById('visits').src = '/web/sites/slow/visits?visit=1';
   setTimeout(() => location.assign(href), 6000);
 };
+</script>)";
+
+// Its score, which the box keeps in its own address.
+constexpr auto kScore = R"(<p id="score" class="card fill">ライブ　0 - 0</p><script>
+let goals = 0;
+setInterval(() => {
+  history.pushState(null, '', '?goals=' + ++goals);
+  document.getElementById('score').textContent = 'ライブ　' + Math.ceil(goals / 2) + ' - ' + Math.floor(goals / 2);
+}, 2000);
 </script>)";
 
 // Tabs that switch as the finger goes down on them, and keep the tab in the address.
@@ -141,6 +167,36 @@ let presses = 0;
 addEventListener('pointerdown', () => {
   history.pushState(null, '', '?press=' + ++presses);
   document.getElementById('presses').textContent = presses;
+});
+</script>)";
+
+// Its next view, which a button shows; when the user steps back from it, the page steps forward to it again.
+constexpr auto kAnswers = R"(<p id="view" class="card">画面 1</p><p><button id="next">次の画面へ</button></p><script>
+const show = view => document.getElementById('view').textContent = '画面 ' + view;
+document.getElementById('next').onclick = () => {
+  history.pushState({view: 2}, '', '?view=2');
+  show(2);
+};
+addEventListener('popstate', () => history.state ? show(2) : history.forward());
+</script>)";
+
+// Once loaded, it writes itself anew, which erases every listener of its document and window, and then records each
+// press as the page of presses does.
+constexpr auto kRewritten =
+    R"(<p>このページは、読み込まれると自分を書き直し、画面が押されるたびに履歴を積みます。</p><p id="presses" class="card">0</p>
+<script id="rewrite">
+addEventListener('load', () => {
+  document.getElementById('rewrite').remove();
+  const page = '<!DOCTYPE html>' + document.documentElement.outerHTML;
+  document.open();
+  document.write(page.replace('</body>', `<script>
+let presses = 0;
+addEventListener('pointerdown', () => {
+  history.pushState(null, '', '?press=' + ++presses);
+  document.getElementById('presses').textContent = presses;
+});
+<\/script></body>`));
+  document.close();
 });
 </script>)";
 
@@ -187,9 +243,15 @@ const Feature kSites([] {
         R"(<p class="card fill">ギャラリー 2 枚目</p><script>parent.postMessage('2', location.origin)</script>)");
   });
   Page("/web/sites/slow", "ゆっくり表示するサイト", kSlow);
+  Route("/web/sites/slow/score", [](Call&) { return Box(kScore); });
+  Route("/web/sites/slow/visits", [](Call& call) {
+    return Box(Fill(R"(<p class="note fill">{}</p>)", call.Has("visit") ? "閲覧を記録しました" : "閲覧数"));
+  });
   Page("/web/sites/presses", "押すたびに記録するページ", kPresses + Fill("<p>{}</p>", Paragraph(28)));
   Page("/web/sites/search", "サイト内検索", kSearch);
   Page("/web/sites/tabs", "タブで切り替えるページ", kTabs);
+  Page("/web/sites/answers", "戻ると進み直すページ", kAnswers);
+  Page("/web/sites/rewritten", "書き直すページ", kRewritten + Fill("<p>{}</p>", Paragraph(29)));
 });
 
 // The note site, whose footer button carries a red mark until the user has been there.
