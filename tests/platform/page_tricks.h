@@ -129,7 +129,8 @@ inline constexpr PageTrick kPageTricks[] = {
     {"frame-copy", "settings.javascriptCanAccessClipboard", Frame, OnLoad, kCopy, "false", "", kCopiedText},
     {"frame-cut", "settings.javascriptCanAccessClipboard", Frame, OnLoad, kCut, "false", "", kCutField},
     {"frame-copy-data", "settings.javascriptCanAccessClipboard", Frame, OnLoad, kCopyData, "false"},
-    // A frame of another origin copies when the page around it tells it that the user has just tapped the page.
+    // A frame of another origin writes nothing either where the page around it, which the user has just tapped, asks
+    // it to copy.
     {"untapped-frame-copy", "settings.javascriptCanAccessClipboard", Top, OnTap,
      "const ask = () => target.querySelector('iframe').contentWindow.postMessage('copy', '*'); "
      "onmessage = event => event.data === 'ready' ? ask() : done(event.data); ask()",

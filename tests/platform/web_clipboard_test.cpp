@@ -83,7 +83,8 @@ struct KeyCopy {
   // What the user taps (a frame: in it), then the keys that they press.
   QString tap;
   QString keys;
-  // What the engine's copy holds; none where it writes nothing. And what it never holds.
+  // What the engine's copy holds and what the pages say ("said TEXT"), so that the keys are known to have reached the
+  // page; where all of it is the pages' words, the copy writes nothing. And what it never holds.
   QStringList holds;
   QString never = {};
 };
@@ -196,16 +197,16 @@ const KeyCopy kKeyCopies[] = {
      "",
      "p",
      "Ctrl+A Ctrl+C",
-     {},
+     {"said copy"},
      "限定記事"},
     {"a password field",
      QString("ログインID <input value=aoi> パスワード <input id=secret type=password>"
-             "<script>secret.value = '%1'</script>")
+             "<script>secret.value = '%1'; secret.onselect = () => say('selected')</script>")
          .arg(kPassword),
      "",
      "#secret",
      "Ctrl+A Ctrl+C",
-     {},
+     {"said selected"},
      kPassword},
     {"a field in a frame of another site",
      "<iframe src=FRAME style='display: block; border: 0; width: 100%; height: 200px'></iframe>",
@@ -285,8 +286,8 @@ class ClipboardTest : public WebTest {
   }
 
   // Loads `copy`'s page, taps it until the tap has reached the document that it is aimed at (a frame takes a tap only
-  // once the engine has drawn it), presses the keys, and gives what the clipboard then holds, once it holds what the
-  // row says, or a moment after the page has heard its copy.
+  // once the engine has drawn it), presses the keys, and gives what the clipboard then holds and what the pages said, a
+  // moment after all that the row names is there.
   Outcome CopyIn(const Copier& copier, const KeyCopy& copy) {
     const bool framed = !copy.frame.isEmpty();
     site.pages["/"] = Document(QString(copy.page).replace("FRAME", stranger.Url("/frame")));
@@ -304,16 +305,18 @@ class ClipboardTest : public WebTest {
     const QPointF at =
         copier.toScene({box["x"].toReal() + box["width"].toReal() / 2, box["y"].toReal() + box["height"].toReal() / 2});
     Site& aimed = framed ? stranger : site;
-    for (int tries = 0; tries < 20 && !AwaitRealTime([&] { return aimed.requests.contains("/tapped"); }, 500); ++tries)
+    const auto tapped = [&] { return aimed.requests.contains("/tapped"); };
+    for (int tries = 0; tries < 20 && !tapped(); ++tries) {
       Finger().Tap(at);
-    EXPECT_TRUE(aimed.requests.contains("/tapped"));
+      AwaitRealTime(tapped, 500);
+    }
+    EXPECT_TRUE(tapped());
     PressKeys(scene.Window(), copy.keys);
     const auto now = [&] { return Held({&site, &stranger}); };
     const auto holdsAll = [&] {
       return std::ranges::all_of(copy.holds, [&](auto& wanted) { return Holds(now(), wanted); });
     };
-    const auto heard = [&] { return Holds(now(), "said copy") || Holds(now(), "said cut"); };
-    AwaitRealTime(copy.holds.isEmpty() ? std::function<bool()>(heard) : holdsAll, 5'000);
+    AwaitRealTime(holdsAll, 5'000);
     Pause(300);
     return now();
   }
@@ -335,7 +338,8 @@ TEST_F(ClipboardTest, APageCopiesInTheAppsViewAsInTheEnginesOwn) {
     EXPECT_EQ(inApp, bare);
     for (const QString& wanted : copy.holds) EXPECT_TRUE(Holds(bare, wanted)) << wanted.toStdString();
     const auto text = bare.find("text/plain");
-    if (copy.holds.isEmpty()) EXPECT_TRUE(text != bare.end() && text->second == kBefore);
+    if (std::ranges::all_of(copy.holds, [](const QString& wanted) { return wanted.startsWith("said "); }))
+      EXPECT_TRUE(text != bare.end() && text->second == kBefore);
     if (!copy.never.isEmpty()) EXPECT_FALSE(Holds(inApp, copy.never));
   }
 }

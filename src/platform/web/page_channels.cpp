@@ -84,8 +84,9 @@ constexpr PageChannel kChannels[] = {
 
     // What no page can ask for. The window is the app's. Every document copies and cuts as the engine does, with its
     // own text, markup and undo, and writes the phone's clipboard by the engine's own rule: by the user's copy or cut,
-    // or by a command in the moments after the user's tap on that very document. One that the user never tapped
-    // writes nothing, so a frame of another site writes only once the user has just tapped it, as in every browser.
+    // or by a command in the moments after the user's tap or key in that document, in a frame within it or in another
+    // document of its origin. One of an origin that the user never tapped or typed in writes nothing, so a frame of
+    // another site writes only once the user has just tapped or typed in it or in another frame of that site.
     {"settings.javascriptCanAccessClipboard",
      "reading and writing the clipboard by its interface, and copying or cutting without the user's tap", Fixed,
      "false"},
