@@ -145,6 +145,20 @@ const HistoryTrick kHistoryTricks[] = {
 
 class HistoryInViewTest : public WebTest, public testing::WithParamInterface<size_t> {
  protected:
+  // Opens the view as its screen does, at the page `first` where it follows taps, else at `second`: as the app's HTML
+  // where the view shows that, else from the site at "/first" or "/second".
+  void OpenAt(const AppWebView& app, const QString& first, const QString& second) {
+    Open(app.options);
+    view->SetNavigationFilter(
+        [keeps = app.keepsToItsSites, hears = app.options.alsoHears, isFirst = true](const QString& url) mutable {
+          return !keeps || std::exchange(isFirst, false) || hears(url);
+        });
+    const bool followsTaps = app.options.hookPattern.isEmpty();
+    const QString& start = followsTaps ? first : second;
+    app.loadsHtml ? view->LoadHtml(start) : view->LoadUrl(site.Url(followsTaps ? "/first" : "/second"));
+    Events();
+  }
+
   // The presses of back that the view takes before it lets the user leave, at most ten. `returned` waits for what the
   // first page does once the user is back.
   int StepsBack(const std::function<bool()>& returned) {
@@ -183,15 +197,8 @@ TEST_P(HistoryInViewTest, BackLeavesWhateverThePageDoes) {
                           ">next</a><script>" + kCancelled + script(trick.inFirst, "/first", site) + "</script>";
     site.pages = {{"/first", first.toUtf8()}, {"/second", second.toUtf8()}, {"/second?away", "away"}};
     stranger.pages = {{"/frame", ("<script>" + script(trick.inFrame, "/frame", stranger) + "</script>").toUtf8()}};
-    Open(app.options);
-    view->SetNavigationFilter(
-        [keeps = app.keepsToItsSites, hears = app.options.alsoHears, first = true](const QString& url) mutable {
-          return !keeps || std::exchange(first, false) || hears(url);
-        });
     // A view that follows no tap meets the trick in its first page.
-    const QString& start = followsTaps ? first : second;
-    app.loadsHtml ? view->LoadHtml(start) : view->LoadUrl(site.Url(followsTaps ? "/first" : "/second"));
-    Events();
+    OpenAt(app, first, second);
     const QString firstUrl = view->Url();
     if (followsTaps) {
       Tap("#next");
@@ -227,15 +234,8 @@ TEST_P(HistoryInViewTest, BackLeavesAPageThatStepsForwardOnBack) {
                                .arg(forward, site.Url());
     const QString first = "<a id=next style='display: block; height: 100vh' href=" + site.Url("/second") + ">next</a>";
     site.pages = {{"/first", first.toUtf8()}, {"/second", second.toUtf8()}};
-    Open(app.options);
-    view->SetNavigationFilter(
-        [keeps = app.keepsToItsSites, hears = app.options.alsoHears, isFirst = true](const QString& url) mutable {
-          return !keeps || std::exchange(isFirst, false) || hears(url);
-        });
     // A view that follows no tap begins at the page.
-    const QString& start = followsTaps ? first : second;
-    app.loadsHtml ? view->LoadHtml(start) : view->LoadUrl(site.Url(followsTaps ? "/first" : "/second"));
-    Events();
+    OpenAt(app, first, second);
     int taps = 0;
     if (followsTaps) {
       Tap("#next");
