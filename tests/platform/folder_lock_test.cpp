@@ -156,12 +156,18 @@ QString Written(const char* mode) {
   return QString("may be written by other users (mode %1); it must be this user's alone").arg(mode);
 }
 
+// The rows that were left out, by why.
+using LeftOut = std::map<std::string, std::vector<std::string>>;
+
 // Skips the test, once its other rows have run, where rows that need a group of the user's own were left out.
-void SayWhatWasLeftOut(const std::vector<std::string>& left, const std::string& why) {
+void SayWhatWasLeftOut(const LeftOut& left) {
   if (left.empty()) return;
   std::string rows;
-  for (const std::string& edge : left) rows += "\n  " + edge;
-  GTEST_SKIP() << "Every other row ran; these need a group of the user's own, and " << why << ":" << rows;
+  for (const auto& [why, edges] : left) {
+    rows += "\n" + why + ":";
+    for (const std::string& edge : edges) rows += "\n  " + edge;
+  }
+  GTEST_SKIP() << "Every other row ran; these need a group of the user's own that can be told:" << rows;
 }
 
 TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
@@ -221,11 +227,11 @@ TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
 // in one line that names the folder and says what the user can do, and nothing is made or changed. Others may write by
 // the mode or by an access list, and through a group that another account has. A folder that every user shares may
 // stand on the way, where a folder or link in it must be the user's. Inside a user namespace, as a container is, a
-// folder whose owner only the user can act as (their subordinate ids, which only they may map) or that the namespace
-// does not map stands on the way as the system's do; the user's group is judged by the accounts that have it, by the
-// ids shown, where an account that the namespace does not map cannot write, and by the ids outside. The missing
-// folders are made for the user alone. One that cannot be read cannot be locked. The folder that the user named may
-// itself be a link.
+// folder whose owner only the user can act as (their subordinate ids, where no other account may map them) or that the
+// namespace does not map stands on the way as the system's do; the user's group is judged by the accounts that have it,
+// by the ids shown, where an account that the namespace does not map cannot write, and by the ids outside, which a
+// namespace made inside another does not show. The missing folders are made for the user alone. One that cannot be read
+// cannot be locked. The folder that the user named may itself be a link.
 TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   if (::geteuid() != 0) return RunAsRootBesideAnotherUser();
   const struct {
@@ -343,6 +349,22 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        "way/data",
        kUnshown,
        {Mapped::OnlyTheOtherToTheOverflow, Accounts::AndTheOtherAsTheUsersSubordinate}},
+      {"a parent of the user's subordinate id, which another account's subordinate ids hold too",
+       {{"way", 0755, kOther}, {"way/data", 0700}},
+       "way",
+       kOthers,
+       {Mapped::TheUserAndTheOther, Accounts::AndTheOtherAsTheUsersAndAnothersSubordinate}},
+      {"a parent of the user's subordinate id, named by the user's id, which is also the name of another account",
+       {{"way", 0755, kOther}, {"way/data", 0700}},
+       "way",
+       kOthers,
+       {Mapped::TheUserAndTheOther, Accounts::AndTheOtherAsTheSubordinateOfTheUsersIdThatNamesAnother}},
+      {"the user's group may write in it, where the user namespace is made inside one that shows the user as root, as "
+       "`unshare -r` inside `unshare -r` does",
+       {{"way", 0755, kOther}, {"way/data", 0775, kOther}},
+       "way/data",
+       Written("0775"),
+       {Mapped::TheOtherAsRootInsideAnother}},
       {"folders that the user's own group may write in, in a container whose own accounts name the user and the group "
        "by the ids shown",
        {{"way", 0775}, {"way/data", 0775}},
@@ -386,12 +408,11 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        nullptr,
        {}},
   };
-  const std::string noOwnGroup = WhyNoOwnGroup();
-  std::vector<std::string> left;
+  LeftOut left;
   for (const auto& [edge, entries, refused, refusal, seen, ownGroup] : cases) {
     SCOPED_TRACE(edge);
-    if (ownGroup && !noOwnGroup.empty()) {
-      left.emplace_back(edge);
+    if (const std::string why = ownGroup ? WhyNoOwnGroup(seen) : std::string(); !why.empty()) {
+      left[why].emplace_back(edge);
       continue;
     }
     const QTemporaryDir top;
@@ -462,7 +483,7 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   const platform::FolderLock first(linked.data);
   EXPECT_THAT([&] { platform::FolderLock second(linked.Outside("real")); },
               ThrowsMessage<Error>(HasSubstr("already running on the data folder")));
-  SayWhatWasLeftOut(left, noOwnGroup);
+  SayWhatWasLeftOut(left);
 }
 
 // A folder of the app's own below a root that the user chose is taken only where every folder of its path from "/"
@@ -613,12 +634,11 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        nullptr,
        {}},
   };
-  const std::string noOwnGroup = WhyNoOwnGroup();
-  std::vector<std::string> left;
+  LeftOut left;
   for (const auto& [edge, entries, refused, refusal, seen, ownGroup] : cases) {
     SCOPED_TRACE(edge);
-    if (ownGroup && !noOwnGroup.empty()) {
-      left.emplace_back(edge);
+    if (const std::string why = ownGroup ? WhyNoOwnGroup(seen) : std::string(); !why.empty()) {
+      left[why].emplace_back(edge);
       continue;
     }
     const QTemporaryDir top;
@@ -655,7 +675,7 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     EXPECT_FALSE(platform::OwnFolder::MakeUsersAlone(build, &moved).has_value());
     EXPECT_EQ(moved, root + " is no longer the folder that was taken for the run");
   }
-  SayWhatWasLeftOut(left, noOwnGroup);
+  SayWhatWasLeftOut(left);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +67,8 @@ Shown ShownIn(Mapped mapped) {
       return {kUnmapped, kOtherShownId};
     case Mapped::OnlyTheOtherToTheOverflow:
       return {kUnmapped, kTheOverflow};
+    case Mapped::TheOtherAsRootInsideAnother:
+      return {kUnmapped, 0};
   }
   return {kItself, kUnmapped};
 }
@@ -97,6 +100,9 @@ std::vector<std::pair<QString, QByteArray>> AccountsOf(const Seen& seen) {
   // No other source of accounts, such as one that names root and nobody wherever the files do not.
   const QByteArray filesAlone = "passwd: files\ngroup: files\n";
   const QByteArray subordinate = ':' + QByteArray::number(kOtherUser) + ":1\n";
+  // A third account, neither the user nor the other user, and a run of ids that holds the other user's among others.
+  const QByteArray third = QByteArray::number(kOtherUser - 1);
+  const QByteArray around = ':' + QByteArray::number(kOtherUser - 50) + ":100\n";
   switch (seen.accounts) {
     case Accounts::TheSystems:
       return {};
@@ -125,6 +131,12 @@ std::vector<std::pair<QString, QByteArray>> AccountsOf(const Seen& seen) {
       return {{"/etc/subuid", ::getpwuid(::geteuid())->pw_name + subordinate}};
     case Accounts::AndTheOtherAsTheUsersSubordinateById:
       return {{"/etc/subuid", QByteArray::number(::geteuid()) + subordinate}};
+    case Accounts::AndTheOtherAsTheUsersAndAnothersSubordinate:
+      return {{"/etc/subuid", ::getpwuid(::geteuid())->pw_name + subordinate + third + around}};
+    case Accounts::AndTheOtherAsTheSubordinateOfTheUsersIdThatNamesAnother:
+      return {{"/etc/passwd", Read("/etc/passwd") + QByteArray::number(::geteuid()) + ":x:" + third + ':' + third +
+                                  "::/:/usr/sbin/nologin\n"},
+              {"/etc/subuid", QByteArray::number(::geteuid()) + subordinate}};
   }
   return {};
 }
@@ -148,6 +160,26 @@ bool PutInAFolderThatNobodyShares(const QString& top) {
          ::mount(from.constData(), qPrintable(top), nullptr, MS_BIND, nullptr) == 0;
 }
 
+// Writes `text` whole to the file at `path`, as a process's maps are written: in one write.
+bool WriteAtOnce(const char* path, const QByteArray& text) {
+  const int file = ::open(path, O_WRONLY | O_CLOEXEC);
+  const bool written = file >= 0 && ::write(file, text.constData(), text.size()) == text.size();
+  if (file >= 0) ::close(file);
+  return written;
+}
+
+// Becomes the other user, who may then search the test's folder `top`, and who may still write their own maps.
+bool BecomeTheOtherUser(const QString& top) {
+  return ::chmod(qPrintable(top), 0711) == 0 && ::setgroups(0, nullptr) == 0 && ::setgid(kOtherGroup) == 0 &&
+         ::setuid(kOtherUser) == 0 && ::prctl(PR_SET_DUMPABLE, 1) == 0;
+}
+
+// Makes a user namespace inside the one that this process is in, in which it is root as it is there, as `unshare -r`.
+bool BecomeRootInsideThisNamespace() {
+  return ::unshare(CLONE_NEWUSER) == 0 && WriteAtOnce("/proc/self/setgroups", "deny") &&
+         WriteAtOnce("/proc/self/uid_map", "0 0 1") && WriteAtOnce("/proc/self/gid_map", "0 0 1");
+}
+
 }  // namespace
 
 quint32 Overflow(const char* kind) {
@@ -159,6 +191,7 @@ QString JudgedFrom(const Seen& seen, const QTemporaryDir& top, const std::functi
   const auto maps = MapsOf(seen.mapped);
   const auto system = AccountsOf(seen);
   const bool userUnmapped = ShownIn(seen.mapped).user == kUnmapped;
+  const bool insideAnother = seen.mapped == Mapped::TheOtherAsRootInsideAnother;
   if (!maps && system.empty()) return judge();
   const QTemporaryDir scratch;
   for (const auto& [path, content] : system) {
@@ -187,11 +220,13 @@ QString JudgedFrom(const Seen& seen, const QTemporaryDir& top, const std::functi
       if (::mount(qPrintable(file), qPrintable(path), nullptr, MS_BIND, nullptr) != 0) cannot("bind the accounts");
     }
     if (userUnmapped && !PutInAFolderThatNobodyShares(top.path())) cannot("put the folder where nobody shares it");
+    if (insideAnother && !BecomeTheOtherUser(top.path())) cannot("become the other user");
     if (maps) {
       char word = 0;
       if (::unshare(CLONE_NEWUSER) != 0) cannot("make a user namespace");
       if (::write(said[1], "u", 1) != 1 || ::read(go[0], &word, 1) != 1) cannot("be mapped");
     }
+    if (insideAnother && !BecomeRootInsideThisNamespace()) cannot("make a user namespace inside the other's");
     tell('=' + judge().toUtf8());
   }
   ::close(said[1]);
@@ -222,7 +257,11 @@ QString JudgedFrom(const Seen& seen, const QTemporaryDir& top, const std::functi
   return QString::fromUtf8(heard.mid(1));
 }
 
-std::string WhyNoOwnGroup() {
+std::string WhyNoOwnGroup(const Seen& seen) {
+  struct stat top{};
+  if (seen.mapped != Mapped::AsHere && (::stat("/", &top) != 0 || top.st_uid != ::geteuid()))
+    return "this test runs as root of a user namespace of its own, not as the system's root, so that in a namespace "
+           "made inside it the user's group outside cannot be told";
   for (const uid_t id : {::geteuid(), uid_t(Outside(::geteuid(), "uid"))}) {
     const passwd* user = ::getpwuid(id);
     if (user == nullptr) return "the user " + std::to_string(id) + " has no account";

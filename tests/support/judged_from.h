@@ -27,6 +27,10 @@ enum class Mapped {
   OnlyTheOther,
   // Only the other user, to the overflow id, which then stands for the user's own folders too.
   OnlyTheOtherToTheOverflow,
+  // The row is judged as the other user, who may search the test's folder, as root of a namespace made inside one that
+  // maps them to root, as `unshare -r` inside `unshare -r` shows a user: "/" shows as the overflow id's, and root
+  // outside stands for the other user.
+  TheOtherAsRootInsideAnother,
 };
 // The accounts that the system lists there: its own, or with more entries, or a container's own, in a mount namespace
 // of its own.
@@ -52,6 +56,10 @@ enum class Accounts {
   AndTheOtherAsTheUsersSubordinate,
   // The same, the user named by id.
   AndTheOtherAsTheUsersSubordinateById,
+  // The same, the user named by name, where another account's subordinate ids hold the other user's id too.
+  AndTheOtherAsTheUsersAndAnothersSubordinate,
+  // The same, the user named by id, where that id is also the name of another account, which then may map it too.
+  AndTheOtherAsTheSubordinateOfTheUsersIdThatNamesAnother,
 };
 struct Seen {
   Mapped mapped = Mapped::AsHere;
@@ -66,9 +74,11 @@ quint32 Overflow(const char* kind);
 // system's, or both. The child's own folders keep their owner. A child that cannot see them so fails the test.
 QString JudgedFrom(const Seen& seen, const QTemporaryDir& top, const std::function<QString()>& judge);
 
-// Why the user has no group of their own, as the rows in which their group may also write in a folder need: the
-// primary group of their account, by this process's id and by the one outside its user namespace, named after them,
-// that no other account has as its primary group or lists as a member. Empty where they have one.
-std::string WhyNoOwnGroup();
+// Why the rows in which the user's own group may also write in a folder cannot be judged as `seen` says: the user has
+// no group of their own (the primary group of their account, by this process's id and by the one outside its user
+// namespace, named after them, that no other account has as its primary group or lists as a member), or the row is
+// judged in a user namespace made inside this process's own, whose root outside is not the system's, so that the
+// user's group cannot be told there. Empty where it can be judged.
+std::string WhyNoOwnGroup(const Seen& seen);
 
 }  // namespace korvel

@@ -7,6 +7,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvel::platform {
@@ -22,11 +23,29 @@ std::optional<quint32> ReadId(const QString& path) {
   return read ? std::optional(id) : std::nullopt;
 }
 
-// A line of /etc/subuid: a user, by name or by id, and a run of ids that they may map into namespaces of their own.
+// The accounts that a line of /etc/subuid lets map its ids, as the tools that map them match the user that it names:
+// the account of that name and, where the name is a number, the account of that id, which may be another one.
+std::vector<uid_t> MappersOf(const QByteArray& user) {
+  std::vector<uid_t> mappers;
+  if (const passwd* account = ::getpwnam(user.constData())) mappers.push_back(account->pw_uid);
+  bool number = false;
+  const uid_t id = user.toUInt(&number);
+  if (number) mappers.push_back(id);
+  return mappers;
+}
+
+// A line of /etc/subuid: a run of ids that its accounts may map into namespaces of their own.
 struct Subordinates {
-  QByteArray user;
+  std::vector<uid_t> mappers;
   quint64 start;
   quint64 count;
+  // Whether nobody but `account` may map them.
+  bool OnlyOf(uid_t account) const {
+    return !mappers.empty() && std::ranges::all_of(mappers, [account](uid_t mapper) { return mapper == account; });
+  }
+  bool Overlaps(const Subordinates& other) const {
+    return start < other.start + other.count && other.start < start + count;
+  }
 };
 
 std::vector<Subordinates> ReadSubordinates() {
@@ -38,19 +57,10 @@ std::vector<Subordinates> ReadSubordinates() {
     if (fields.size() != 3) continue;
     bool start = false;
     bool count = false;
-    const Subordinates read{fields[0], fields[1].toULongLong(&start), fields[2].toULongLong(&count)};
+    const Subordinates read{MappersOf(fields[0]), fields[1].toULongLong(&start), fields[2].toULongLong(&count)};
     if (start && count) lines.push_back(read);
   }
   return lines;
-}
-
-// The account that a line of subordinate ids names.
-std::optional<uid_t> AccountOf(const QByteArray& user) {
-  bool number = false;
-  const uid_t id = user.toUInt(&number);
-  if (number) return id;
-  const passwd* account = ::getpwnam(user.constData());
-  return account == nullptr ? std::nullopt : std::optional(account->pw_uid);
 }
 
 // Whether `group` is the own group of the account `self`, as systems make one for each user: its primary group, named
@@ -88,6 +98,12 @@ bool IsOwnGroupOf(uid_t self, gid_t group, const Another& another) {
   return alone;
 }
 
+// Whether "/" shows as `user`'s.
+bool OwnsTheTop(uid_t user) {
+  struct stat top{};
+  return ::stat("/", &top) == 0 && top.st_uid == user;
+}
+
 }  // namespace
 
 NamespaceIds::Map::Map(const char* kind) : overflow_(ReadId(QString("/proc/sys/kernel/overflow%1").arg(kind))) {
@@ -113,9 +129,9 @@ std::optional<quint32> NamespaceIds::Map::Outside(quint32 id) const {
 NamespaceIds::NamespaceIds() : users_("uid"), groups_("gid"), own_(OwnIds(users_)) {}
 
 // This user's ids outside the namespace: the account whose id, or one of whose subordinate ids, the namespace maps
-// this process's user to, with its subordinate ids. Where it shows the user as the overflow id, which may stand for
-// one that it does not map, as `unshare --map-auto` shows them, it is the account whose id or subordinate ids hold
-// every id that the namespace maps, as only that account may map them.
+// this process's user to, with the subordinate ids that nobody else may map. Where it shows the user as the overflow
+// id, which may stand for one that it does not map, as `unshare --map-auto` shows them, it is the account whose id or
+// subordinate ids hold every id that the namespace maps, as only that account may map them.
 std::vector<NamespaceIds::Span> NamespaceIds::OwnIds(const Map& users) {
   const uid_t self = ::geteuid();
   if (!users.InNamespace()) return {{self, 1}};
@@ -123,12 +139,15 @@ std::vector<NamespaceIds::Span> NamespaceIds::OwnIds(const Map& users) {
   const auto ownerOf = [&lines](quint64 id) -> std::optional<uid_t> {
     const auto line =
         std::ranges::find_if(lines, [id](const Subordinates& l) { return Span{l.start, l.count}.Holds(id); });
-    return line == lines.end() ? std::nullopt : AccountOf(line->user);
+    return line == lines.end() || line->mappers.size() != 1 ? std::nullopt : std::optional(line->mappers.front());
   };
+  // A run that another account may map too, in part or whole, by a line of its own or by one that names both, is not
+  // this account's alone.
   const auto idsOf = [&lines](uid_t account) {
     std::vector<Span> ids{{account, 1}};
     for (const Subordinates& line : lines) {
-      if (AccountOf(line.user) == account) ids.push_back({line.start, line.count});
+      const auto anothers = [&](const Subordinates& other) { return !other.OnlyOf(account) && other.Overlaps(line); };
+      if (line.OnlyOf(account) && std::ranges::none_of(lines, anothers)) ids.push_back({line.start, line.count});
     }
     return ids;
   };
@@ -185,6 +204,10 @@ bool NamespaceIds::IsPrivateGroup(gid_t group) const {
   if (!selfOutside || !outside) return false;
   // Accounts that do not know the user by their id outside are the namespace's own, as a container's are.
   if (::getpwuid(*selfOutside) == nullptr) return true;
+  // The accounts name the ids outside only where that is the namespace that "/" belongs to: a root outside whom "/"
+  // does not show as theirs is the user of a namespace that this one was made in, as `unshare -r` inside `unshare -r`
+  // shows them, whose own group the accounts cannot tell.
+  if (*selfOutside == 0 && !OwnsTheTop(self)) return false;
   return IsOwnGroupOf(*selfOutside, *outside, [selfOutside](uid_t account) { return account != *selfOutside; });
 }
 

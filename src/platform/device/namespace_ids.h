@@ -17,8 +17,8 @@ class NamespaceIds {
 
   // Whether nobody but this user and the system can act as `owner`: root, as the namespace shows them (inside a
   // container, the container's), root outside it, an owner that only this user can act as (one that the namespace maps
-  // to this user or to their subordinate ids, which only they may map), or one that it does not map, whose files nobody
-  // inside can change (a user outside who owns them still can, and looks there as the system does).
+  // to this user or to those of their subordinate ids that no other account may map), or one that it does not map,
+  // whose files nobody inside can change (a user outside who owns them still can, and looks there as the system does).
   bool IsUsersOrSystems(uid_t owner) const;
   // Whether `owner` is surely this user or root as the namespace shows them: the overflow id of a namespace may stand
   // for anyone outside it.
@@ -29,7 +29,9 @@ class NamespaceIds {
   // account has as its group, neither as a listed member nor as its primary group. The accounts are read by the ids
   // that the namespace shows, as a container's own accounts name them, where an account that the namespace does not
   // map, or that only this user can act as, cannot write; and, where they name the user by the id that the namespace
-  // maps them to, by the ids outside too, as the system's own accounts do, where every other account can write.
+  // maps them to, by the ids outside too, as the system's own accounts do, where every other account can write. Where
+  // the user is a root outside whom "/" does not show as theirs, the namespace was made inside another one, whose ids
+  // the accounts do not name, and no group is the user's alone.
   bool IsPrivateGroup(gid_t group) const;
 
  private:
@@ -68,7 +70,7 @@ class NamespaceIds {
 
   Map users_;
   Map groups_;
-  // The ids outside that are this user's: their own and their subordinate ids.
+  // The ids outside that are this user's: their own and the subordinate ids that nobody else may map.
   std::vector<Span> own_;
 };
 
