@@ -83,6 +83,12 @@ const Case kCases[] = {
     {"a tap allows one step", "load /a | tap | open /b | tap | open /c | tap | asks -1 | asks -1", "/a", "/b /c"},
     {"a step that the page asks for after the user's step", "load /a | tap | open /b | tap | open /c | back | asks 1",
      "/a", "/b /c"},
+    {"a key allows one step", "load /a | tap | open /b | tap | open /c | key | asks -1", "/a", "/b /c"},
+    // A drag is no tap; while the finger is down, the engine may yet take the press as a click.
+    {"a step that the page asks for after a drag",
+     "load /a | tap | open /b | tap | open /c | press | move | release | asks -1", "/b /a", "/b /c"},
+    {"a step that the page asks for as the finger goes down",
+     "load /a | tap | open /b | tap | open /c | press | asks -1 | move | release", "/a", "/b /c"},
     // What the page makes in answer to the user's step, it makes without the user.
     {"states pushed on the user's step back", "load /a | tap | open /b | tap | push /b?1 | back | push /b?2 | push /b",
      "/a", "/b"},

@@ -11,7 +11,8 @@ namespace korvel {
 namespace {
 
 // What the judge of a view's input hears of the user's gestures and keys, on a text input, which takes the pointer as
-// an engine's view does. Its slop is 10 window pixels, 16.7 units on the phone.
+// an engine's view does, with an item laid over its top right corner as a dialog would be. Its slop is 10 window
+// pixels, 16.7 units on the phone.
 class ViewInputTest : public SceneTest {
  protected:
   ViewInputTest() {
@@ -19,6 +20,7 @@ class ViewInputTest : public SceneTest {
       anchors.fill: parent
       TextInput { objectName: "view"; width: 750; height: 600 }
       TextInput { objectName: "other"; y: 800; width: 750; height: 200 }
+      TextInput { objectName: "over"; x: 375; width: 375; height: 200 }
     })");
     new ViewInput(*Find("view"), [] { return 10.0; },
                   {
@@ -41,31 +43,29 @@ class ViewInputTest : public SceneTest {
 TEST_F(ViewInputTest, TellsTapsFromDragsAndHearsKeysWhereItHasTheFocus) {
   constexpr QPointF kOnView{300, 300};
   constexpr QPointF kOnOther{300, 900};
+  constexpr QPointF kOnOver{500, 100};
+  constexpr QPointF kAtEdge{300, 595};
   struct Case {
     const char* name;
     std::function<void(Finger&)> act;
     const char* heard;
   };
+  // A press at `from` that slides by each of `slides` in turn before it lifts.
+  const auto slid = [](QPointF from, std::vector<QPointF> slides) {
+    return [=](Finger& finger) {
+      finger.Press(from);
+      for (const QPointF slide : slides) finger.Slide(slide);
+      finger.Release();
+    };
+  };
   const Case cases[] = {
       {"a tap", [&](Finger& finger) { finger.Tap(kOnView); }, "press tap"},
       {"a press held and lifted", [&](Finger& finger) { finger.Hold(kOnView, 2000); }, "press tap"},
-      {"a tap that slides within the slop",
-       [&](Finger& finger) {
-         finger.Press(kOnView);
-         finger.Slide({0, 15});
-         finger.Release();
-       },
-       "press tap"},
+      {"a tap that slides within the slop", slid(kOnView, {{0, 15}}), "press tap"},
       {"a drag", [&](Finger& finger) { finger.Drag(kOnView, {0, -200}); }, "press no tap"},
       // Wherever it is released.
-      {"a slide beyond the slop and back",
-       [&](Finger& finger) {
-         finger.Press(kOnView);
-         finger.Slide({0, 20});
-         finger.Slide({0, -20});
-         finger.Release();
-       },
-       "press no tap"},
+      {"a slide beyond the slop and back", slid(kOnView, {{0, 20}, {0, -20}}), "press no tap"},
+      {"a tap released just off the view", slid(kAtEdge, {{0, 12}}), "press tap"},
       {"a tap by touch",
        [&](Finger& finger) {
          finger.Touch({kOnView});
@@ -98,6 +98,7 @@ TEST_F(ViewInputTest, TellsTapsFromDragsAndHearsKeysWhereItHasTheFocus) {
        },
        "press no tap"},
       {"a tap on another item", [&](Finger& finger) { finger.Tap(kOnOther); }, ""},
+      {"a tap on an item over the view", [&](Finger& finger) { finger.Tap(kOnOver); }, ""},
       {"a second finger on the view",
        [&](Finger& finger) {
          finger.Touch({kOnOther});
@@ -115,6 +116,12 @@ TEST_F(ViewInputTest, TellsTapsFromDragsAndHearsKeysWhereItHasTheFocus) {
       {"a key where another item has it",
        [&](Finger& finger) {
          finger.Tap(kOnOther);
+         Key();
+       },
+       ""},
+      {"a key where an item over the view has it",
+       [&](Finger& finger) {
+         finger.Tap(kOnOver);
          Key();
        },
        ""},

@@ -21,7 +21,10 @@ void PageHistory::Pressed() {
 }
 
 void PageHistory::Released(bool isTap) {
-  if (press_ && isTap) MakeStop(press_->entry);
+  if (!press_) return;
+  if (isTap) return MakeStop(press_->entry);
+  // A drag is no act once it has ended; until then the engine might still have taken it as a click.
+  if (press_->entry == present_.id && present_.acts > 0) --present_.acts;
 }
 
 void PageHistory::Keyed() {

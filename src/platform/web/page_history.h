@@ -32,7 +32,7 @@ class PageHistory {
   // The app loads a page, as the user's tap in the app's own controls would.
   void LoadsPage();
   // Whether the user has acted on the present entry since it became present, as a step that the page asks for needs:
-  // each act allows one.
+  // each act allows one. A press is an act while the finger is down, and stays one where it ends as a tap.
   bool TakeAct();
 
   // A top document is on its way to `url`. The engine adds an entry for it, or puts it in the present one's place (a

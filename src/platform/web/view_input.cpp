@@ -1,6 +1,7 @@
 #include "platform/web/view_input.h"
 
 #include <QQuickWindow>
+#include <cmath>
 
 #include "platform/scene/scene.h"
 #include "platform/ui/pointer.h"
