@@ -42,7 +42,7 @@ struct Case {
   // "replace"s the present one, told as it does so. "frame" is an entry that a frame adds at the present address,
   // which nobody tells and the engine lists with the next change. "step N" is the page's own step, which the engine
   // takes whatever the view decides (within the document), and "asks N" one that it asks for, which the view allows
-  // or refuses (to another document). "back" and "forward" are the user's steps.
+  // or refuses (to another document). "back" and "forward" are the user's steps. `Times` repeats a run of events.
   std::string steps;
   // The pages that the user's presses of back reach, one after another until none is left, and then those of forward.
   const char* backs;
@@ -51,7 +51,8 @@ struct Case {
 
 const Case kCases[] = {
     {"the user's pages", "load /a | tap | open /b", "/a", "/b"},
-    {"pages that the user tapped to", "load /a | tap | open /b | tap | open /c", "/b /a", "/b /c"},
+    {"pages that the user tapped to, on the page or in a frame that it writes",
+     "load /a | tap | open /b | tap | open /c", "/b /a", "/b /c"},
     {"the app's own loads", "load /a | load /b | load /c", "/b /a", "/b /c"},
     {"a first page that the user only drags, which the page leaves by itself",
      "load /a | press | move | release | push /a?1 | push /a?2", "", ""},
@@ -124,8 +125,8 @@ const Case kCases[] = {
     {"a link whose click also turns such a box", "load /a | tap | open /t | tap | go /article | frame | commit",
      "/t /a", "/t /article"},
     // A tab or a page that the site shows as the finger goes down, which lifts after it, however long it is held.
-    {"a tab shown as the finger goes down", "load /a | tap | open /tabs | press | push /tabs/2 | release", "/tabs /a",
-     "/tabs /tabs/2"},
+    {"a tab shown as the finger goes down, however long it is held",
+     "load /a | tap | open /tabs | press | push /tabs/2 | release", "/tabs /a", "/tabs /tabs/2"},
     {"states pushed while the finger is down", "load /a | tap | open /b | press | push /b?1 | push /b?2 | release",
      "/b /a", "/b /b?2"},
     {"a page that comes before the finger lifts", "load /a | tap | open /menu | press | open /ja | release", "/menu /a",
@@ -141,8 +142,8 @@ const Case kCases[] = {
     {"a link that loads on the press and again before it comes",
      "load /a | tap | open /m | press | go /b | release | go /b | commit", "/m /a", "/m /b"},
     // A drag in a frame scrolls it, and clicks nothing there; a page may also have opened its document anew.
-    {"a drag", "load /a | tap | open /b | press | move | release | push /b?1", "/a", "/b?1"},
-    {"ten drags on a page that pushes at each press",
+    {"a drag, on the page or in a frame", "load /a | tap | open /b | press | move | release | push /b?1", "/a", "/b?1"},
+    {"ten drags on a page that pushes at each press, its document opened anew or not",
      "load /a | tap | open /p | " + Times(10, "press | push /p?{} | move | release"), "/a", "/p?10"},
     // Whatever has the focus: a field that keeps what is typed in the address, a form, a button.
     {"keys typed into a field", "load /a | tap | open /s | key | push /s?q=x | key | push /s?q=xy", "/s?q=x /s /a",

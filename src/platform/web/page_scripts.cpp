@@ -18,7 +18,8 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
   Object.defineProperty(window, 'AppBridge', {value: Object.freeze({call: text => send('message', text)})});
   if (userAgent) Object.defineProperty(navigator, 'userAgent', {value: userAgent});
   document.addEventListener('DOMContentLoaded', () => send('parsed', ''));
-  // The window's listeners, which the page erases by opening its document anew, are added again then.
+  // The window's listeners, which the page erases by opening its document anew, are added again then, by nothing that
+  // the page can have replaced by then.
   const apply = Reflect.apply;
   const listen = EventTarget.prototype.addEventListener;
   const listeners = [];
@@ -26,8 +27,9 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
     listeners.push(listener);
     apply(listen, window, listener);
   };
-  new MutationObserver(() => listeners.forEach(listener => apply(listen, window, listener)))
-      .observe(document, {childList: true});
+  new MutationObserver(() => {
+    for (let at = 0; at < listeners.length; ++at) apply(listen, window, listeners[at]);
+  }).observe(document, {childList: true});
   on('appbridgepaint', () => {
     // A page that is out of sight is never painted.
     const unseen = setTimeout(() => send('painted', ''), 1000);
