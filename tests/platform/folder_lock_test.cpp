@@ -141,6 +141,14 @@ std::map<QString, QString> Entries(const QString& top) {
   return entries;
 }
 
+// Each entry below a test's own folder that is not among those `before` was made as a folder of the user's alone.
+void ExpectMadeForTheUserAlone(const QTemporaryDir& top, const std::map<QString, QString>& before) {
+  for (const auto& [path, entry] : Entries(top.path())) {
+    if (!before.contains(path))
+      EXPECT_EQ(entry.section(' ', 0, 1), QString("40700 %1").arg(::geteuid())) << path.toStdString();
+  }
+}
+
 // What the user can do about a data folder that is refused.
 constexpr auto kRemedy = "; give --data-dir a folder whose way from / only this user and the system can change";
 constexpr auto kOthers = "belongs to another user; it must be this user's own";
@@ -152,14 +160,14 @@ constexpr auto kUnshown =
 constexpr auto kTheirsInShared =
     "belongs to another user, in a folder that every user may add to; it must be this user's own";
 constexpr auto kTheirList = "may be written by other users through its access list; it must be this user's alone";
-QString Written(const char* mode) {
+QString Written(const QString& mode) {
   return QString("may be written by other users (mode %1); it must be this user's alone").arg(mode);
 }
 
 // The rows that were left out, by why.
 using LeftOut = std::map<std::string, std::vector<std::string>>;
 
-// Skips the test, once its other rows have run, where rows that need a group of the user's own were left out.
+// Skips the test, once its other rows have run, where rows were left out, naming them by why.
 void SayWhatWasLeftOut(const LeftOut& left) {
   if (left.empty()) return;
   std::string rows;
@@ -167,7 +175,7 @@ void SayWhatWasLeftOut(const LeftOut& left) {
     rows += "\n" + why + ":";
     for (const std::string& edge : edges) rows += "\n  " + edge;
   }
-  GTEST_SKIP() << "Every other row ran; these need a group of the user's own that can be told:" << rows;
+  GTEST_SKIP() << "Every other row ran; these cannot be judged here:" << rows;
 }
 
 TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
@@ -240,10 +248,8 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
     const char* refused;         // the folder that the refusal names, or none where the folder is taken
     QString refusal;
     Seen seen = {};
-    bool ownGroup = false;  // the user's own group may write in a folder that is taken
   } cases[] = {
       {"a data folder and a way that are missing", {}, nullptr, {}},
-      {"the user's own group may write in it", {{"way/data", 0770}}, nullptr, {}, {}, true},
       {"a parent that every user shares", {{"way", 01777}}, nullptr, {}},
       {"a link of the user's in a parent that every user shares",
        {{"way", 01777}, {"real", 0700}, {"way/data", 0, kUser, kUser, "/real"}},
@@ -298,24 +304,6 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        "way/data",
        Written("0770"),
        {.accounts = Accounts::AndAMemberOfTheGroup}},
-      {"the user's own group may write in it, where the user namespace shows the user under another id",
-       {{"way/data", 0770}},
-       nullptr,
-       {},
-       {Mapped::TheUserUnderAnotherId},
-       true},
-      {"the user's own group may write in it, where the user namespace shows the user under another id, and another "
-       "entry of that group lists another member",
-       {{"way/data", 0770}},
-       "way/data",
-       Written("0770"),
-       {Mapped::TheUserUnderAnotherId, Accounts::AndAMemberOfTheGroup}},
-      {"the user's own group may write in it, where the user namespace shows the user under another id, and an entry "
-       "of that group as it is shown lists another member",
-       {{"way/data", 0770}},
-       "way/data",
-       Written("0770"),
-       {Mapped::TheUserUnderAnotherId, Accounts::AndAMemberOfTheGroupAsShown}},
       {"a parent of the user's subordinate id, where the user namespace maps it and the user under their own ids",
        {{"way", 0755, kOther}, {"way/data", 0700}},
        nullptr,
@@ -377,20 +365,6 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        "way/data",
        Written("0775"),
        {Mapped::TheUserAndTheOtherUnderOtherIds, Accounts::TheContainersOwnAndAnotherOfTheGroup}},
-      {"the user's own group may write in it, where the user namespace shows it as the group of system accounts that "
-       "it does not map",
-       {{"way/data", 0775}},
-       nullptr,
-       {},
-       {Mapped::TheUserUnderAnotherId, Accounts::AndSystemAccountsOfTheGroupAsShown},
-       true},
-      {"the user's own group may write in it, where the user namespace shows it as the group of system accounts that "
-       "it maps to the user's subordinate ids",
-       {{"way/data", 0775}},
-       nullptr,
-       {},
-       {Mapped::TheUserAndTheOtherUnderOtherIds, Accounts::AndSubordinateAccountsOfTheGroupAsShown},
-       true},
       {"its access list lets another user write",
        {{.path = "way/data", .mode = 0700, .access = "user:other:rwx"}},
        "way/data",
@@ -408,13 +382,8 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        nullptr,
        {}},
   };
-  LeftOut left;
-  for (const auto& [edge, entries, refused, refusal, seen, ownGroup] : cases) {
+  for (const auto& [edge, entries, refused, refusal, seen] : cases) {
     SCOPED_TRACE(edge);
-    if (const std::string why = ownGroup ? WhyNoOwnGroup(seen) : std::string(); !why.empty()) {
-      left[why].emplace_back(edge);
-      continue;
-    }
     const QTemporaryDir top;
     Lay(top, entries);
     const QString data = top.filePath("way/data");
@@ -435,10 +404,7 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
       continue;
     }
     EXPECT_EQ(why, QString());
-    for (const auto& [path, entry] : Entries(top.path())) {
-      if (!before.contains(path))
-        EXPECT_EQ(entry.section(' ', 0, 1), QString("40700 %1").arg(::geteuid())) << path.toStdString();
-    }
+    ExpectMadeForTheUserAlone(top, before);
   }
 
   // Written but not read, by a user who is not root, in a process of its own: two processes would share it unlocked.
@@ -483,6 +449,100 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   const platform::FolderLock first(linked.data);
   EXPECT_THAT([&] { platform::FolderLock second(linked.Outside("real")); },
               ThrowsMessage<Error>(HasSubstr("already running on the data folder")));
+}
+
+// A folder that the user's own group may also write in is the user's alone where nobody else has that group, as the
+// primary group of their account, named after them, that no other account has as its group: whether the app's data
+// folder or a folder of its own. Inside a user namespace that the user made, the accounts that know the user by their
+// id outside judge the group by the ids outside, where a listed member of it is another user's; an account that the
+// namespace does not map, or that only the user can act as, cannot write through it. Each row is judged as the user
+// runs the app, root or not: a namespace made inside one in which a test gives folders to another user could not tell
+// the user's group.
+TEST(FolderLock, TakesAFolderThatOnlyTheUsersOwnGroupMayAlsoWriteIn) {
+  enum Judged { kDataFolder, kOwnFolder };
+  const struct {
+    const char* edge;
+    Judged judged;  // the data folder, way/data, or a folder of the app's own below the root way/shared
+    Entry entry;    // the folder that the group may write in
+    const char* refused = nullptr;
+    Seen seen = {};
+  } cases[] = {
+      {"a data folder", kDataFolder, {"way/data", 0770}},
+      {"a data folder, where the user namespace shows the user under another id",
+       kDataFolder,
+       {"way/data", 0770},
+       nullptr,
+       {Mapped::TheUserUnderAnotherId}},
+      {"a data folder, where the user namespace shows the user under another id, and another entry of that group lists "
+       "another member",
+       kDataFolder,
+       {"way/data", 0770},
+       "way/data",
+       {Mapped::TheUserUnderAnotherId, Accounts::AndAMemberOfTheGroup}},
+      {"a data folder, where the user namespace shows the user under another id, and an entry of that group as it is "
+       "shown lists another member",
+       kDataFolder,
+       {"way/data", 0770},
+       "way/data",
+       {Mapped::TheUserUnderAnotherId, Accounts::AndAMemberOfTheGroupAsShown}},
+      {"a data folder, where the user namespace shows the group as that of system accounts that it does not map",
+       kDataFolder,
+       {"way/data", 0775},
+       nullptr,
+       {Mapped::TheUserUnderAnotherId, Accounts::AndSystemAccountsOfTheGroupAsShown}},
+      {"a data folder, where the user namespace shows the group as that of system accounts that it maps to the user's "
+       "subordinate ids",
+       kDataFolder,
+       {"way/data", 0775},
+       nullptr,
+       {Mapped::TheUserAndTheOtherUnderOtherIds, Accounts::AndSubordinateAccountsOfTheGroupAsShown}},
+      {"a folder of the app's own", kOwnFolder, {"way/shared/korvel", 0770}},
+      {"a folder of the app's own, where the user namespace shows the user under another id, and another account has "
+       "the group as its own",
+       kOwnFolder,
+       {"way/shared/korvel", 0770},
+       "way/shared/korvel",
+       {Mapped::TheUserUnderAnotherId, Accounts::AndAnAccountOfTheGroup}},
+      {"a folder of the app's own, where the user namespace shows the group as that of system accounts that it does "
+       "not map",
+       kOwnFolder,
+       {"way/shared/korvel", 0775},
+       nullptr,
+       {Mapped::TheUserUnderAnotherId, Accounts::AndSystemAccountsOfTheGroupAsShown}},
+  };
+  LeftOut left;
+  for (const auto& [edge, judged, entry, refused, seen] : cases) {
+    SCOPED_TRACE(edge);
+    if (const std::string why = WhyTheUsersGroupCannotBeJudged(seen); !why.empty()) {
+      left[why].emplace_back(edge);
+      continue;
+    }
+    const QTemporaryDir top;
+    Lay(top, {entry});
+    const QString data = top.filePath("way/data");
+    const QString root = top.filePath("way/shared");
+    if (judged == kOwnFolder) platform::AddOwnRoot(root);
+    const auto before = Entries(top.path());
+    const QString why = JudgedFrom(seen, top, [&] {
+      QString reason;
+      if (judged == kOwnFolder)
+        return platform::OwnFolder::MakeUsersAlone(root + "/korvel/place/build", &reason) ? QString() : reason;
+      try {
+        const platform::FolderLock lock(data);
+      } catch (const Error& refusal) {
+        reason = refusal.what();
+      }
+      return reason;
+    });
+    if (refused != nullptr) {
+      const QString mode = QString::number(entry.mode, 8).rightJustified(4, '0');
+      EXPECT_THAT(why.toStdString(), HasSubstr((top.filePath(refused) + ' ' + Written(mode)).toStdString()));
+      EXPECT_EQ(Entries(top.path()), before) << "nothing is made or changed";
+      continue;
+    }
+    EXPECT_EQ(why, QString());
+    ExpectMadeForTheUserAlone(top, before);
+  }
   SayWhatWasLeftOut(left);
 }
 
@@ -503,13 +563,11 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     const char* refused;         // the folder that the refusal names, or none where the place is taken
     QString refusal;
     Seen seen = {};
-    bool ownGroup = false;  // the user's own group may write in a folder that is taken
   } cases[] = {
       {"a way that is missing", {}, nullptr, {}},
       {"a root that every user shares", {{"way/shared", 01777}}, nullptr, {}},
       {"a parent that every user shares", {{"way", 01777}}, nullptr, {}},
       {"the user's own folder, open to read", {{"way/shared/korvel", 0755}}, nullptr, {}},
-      {"a folder that the user's own group may write in", {{"way/shared/korvel", 0770}}, nullptr, {}, {}, true},
       {"the build's folder of an earlier run, open to read", {{"way/shared/korvel/place/build", 0755}}, nullptr, {}},
       {"a link of the user's on the way",
        {{"real", 0700}, {"way", 0700}, {"way/shared", 0, kUser, kUser, "../real"}},
@@ -595,12 +653,6 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        "way/shared/korvel",
        Written("0770"),
        {.accounts = Accounts::AndAnAccountOfTheGroup}},
-      {"a folder below the root that the user's own group may write in, where the user namespace shows the user under "
-       "another id, and another account has it as its group",
-       {{"way/shared/korvel", 0770}},
-       "way/shared/korvel",
-       Written("0770"),
-       {Mapped::TheUserUnderAnotherId, Accounts::AndAnAccountOfTheGroup}},
       {"a parent that the user namespace shows as the overflow id, which it maps to the user's subordinate id, named "
        "by the user's id",
        {{"way", 0755, kOther}},
@@ -618,13 +670,6 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        nullptr,
        {},
        {Mapped::TheUserUnderAnotherId, Accounts::TheContainersOwn}},
-      {"a folder below the root that the user's own group may write in, where the user namespace shows it as the "
-       "group of system accounts that it does not map",
-       {{"way/shared/korvel", 0775}},
-       nullptr,
-       {},
-       {Mapped::TheUserUnderAnotherId, Accounts::AndSystemAccountsOfTheGroupAsShown},
-       true},
       {"a folder below the root whose access list lets another user write",
        {{.path = "way/shared/korvel", .mode = 0700, .access = "user:other:rwx"}},
        "way/shared/korvel",
@@ -634,13 +679,8 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        nullptr,
        {}},
   };
-  LeftOut left;
-  for (const auto& [edge, entries, refused, refusal, seen, ownGroup] : cases) {
+  for (const auto& [edge, entries, refused, refusal, seen] : cases) {
     SCOPED_TRACE(edge);
-    if (const std::string why = ownGroup ? WhyNoOwnGroup(seen) : std::string(); !why.empty()) {
-      left[why].emplace_back(edge);
-      continue;
-    }
     const QTemporaryDir top;
     Lay(top, entries);
     const QString root = top.filePath("way/shared");
@@ -675,7 +715,6 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     EXPECT_FALSE(platform::OwnFolder::MakeUsersAlone(build, &moved).has_value());
     EXPECT_EQ(moved, root + " is no longer the folder that was taken for the run");
   }
-  SayWhatWasLeftOut(left);
 }
 
 }  // namespace

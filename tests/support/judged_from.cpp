@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -44,6 +47,32 @@ quint32 Outside(quint32 id, const char* kind) {
   return id;
 }
 
+// Whether this process may map any id into a user namespace, as root may (also root of beside_another_user.sh's
+// namespace, for the ids that it maps): a user who is not root may map their own ids and, through newuidmap and
+// newgidmap, their subordinate ids.
+bool MapsAnyId() { return ::geteuid() == 0; }
+
+// The first of this user's subordinate ids of a kind, "uid" or "gid", where /etc/subuid or /etc/subgid names the user
+// by name or by id.
+std::optional<quint32> FirstSubordinate(const char* kind) {
+  const passwd* user = ::getpwuid(::getuid());
+  const QByteArray id = QByteArray::number(::getuid());
+  for (const QByteArray& line : Read(QString("/etc/sub%1").arg(kind)).split('\n')) {
+    const QList<QByteArray> fields = line.trimmed().split(':');
+    if (fields.size() == 3 && (fields[0] == id || (user != nullptr && fields[0] == user->pw_name)) &&
+        fields[2].toUInt() > 0)
+      return fields[1].toUInt();
+  }
+  return std::nullopt;
+}
+
+// The id outside that stands for the other user where a namespace maps them: the other user's own where this process
+// may map any id, or else the first of the user's subordinate ids, which only this user may act as.
+std::optional<quint32> OtherOutside(const char* kind) {
+  if (MapsAnyId()) return kind == QByteArrayView("uid") ? kOtherUser : kOtherGroup;
+  return FirstSubordinate(kind);
+}
+
 // Where a map shows the user and the other user: under their own id, the overflow id, another id, or not at all.
 enum ShownAs : quint32 { kItself = ~0u, kTheOverflow = ~0u - 1, kUnmapped = ~0u - 2 };
 struct Shown {
@@ -77,16 +106,17 @@ Shown ShownIn(Mapped mapped) {
 std::optional<std::pair<QByteArray, QByteArray>> MapsOf(Mapped mapped) {
   if (mapped == Mapped::AsHere) return std::nullopt;
   const Shown shown = ShownIn(mapped);
-  const auto map = [&shown](const char* kind, quint32 user, quint32 other) {
+  const auto map = [&shown](const char* kind, quint32 user) {
     QByteArray lines;
-    for (const auto& [at, id] : {std::pair(shown.user, user), std::pair(shown.other, other)}) {
+    for (const auto& [at, id] :
+         {std::pair(shown.user, std::optional(user)), std::pair(shown.other, OtherOutside(kind))}) {
       if (at == kUnmapped) continue;
-      const quint32 inside = at == kItself ? id : at == kTheOverflow ? Overflow(kind) : at;
-      lines += QByteArray::number(inside) + ' ' + QByteArray::number(id) + " 1\n";
+      const quint32 inside = at == kItself ? id.value() : at == kTheOverflow ? Overflow(kind) : at;
+      lines += QByteArray::number(inside) + ' ' + QByteArray::number(id.value()) + " 1\n";
     }
     return lines;
   };
-  return std::pair(map("uid", ::geteuid(), kOtherUser), map("gid", ::getegid(), kOtherGroup));
+  return std::pair(map("uid", ::geteuid()), map("gid", ::getegid()));
 }
 
 // The system's accounts files that `accounts` stands for, each with what it holds there; none for the system's own.
@@ -99,7 +129,7 @@ std::vector<std::pair<QString, QByteArray>> AccountsOf(const Seen& seen) {
   const QByteArray containersGroup = "me:x:" + shown + ":\n";
   // No other source of accounts, such as one that names root and nobody wherever the files do not.
   const QByteArray filesAlone = "passwd: files\ngroup: files\n";
-  const QByteArray subordinate = ':' + QByteArray::number(kOtherUser) + ":1\n";
+  const QByteArray subordinate = ':' + QByteArray::number(OtherOutside("uid").value_or(kOtherUser)) + ":1\n";
   // A third account, neither the user nor the other user, and a run of ids that holds the other user's among others.
   const QByteArray third = QByteArray::number(kOtherUser - 1);
   const QByteArray around = ':' + QByteArray::number(kOtherUser - 50) + ":100\n";
@@ -180,6 +210,41 @@ bool BecomeRootInsideThisNamespace() {
          WriteAtOnce("/proc/self/uid_map", "0 0 1") && WriteAtOnce("/proc/self/gid_map", "0 0 1");
 }
 
+// Writes the maps of the user namespace of `child`, users first, as "inside outside count" lines: directly where this
+// process may map any id, or where they map only the user's own ids, which a user may map once setting groups is
+// given up there; or else, where they map `another` account too, through newuidmap and newgidmap, which let a user map
+// their subordinate ids.
+void GiveMaps(pid_t child, const std::pair<QByteArray, QByteArray>& maps, bool another) {
+  const QByteArray process = "/proc/" + QByteArray::number(child);
+  const auto write = [&process](const char* name, const QByteArray& text) {
+    EXPECT_TRUE(WriteAtOnce((process + '/' + name).constData(), text))
+        << name << ": " << text.toStdString() << ": " << strerror(errno);
+  };
+  if (MapsAnyId() || !another) {
+    if (!MapsAnyId()) write("setgroups", "deny");
+    write("uid_map", maps.first);
+    write("gid_map", maps.second);
+    return;
+  }
+  for (const auto& [program, map] : {std::pair("newuidmap", maps.first), std::pair("newgidmap", maps.second)}) {
+    QStringList arguments{QString::number(child)};
+    arguments += QString::fromLatin1(map).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    QProcess mapper;
+    mapper.setProcessChannelMode(QProcess::MergedChannels);
+    mapper.start(program, arguments);
+    EXPECT_TRUE(mapper.waitForFinished() && mapper.exitStatus() == QProcess::NormalExit && mapper.exitCode() == 0)
+        << program << ' ' << arguments.join(' ').toStdString() << ": " << mapper.readAll().toStdString();
+  }
+}
+
+// Whether a user namespace can be made here by this process.
+bool CanMakeAUserNamespace() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(::unshare(CLONE_NEWUSER) == 0 ? 0 : 1);
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
 quint32 Overflow(const char* kind) {
@@ -211,6 +276,14 @@ QString JudgedFrom(const Seen& seen, const QTemporaryDir& top, const std::functi
       ::_exit(0);
     };
     const auto cannot = [&](const char* what) { tell(QByteArray("!cannot ") + what + ": " + strerror(errno)); };
+    const auto beMapped = [&] {
+      char word = 0;
+      if (::unshare(CLONE_NEWUSER) != 0) cannot("make a user namespace");
+      if (::write(said[1], "u", 1) != 1 || ::read(go[0], &word, 1) != 1) cannot("be mapped");
+    };
+    // A user who is not root may mount only in a mount namespace of a user namespace of their own.
+    const bool mappedFirst = maps && !MapsAnyId();
+    if (mappedFirst) beMapped();
     if (!system.empty() || userUnmapped) {
       if (::unshare(CLONE_NEWNS) != 0) cannot("make a mount namespace");
       if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) cannot("keep mounts private");
@@ -221,11 +294,7 @@ QString JudgedFrom(const Seen& seen, const QTemporaryDir& top, const std::functi
     }
     if (userUnmapped && !PutInAFolderThatNobodyShares(top.path())) cannot("put the folder where nobody shares it");
     if (insideAnother && !BecomeTheOtherUser(top.path())) cannot("become the other user");
-    if (maps) {
-      char word = 0;
-      if (::unshare(CLONE_NEWUSER) != 0) cannot("make a user namespace");
-      if (::write(said[1], "u", 1) != 1 || ::read(go[0], &word, 1) != 1) cannot("be mapped");
-    }
+    if (maps && !mappedFirst) beMapped();
     if (insideAnother && !BecomeRootInsideThisNamespace()) cannot("make a user namespace inside the other's");
     tell('=' + judge().toUtf8());
   }
@@ -234,15 +303,8 @@ QString JudgedFrom(const Seen& seen, const QTemporaryDir& top, const std::functi
   QByteArray heard;
   if (maps) {
     char first = 0;
-    const QByteArray process = "/proc/" + QByteArray::number(child);
     if (::read(said[0], &first, 1) == 1 && first == 'u') {
-      const auto write = [](const QByteArray& path, const QByteArray& map) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(map) == map.size())
-            << path.toStdString() << ": " << map.toStdString();
-      };
-      write(process + "/uid_map", maps->first);
-      write(process + "/gid_map", maps->second);
+      GiveMaps(child, *maps, ShownIn(seen.mapped).other != kUnmapped);
       EXPECT_EQ(::write(go[1], "g", 1), 1);
     } else {
       heard += first;
@@ -257,11 +319,21 @@ QString JudgedFrom(const Seen& seen, const QTemporaryDir& top, const std::functi
   return QString::fromUtf8(heard.mid(1));
 }
 
-std::string WhyNoOwnGroup(const Seen& seen) {
-  struct stat top{};
-  if (seen.mapped != Mapped::AsHere && (::stat("/", &top) != 0 || top.st_uid != ::geteuid()))
-    return "this test runs as root of a user namespace of its own, not as the system's root, so that in a namespace "
-           "made inside it the user's group outside cannot be told";
+std::string WhyTheUsersGroupCannotBeJudged(const Seen& seen) {
+  if (seen.mapped != Mapped::AsHere) {
+    struct stat top{};
+    if (::geteuid() == 0 && (::stat("/", &top) != 0 || top.st_uid != 0))
+      return "this test runs as root of a user namespace of its own, not as the system's root, so that in a namespace "
+             "made inside it the user's group outside cannot be told";
+    if (!MapsAnyId() && !CanMakeAUserNamespace()) return "this user cannot make a user namespace here";
+    if (ShownIn(seen.mapped).other != kUnmapped && !MapsAnyId()) {
+      if (!OtherOutside("uid") || !OtherOutside("gid"))
+        return "this user has no subordinate ids in /etc/subuid and /etc/subgid, which stand for another account here";
+      if (QStandardPaths::findExecutable("newuidmap").isEmpty() ||
+          QStandardPaths::findExecutable("newgidmap").isEmpty())
+        return "newuidmap and newgidmap, which map a user's subordinate ids, are not installed (Debian's uidmap)";
+    }
+  }
   for (const uid_t id : {::geteuid(), uid_t(Outside(::geteuid(), "uid"))}) {
     const passwd* user = ::getpwuid(id);
     if (user == nullptr) return "the user " + std::to_string(id) + " has no account";

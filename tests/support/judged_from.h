@@ -71,14 +71,18 @@ quint32 Overflow(const char* kind);
 
 // What `judge` gives where the folders below `top` are seen as `seen` says: here, or in a child process that has a
 // user namespace whose maps this process writes, or a mount namespace in which accounts files of its own stand for the
-// system's, or both. The child's own folders keep their owner. A child that cannot see them so fails the test.
+// system's, or both. The child's own folders keep their owner. For a user who is not root the other user is the first
+// of their subordinate ids, and the child has the mount namespace in its user namespace. A child that cannot see them
+// so fails the test.
 QString JudgedFrom(const Seen& seen, const QTemporaryDir& top, const std::function<QString()>& judge);
 
-// Why the rows in which the user's own group may also write in a folder cannot be judged as `seen` says: the user has
-// no group of their own (the primary group of their account, by this process's id and by the one outside its user
-// namespace, named after them, that no other account has as its primary group or lists as a member), or the row is
-// judged in a user namespace made inside this process's own, whose root outside is not the system's, so that the
-// user's group cannot be told there. Empty where it can be judged.
-std::string WhyNoOwnGroup(const Seen& seen);
+// Why a row that needs the user's own group, a group that only they may write through, cannot be judged as `seen`
+// says: the user has no group of their own (the primary group of their account, by this process's id and by the one
+// outside its user namespace, named after them, that no other account has as its primary group or lists as a member);
+// or the row is judged in a user namespace made inside this process's own, whose root outside is not the system's, so
+// that the user's group cannot be told there; or, for a user who is not root, no user namespace can be made here, or
+// one that shows another account needs subordinate ids that the user has not got, or the tools that map them. Empty
+// where it can be judged.
+std::string WhyTheUsersGroupCannotBeJudged(const Seen& seen);
 
 }  // namespace korvel
