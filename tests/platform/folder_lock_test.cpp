@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/device/own_files.h"
 #include "support/fixtures.h"
@@ -178,6 +179,14 @@ void SayWhatWasLeftOut(const LeftOut& left) {
   GTEST_SKIP() << "Every other row ran; these cannot be judged here:" << rows;
 }
 
+// Whether a row that needs a group of the user's own cannot be judged as `seen` says here, noting why in `left`.
+bool LeavesOut(LeftOut& left, const char* edge, const Seen& seen) {
+  std::string why = WhyTheUsersGroupCannotBeJudged(seen);
+  if (why.empty()) return false;
+  left[std::move(why)].emplace_back(edge);
+  return true;
+}
+
 TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
   using Meddle = std::function<void(const Place&)>;
   const Meddle nothing = [](const Place&) {};
@@ -237,9 +246,9 @@ TEST(FolderLock, NoEntryInTheFolderLeadsItElsewhereOrLetsASecondProcessIn) {
 // stand on the way, where a folder or link in it must be the user's. Inside a user namespace, as a container is, a
 // folder whose owner only the user can act as (their subordinate ids, where no other account may map them) or that the
 // namespace does not map stands on the way as the system's do; the user's group is judged by the accounts that have it,
-// by the ids shown, where an account that the namespace does not map cannot write, and by the ids outside, which a
-// namespace made inside another does not show. The missing folders are made for the user alone. One that cannot be read
-// cannot be locked. The folder that the user named may itself be a link.
+// by the ids shown, as a container's own accounts name them, and by the ids outside, which a namespace made inside
+// another does not show. The missing folders are made for the user alone. One that cannot be read cannot be locked.
+// The folder that the user named may itself be a link.
 TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   if (::geteuid() != 0) return RunAsRootBesideAnotherUser();
   const struct {
@@ -248,6 +257,7 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
     const char* refused;         // the folder that the refusal names, or none where the folder is taken
     QString refusal;
     Seen seen = {};
+    bool ownGroup = false;  // refused only for an account that the row adds to the user's own group
   } cases[] = {
       {"a data folder and a way that are missing", {}, nullptr, {}},
       {"a parent that every user shares", {{"way", 01777}}, nullptr, {}},
@@ -298,12 +308,14 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        {{"way/data", 0770}},
        "way/data",
        Written("0770"),
-       {.accounts = Accounts::AndAnAccountOfTheGroup}},
+       {.accounts = Accounts::AndAnAccountOfTheGroup},
+       true},
       {"the user's own group may write in it, and another entry of that group lists another member",
        {{"way/data", 0770}},
        "way/data",
        Written("0770"),
-       {.accounts = Accounts::AndAMemberOfTheGroup}},
+       {.accounts = Accounts::AndAMemberOfTheGroup},
+       true},
       {"a parent of the user's subordinate id, where the user namespace maps it and the user under their own ids",
        {{"way", 0755, kOther}, {"way/data", 0700}},
        nullptr,
@@ -359,6 +371,12 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        nullptr,
        {},
        {Mapped::TheUserUnderAnotherId, Accounts::TheContainersOwn}},
+      {"the user's primary group may write in it, in a container whose own accounts name that group other than after "
+       "the user",
+       {{"way/data", 0770}},
+       "way/data",
+       Written("0770"),
+       {Mapped::TheUserUnderAnotherId, Accounts::TheContainersOwnInAGroupOfAnotherName}},
       {"the user's own group may write in it, in a container whose own accounts give it to another account of the "
        "container's",
        {{"way/data", 0775}},
@@ -382,8 +400,10 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
        nullptr,
        {}},
   };
-  for (const auto& [edge, entries, refused, refusal, seen] : cases) {
+  LeftOut left;
+  for (const auto& [edge, entries, refused, refusal, seen, ownGroup] : cases) {
     SCOPED_TRACE(edge);
+    if (ownGroup && LeavesOut(left, edge, seen)) continue;
     const QTemporaryDir top;
     Lay(top, entries);
     const QString data = top.filePath("way/data");
@@ -449,6 +469,7 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
   const platform::FolderLock first(linked.data);
   EXPECT_THAT([&] { platform::FolderLock second(linked.Outside("real")); },
               ThrowsMessage<Error>(HasSubstr("already running on the data folder")));
+  SayWhatWasLeftOut(left);
 }
 
 // A folder that the user's own group may also write in is the user's alone where nobody else has that group, as the
@@ -462,61 +483,58 @@ TEST(FolderLock, TakesAFolderThatOnlyTheUsersOwnGroupMayAlsoWriteIn) {
   enum Judged { kDataFolder, kOwnFolder };
   const struct {
     const char* edge;
-    Judged judged;  // the data folder, way/data, or a folder of the app's own below the root way/shared
-    Entry entry;    // the folder that the group may write in
-    const char* refused = nullptr;
+    Judged judged;         // the data folder, way/data, or a folder of the app's own below the root way/shared
+    Entry entry;           // the folder that the group may write in
+    bool refused = false;  // as written by other users
     Seen seen = {};
   } cases[] = {
       {"a data folder", kDataFolder, {"way/data", 0770}},
       {"a data folder, where the user namespace shows the user under another id",
        kDataFolder,
        {"way/data", 0770},
-       nullptr,
+       false,
        {Mapped::TheUserUnderAnotherId}},
       {"a data folder, where the user namespace shows the user under another id, and another entry of that group lists "
        "another member",
        kDataFolder,
        {"way/data", 0770},
-       "way/data",
+       true,
        {Mapped::TheUserUnderAnotherId, Accounts::AndAMemberOfTheGroup}},
       {"a data folder, where the user namespace shows the user under another id, and an entry of that group as it is "
        "shown lists another member",
        kDataFolder,
        {"way/data", 0770},
-       "way/data",
+       true,
        {Mapped::TheUserUnderAnotherId, Accounts::AndAMemberOfTheGroupAsShown}},
       {"a data folder, where the user namespace shows the group as that of system accounts that it does not map",
        kDataFolder,
        {"way/data", 0775},
-       nullptr,
+       false,
        {Mapped::TheUserUnderAnotherId, Accounts::AndSystemAccountsOfTheGroupAsShown}},
       {"a data folder, where the user namespace shows the group as that of system accounts that it maps to the user's "
        "subordinate ids",
        kDataFolder,
        {"way/data", 0775},
-       nullptr,
+       false,
        {Mapped::TheUserAndTheOtherUnderOtherIds, Accounts::AndSubordinateAccountsOfTheGroupAsShown}},
       {"a folder of the app's own", kOwnFolder, {"way/shared/korvel", 0770}},
       {"a folder of the app's own, where the user namespace shows the user under another id, and another account has "
        "the group as its own",
        kOwnFolder,
        {"way/shared/korvel", 0770},
-       "way/shared/korvel",
+       true,
        {Mapped::TheUserUnderAnotherId, Accounts::AndAnAccountOfTheGroup}},
       {"a folder of the app's own, where the user namespace shows the group as that of system accounts that it does "
        "not map",
        kOwnFolder,
        {"way/shared/korvel", 0775},
-       nullptr,
+       false,
        {Mapped::TheUserUnderAnotherId, Accounts::AndSystemAccountsOfTheGroupAsShown}},
   };
   LeftOut left;
   for (const auto& [edge, judged, entry, refused, seen] : cases) {
     SCOPED_TRACE(edge);
-    if (const std::string why = WhyTheUsersGroupCannotBeJudged(seen); !why.empty()) {
-      left[why].emplace_back(edge);
-      continue;
-    }
+    if (LeavesOut(left, edge, seen)) continue;
     const QTemporaryDir top;
     Lay(top, {entry});
     const QString data = top.filePath("way/data");
@@ -534,9 +552,14 @@ TEST(FolderLock, TakesAFolderThatOnlyTheUsersOwnGroupMayAlsoWriteIn) {
       }
       return reason;
     });
-    if (refused != nullptr) {
-      const QString mode = QString::number(entry.mode, 8).rightJustified(4, '0');
-      EXPECT_THAT(why.toStdString(), HasSubstr((top.filePath(refused) + ' ' + Written(mode)).toStdString()));
+    if (refused) {
+      const QString named =
+          top.filePath(entry.path) + ' ' + Written(QString::number(entry.mode, 8).rightJustified(4, '0'));
+      if (judged == kOwnFolder)
+        EXPECT_EQ(why, named);
+      else
+        EXPECT_THAT(why.toStdString(), AllOf(HasSubstr("data folder " + data.toStdString()),
+                                             HasSubstr(named.toStdString()), EndsWith(kRemedy)));
       EXPECT_EQ(Entries(top.path()), before) << "nothing is made or changed";
       continue;
     }
@@ -551,9 +574,9 @@ TEST(FolderLock, TakesAFolderThatOnlyTheUsersOwnGroupMayAlsoWriteIn) {
 // engine is given. A folder that everyone may add to but nobody may take another's entry from (sticky, as /tmp is)
 // may stand on the way to the root, or be the root, and a link in it must then be the user's or the system's; below the
 // root none may. A link on the way is followed where nobody else can turn it, and its target is judged the same way.
-// Others may write by the mode or by an access list, and through a group that another account has, however a user
-// namespace shows the user. What a user namespace shows as the overflow id's, or as the user's subordinate ids, is the
-// system's. Nothing is made or changed where a place is refused; what is made is the user's alone. Another user's
+// Others may write by the mode or by an access list, and through a group that another account has, in the system's
+// accounts or a container's own. What a user namespace shows as the overflow id's, or as the user's subordinate ids, is
+// the system's. Nothing is made or changed where a place is refused; what is made is the user's alone. Another user's
 // entries are given to another user, which only root can do.
 TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsersAlone) {
   if (::geteuid() != 0) return RunAsRootBesideAnotherUser();
@@ -563,6 +586,7 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     const char* refused;         // the folder that the refusal names, or none where the place is taken
     QString refusal;
     Seen seen = {};
+    bool ownGroup = false;  // refused only for an account that the row adds to the user's own group
   } cases[] = {
       {"a way that is missing", {}, nullptr, {}},
       {"a root that every user shares", {{"way/shared", 01777}}, nullptr, {}},
@@ -652,7 +676,8 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        {{"way/shared/korvel", 0770}},
        "way/shared/korvel",
        Written("0770"),
-       {.accounts = Accounts::AndAnAccountOfTheGroup}},
+       {.accounts = Accounts::AndAnAccountOfTheGroup},
+       true},
       {"a parent that the user namespace shows as the overflow id, which it maps to the user's subordinate id, named "
        "by the user's id",
        {{"way", 0755, kOther}},
@@ -679,8 +704,10 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
        nullptr,
        {}},
   };
-  for (const auto& [edge, entries, refused, refusal, seen] : cases) {
+  LeftOut left;
+  for (const auto& [edge, entries, refused, refusal, seen, ownGroup] : cases) {
     SCOPED_TRACE(edge);
+    if (ownGroup && LeavesOut(left, edge, seen)) continue;
     const QTemporaryDir top;
     Lay(top, entries);
     const QString root = top.filePath("way/shared");
@@ -715,6 +742,7 @@ TEST(FolderLock, AFolderOfTheAppsOwnIsTakenOnlyWhereEachFolderDownToItIsTheUsers
     EXPECT_FALSE(platform::OwnFolder::MakeUsersAlone(build, &moved).has_value());
     EXPECT_EQ(moved, root + " is no longer the folder that was taken for the run");
   }
+  SayWhatWasLeftOut(left);
 }
 
 }  // namespace

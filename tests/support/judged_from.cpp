@@ -157,6 +157,9 @@ std::vector<std::pair<QString, QByteArray>> AccountsOf(const Seen& seen) {
                container + "mate:x:" + QByteArray::number(kOtherShownId) + ':' + shown + "::/home/mate:/bin/sh\n"},
               {"/etc/group", containersGroup},
               {"/etc/nsswitch.conf", filesAlone}};
+    case Accounts::TheContainersOwnInAGroupOfAnotherName:
+      return {
+          {"/etc/passwd", container}, {"/etc/group", "staff:x:" + shown + ":\n"}, {"/etc/nsswitch.conf", filesAlone}};
     case Accounts::AndTheOtherAsTheUsersSubordinate:
       return {{"/etc/subuid", ::getpwuid(::geteuid())->pw_name + subordinate}};
     case Accounts::AndTheOtherAsTheUsersSubordinateById:

@@ -52,6 +52,9 @@ enum class Accounts {
   TheContainersOwn,
   // The same, with another account of the container's, the other user as the namespace shows them, in the user's group.
   TheContainersOwnAndAnotherOfTheGroup,
+  // A container's own, where the user's primary group there is named other than after them, as a group that several
+  // users share is.
+  TheContainersOwnInAGroupOfAnotherName,
   // The system's, where the user's subordinate ids (/etc/subuid) are the other user's id, the user named by name.
   AndTheOtherAsTheUsersSubordinate,
   // The same, the user named by id.
