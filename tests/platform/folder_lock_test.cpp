@@ -480,63 +480,61 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
 // runs the app, root or not: a namespace made inside one in which a test gives folders to another user could not tell
 // the user's group.
 TEST(FolderLock, TakesAFolderThatOnlyTheUsersOwnGroupMayAlsoWriteIn) {
+  // The data folder, way/data, or a folder of the app's own, way/shared/korvel below the root way/shared.
   enum Judged { kDataFolder, kOwnFolder };
   const struct {
     const char* edge;
-    Judged judged;         // the data folder, way/data, or a folder of the app's own below the root way/shared
-    Entry entry;           // the folder that the group may write in
-    bool refused = false;  // as written by other users
-    Seen seen = {};
+    Judged judged;
+    mode_t mode;  // of the folder that the group may write in
+    Seen seen;
+    bool refused = false;  // as one that other users may write in
   } cases[] = {
-      {"a data folder", kDataFolder, {"way/data", 0770}},
+      {"a data folder", kDataFolder, 0770, {}},
       {"a data folder, where the user namespace shows the user under another id",
        kDataFolder,
-       {"way/data", 0770},
-       false,
+       0770,
        {Mapped::TheUserUnderAnotherId}},
       {"a data folder, where the user namespace shows the user under another id, and another entry of that group lists "
        "another member",
        kDataFolder,
-       {"way/data", 0770},
-       true,
-       {Mapped::TheUserUnderAnotherId, Accounts::AndAMemberOfTheGroup}},
+       0770,
+       {Mapped::TheUserUnderAnotherId, Accounts::AndAMemberOfTheGroup},
+       true},
       {"a data folder, where the user namespace shows the user under another id, and an entry of that group as it is "
        "shown lists another member",
        kDataFolder,
-       {"way/data", 0770},
-       true,
-       {Mapped::TheUserUnderAnotherId, Accounts::AndAMemberOfTheGroupAsShown}},
+       0770,
+       {Mapped::TheUserUnderAnotherId, Accounts::AndAMemberOfTheGroupAsShown},
+       true},
       {"a data folder, where the user namespace shows the group as that of system accounts that it does not map",
        kDataFolder,
-       {"way/data", 0775},
-       false,
+       0775,
        {Mapped::TheUserUnderAnotherId, Accounts::AndSystemAccountsOfTheGroupAsShown}},
       {"a data folder, where the user namespace shows the group as that of system accounts that it maps to the user's "
        "subordinate ids",
        kDataFolder,
-       {"way/data", 0775},
-       false,
+       0775,
        {Mapped::TheUserAndTheOtherUnderOtherIds, Accounts::AndSubordinateAccountsOfTheGroupAsShown}},
-      {"a folder of the app's own", kOwnFolder, {"way/shared/korvel", 0770}},
+      {"a folder of the app's own", kOwnFolder, 0770, {}},
       {"a folder of the app's own, where the user namespace shows the user under another id, and another account has "
        "the group as its own",
        kOwnFolder,
-       {"way/shared/korvel", 0770},
-       true,
-       {Mapped::TheUserUnderAnotherId, Accounts::AndAnAccountOfTheGroup}},
+       0770,
+       {Mapped::TheUserUnderAnotherId, Accounts::AndAnAccountOfTheGroup},
+       true},
       {"a folder of the app's own, where the user namespace shows the group as that of system accounts that it does "
        "not map",
        kOwnFolder,
-       {"way/shared/korvel", 0775},
-       false,
+       0775,
        {Mapped::TheUserUnderAnotherId, Accounts::AndSystemAccountsOfTheGroupAsShown}},
   };
   LeftOut left;
-  for (const auto& [edge, judged, entry, refused, seen] : cases) {
+  for (const auto& [edge, judged, mode, seen, refused] : cases) {
     SCOPED_TRACE(edge);
     if (LeavesOut(left, edge, seen)) continue;
     const QTemporaryDir top;
-    Lay(top, {entry});
+    const char* folder = judged == kDataFolder ? "way/data" : "way/shared/korvel";
+    Lay(top, {{folder, mode}});
     const QString data = top.filePath("way/data");
     const QString root = top.filePath("way/shared");
     if (judged == kOwnFolder) platform::AddOwnRoot(root);
@@ -553,8 +551,7 @@ TEST(FolderLock, TakesAFolderThatOnlyTheUsersOwnGroupMayAlsoWriteIn) {
       return reason;
     });
     if (refused) {
-      const QString named =
-          top.filePath(entry.path) + ' ' + Written(QString::number(entry.mode, 8).rightJustified(4, '0'));
+      const QString named = top.filePath(folder) + ' ' + Written(QString::number(mode, 8).rightJustified(4, '0'));
       if (judged == kOwnFolder)
         EXPECT_EQ(why, named);
       else
