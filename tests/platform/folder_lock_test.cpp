@@ -476,9 +476,10 @@ TEST(FolderLock, TakesOnlyAFolderThatIsTheUsersAloneAndThatItCanLock) {
 // primary group of their account, named after them, that no other account has as its group: whether the app's data
 // folder or a folder of its own. Inside a user namespace that the user made, the accounts that know the user by their
 // id outside judge the group by the ids outside, where a listed member of it is another user's; an account that the
-// namespace does not map, or that only the user can act as, cannot write through it. Each row is judged as the user
-// runs the app, root or not: a namespace made inside one in which a test gives folders to another user could not tell
-// the user's group.
+// namespace does not map, or that only the user can act as, cannot write through it. A container's own accounts, which
+// do not know the user's id outside, cannot tell who has the group outside, which is then the user's only by its id:
+// their own. Each row is judged as the user runs the app, root or not: a namespace made inside one in which a test
+// gives folders to another user could not tell the user's group.
 TEST(FolderLock, TakesAFolderThatOnlyTheUsersOwnGroupMayAlsoWriteIn) {
   // The data folder, way/data, or a folder of the app's own, way/shared/korvel below the root way/shared.
   enum Judged { kDataFolder, kOwnFolder };
@@ -527,6 +528,18 @@ TEST(FolderLock, TakesAFolderThatOnlyTheUsersOwnGroupMayAlsoWriteIn) {
        kOwnFolder,
        0775,
        {Mapped::TheUserUnderAnotherId, Accounts::AndSystemAccountsOfTheGroupAsShown}},
+      {"a data folder, in a container whose own accounts name only root, where the user is its root in a group outside "
+       "that is not their own",
+       kDataFolder,
+       0775,
+       {Mapped::TheUserAsRootInAGroupOfOthers, Accounts::TheContainersOwnOfRootAlone},
+       true},
+      {"a folder of the app's own, in a container whose own accounts name only root, where the user is its root in a "
+       "group outside that is not their own",
+       kOwnFolder,
+       0775,
+       {Mapped::TheUserAsRootInAGroupOfOthers, Accounts::TheContainersOwnOfRootAlone},
+       true},
   };
   LeftOut left;
   for (const auto& [edge, judged, mode, seen, refused] : cases) {
@@ -534,12 +547,16 @@ TEST(FolderLock, TakesAFolderThatOnlyTheUsersOwnGroupMayAlsoWriteIn) {
     if (LeavesOut(left, edge, seen)) continue;
     const QTemporaryDir top;
     const char* folder = judged == kDataFolder ? "way/data" : "way/shared/korvel";
-    Lay(top, {{folder, mode}});
+    const Who user = seen.mapped == Mapped::TheUserAsRootInAGroupOfOthers && ::geteuid() == 0 ? kOther : kUser;
+    Lay(top, {{folder, mode, user}});
     const QString data = top.filePath("way/data");
     const QString root = top.filePath("way/shared");
     if (judged == kOwnFolder) platform::AddOwnRoot(root);
     const auto before = Entries(top.path());
     const QString why = JudgedFrom(seen, top, [&] {
+      // The folder is of the user's group as the row shows it, as the user made it there.
+      if (::chown(qPrintable(top.filePath(folder)), -1, ::getegid()) != 0)
+        return QString("cannot give the folder the user's group: ") + strerror(errno);
       QString reason;
       if (judged == kOwnFolder)
         return platform::OwnFolder::MakeUsersAlone(root + "/korvel/place/build", &reason) ? QString() : reason;

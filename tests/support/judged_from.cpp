@@ -73,6 +73,18 @@ std::optional<quint32> OtherOutside(const char* kind) {
   return FirstSubordinate(kind);
 }
 
+// The group that users share, `users`, by which the other user is judged in a group that is not their own.
+gid_t UsersGroup() {
+  const ::group* users = ::getgrnam("users");
+  return users != nullptr ? users->gr_gid : 100;
+}
+
+// The group outside that a row in a group of others is judged in: `users` where this process may map any id, as the
+// other user's, or else the first of the user's subordinate group ids.
+std::optional<quint32> GroupOfOthers() {
+  return MapsAnyId() ? std::optional<quint32>(UsersGroup()) : FirstSubordinate("gid");
+}
+
 // Where a map shows the user and the other user: under their own id, the overflow id, another id, or not at all.
 enum ShownAs : quint32 { kItself = ~0u, kTheOverflow = ~0u - 1, kUnmapped = ~0u - 2 };
 struct Shown {
@@ -98,6 +110,9 @@ Shown ShownIn(Mapped mapped) {
       return {kUnmapped, kTheOverflow};
     case Mapped::TheOtherAsRootInsideAnother:
       return {kUnmapped, 0};
+    case Mapped::TheUserAsRootInAGroupOfOthers:
+      // The other user, or the user's subordinate group id, as root.
+      return MapsAnyId() ? Shown{kUnmapped, 0} : Shown{0, 0};
   }
   return {kItself, kUnmapped};
 }
@@ -105,6 +120,11 @@ Shown ShownIn(Mapped mapped) {
 // The maps of the user namespace that `mapped` asks for, as "inside outside count" lines, users first; none for none.
 std::optional<std::pair<QByteArray, QByteArray>> MapsOf(Mapped mapped) {
   if (mapped == Mapped::AsHere) return std::nullopt;
+  if (mapped == Mapped::TheUserAsRootInAGroupOfOthers) {
+    const quint32 user = MapsAnyId() ? kOtherUser : ::geteuid();
+    return std::pair("0 " + QByteArray::number(user) + " 1\n",
+                     "0 " + QByteArray::number(GroupOfOthers().value()) + " 1\n");
+  }
   const Shown shown = ShownIn(mapped);
   const auto map = [&shown](const char* kind, quint32 user) {
     QByteArray lines;
@@ -160,6 +180,10 @@ std::vector<std::pair<QString, QByteArray>> AccountsOf(const Seen& seen) {
     case Accounts::TheContainersOwnInAGroupOfAnotherName:
       return {
           {"/etc/passwd", container}, {"/etc/group", "staff:x:" + shown + ":\n"}, {"/etc/nsswitch.conf", filesAlone}};
+    case Accounts::TheContainersOwnOfRootAlone:
+      return {{"/etc/passwd", "root:x:0:0:root:/root:/bin/sh\n"},
+              {"/etc/group", "root:x:0:\n"},
+              {"/etc/nsswitch.conf", filesAlone}};
     case Accounts::AndTheOtherAsTheUsersSubordinate:
       return {{"/etc/subuid", ::getpwuid(::geteuid())->pw_name + subordinate}};
     case Accounts::AndTheOtherAsTheUsersSubordinateById:
@@ -201,9 +225,10 @@ bool WriteAtOnce(const char* path, const QByteArray& text) {
   return written;
 }
 
-// Becomes the other user, who may then search the test's folder `top`, and who may still write their own maps.
-bool BecomeTheOtherUser(const QString& top) {
-  return ::chmod(qPrintable(top), 0711) == 0 && ::setgroups(0, nullptr) == 0 && ::setgid(kOtherGroup) == 0 &&
+// Becomes the other user in `group`, who may then search the test's folder `top`, and who may still write their own
+// maps.
+bool BecomeTheOtherUser(const QString& top, gid_t group) {
+  return ::chmod(qPrintable(top), 0711) == 0 && ::setgroups(0, nullptr) == 0 && ::setgid(group) == 0 &&
          ::setuid(kOtherUser) == 0 && ::prctl(PR_SET_DUMPABLE, 1) == 0;
 }
 
@@ -260,6 +285,10 @@ QString JudgedFrom(const Seen& seen, const QTemporaryDir& top, const std::functi
   const auto system = AccountsOf(seen);
   const bool userUnmapped = ShownIn(seen.mapped).user == kUnmapped;
   const bool insideAnother = seen.mapped == Mapped::TheOtherAsRootInsideAnother;
+  const bool inOthersGroup = seen.mapped == Mapped::TheUserAsRootInAGroupOfOthers && MapsAnyId();
+  const gid_t othersGroup = inOthersGroup ? UsersGroup() : kOtherGroup;
+  // A user who is not root takes the group that the namespace maps, which is not theirs outside.
+  const bool takesMappedGroup = seen.mapped == Mapped::TheUserAsRootInAGroupOfOthers && !MapsAnyId();
   if (!maps && system.empty()) return judge();
   const QTemporaryDir scratch;
   for (const auto& [path, content] : system) {
@@ -296,8 +325,10 @@ QString JudgedFrom(const Seen& seen, const QTemporaryDir& top, const std::functi
       if (::mount(qPrintable(file), qPrintable(path), nullptr, MS_BIND, nullptr) != 0) cannot("bind the accounts");
     }
     if (userUnmapped && !PutInAFolderThatNobodyShares(top.path())) cannot("put the folder where nobody shares it");
-    if (insideAnother && !BecomeTheOtherUser(top.path())) cannot("become the other user");
+    if ((insideAnother || inOthersGroup) && !BecomeTheOtherUser(top.path(), othersGroup))
+      cannot("become the other user");
     if (maps && !mappedFirst) beMapped();
+    if (takesMappedGroup && (::setgroups(0, nullptr) != 0 || ::setgid(0) != 0)) cannot("take the mapped group");
     if (insideAnother && !BecomeRootInsideThisNamespace()) cannot("make a user namespace inside the other's");
     tell('=' + judge().toUtf8());
   }

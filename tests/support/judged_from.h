@@ -31,6 +31,11 @@ enum class Mapped {
   // maps them to root, as `unshare -r` inside `unshare -r` shows a user: "/" shows as the overflow id's, and root
   // outside stands for the other user.
   TheOtherAsRootInsideAnother,
+  // The user as root of the namespace, as a container's root stands for the user who runs it, in a group outside that
+  // is not their own: where this process may map any id, the row is judged as the other user, to whom the row's
+  // folders then belong, in the group `users`, which users share; otherwise as the user in the first of their
+  // subordinate group ids. The child's group shows as root's.
+  TheUserAsRootInAGroupOfOthers,
 };
 // The accounts that the system lists there: its own, or with more entries, or a container's own, in a mount namespace
 // of its own.
@@ -55,6 +60,8 @@ enum class Accounts {
   // A container's own, where the user's primary group there is named other than after them, as a group that several
   // users share is.
   TheContainersOwnInAGroupOfAnotherName,
+  // A container's own that name only root and its group, and not the ids that these stand for outside.
+  TheContainersOwnOfRootAlone,
   // The system's, where the user's subordinate ids (/etc/subuid) are the other user's id, the user named by name.
   AndTheOtherAsTheUsersSubordinate,
   // The same, the user named by id.

@@ -202,8 +202,11 @@ bool NamespaceIds::IsPrivateGroup(gid_t group) const {
   const std::optional<quint32> selfOutside = users_.Outside(self);
   const std::optional<quint32> outside = groups_.Outside(group);
   if (!selfOutside || !outside) return false;
-  // Accounts that do not know the user by their id outside are the namespace's own, as a container's are.
-  if (::getpwuid(*selfOutside) == nullptr) return true;
+  // Accounts that do not know the user by their id outside are the namespace's own, as a container's are, and cannot
+  // tell who has the group outside: there it is the user's only where its id outside is their own, as systems number
+  // the group that they make for each user, and not one that users share, as `users`, which a container shows as its
+  // root's group where the user runs it in that group.
+  if (::getpwuid(*selfOutside) == nullptr) return *outside == *selfOutside;
   // The accounts name the ids outside only where that is the namespace that "/" belongs to: a root outside whom "/"
   // does not show as theirs is the user of a namespace that this one was made in, as `unshare -r` inside `unshare -r`
   // shows them, whose own group the accounts cannot tell.

@@ -29,9 +29,10 @@ class NamespaceIds {
   // account has as its group, neither as a listed member nor as its primary group. The accounts are read by the ids
   // that the namespace shows, as a container's own accounts name them, where an account that the namespace does not
   // map, or that only this user can act as, cannot write; and, where they name the user by the id that the namespace
-  // maps them to, by the ids outside too, as the system's own accounts do, where every other account can write. Where
-  // the user is a root outside whom "/" does not show as theirs, the namespace was made inside another one, whose ids
-  // the accounts do not name, and no group is the user's alone.
+  // maps them to, by the ids outside too, as the system's own accounts do, where every other account can write; where
+  // they do not, as a container's own do not, the group's id outside must be the user's own id outside, as systems
+  // number the group that they make for each user. Where the user is a root outside whom "/" does not show as theirs,
+  // the namespace was made inside another one, whose ids the accounts do not name, and no group is the user's alone.
   bool IsPrivateGroup(gid_t group) const;
 
  private:
