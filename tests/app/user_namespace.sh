@@ -6,10 +6,12 @@
 # with accounts of its own, in which the user is not root and their folders are open to their own group (umask 002);
 # and `unshare -r` beside system accounts whose group is root's, as Red Hat's family has them, with that umask. Each
 # time the app makes its data folder for the user alone, holds it (a second app on it is refused as already running),
-# keeps its compiled templates, and a returning user's account stays across a restart. Run by root, it is run as
-# another user (other_user.sh), whose namespace does not map root, and who has an account, a group of their own and
-# subordinate ids, as a system's users have them, in a mount namespace of each command's own. A set-up that needs what
-# the user who runs it does not have (subordinate ids in /etc/subuid, a group of their own) is left out, and said so.
+# keeps its compiled templates, and a returning user's account stays across a restart. In a container whose accounts
+# name only root, where the user is its root in a group that users share, with that umask, it refuses the user's
+# folders, as outside. Run by root, it is run as another user (other_user.sh), whose namespace does not map root, and
+# who has an account, a group of their own and subordinate ids, as a system's users have them, in a mount namespace of
+# each command's own. A set-up that needs what the user who runs it does not have (subordinate ids in /etc/subuid, a
+# group of their own, or one that is not) is left out, and said so.
 set -u
 korvel=$1
 folder=$(mktemp -d)
@@ -18,6 +20,7 @@ source "$(dirname "$0")/../support/other_user.sh"
 app=
 subordinate=
 as=()
+in_shared=()
 # The container's user's files are one of the user's subordinate ids', which only a namespace that maps them removes.
 in_container=()
 trap 'kill $app 2>/dev/null; wait
@@ -33,12 +36,18 @@ if [ "$(id -u)" = 0 ]; then
   # Above the ids that the system gives out as subordinate ones (SUB_UID_MAX), so that they are nobody else's.
   echo "$name:700000000:65536" | tee "$accounts/subuid" >"$accounts/subgid"
   chmod 0644 "$accounts"/*
-  as=(unshare --mount --propagation private bash -c 'for file in passwd group subuid subgid; do
+  # shellcheck disable=SC2016
+  become='for file in passwd group subuid subgid; do
   mount --bind "$1/$file" "/etc/$file" || exit 1
 done
 user=$2
-shift 2
-exec setpriv --reuid="$user" --regid="$user" --clear-groups "$@"' bash "$accounts" "$other")
+group=$3
+shift 3
+exec setpriv --reuid="$user" --regid="$group" --clear-groups "$@"'
+  as=(unshare --mount --propagation private bash -c "$become" bash "$accounts" "$other" "$other")
+  # The same user in the group that users share, as one whose primary group it is.
+  in_shared=(unshare --mount --propagation private bash -c "$become" bash "$accounts" "$other"
+    "$(getent group users | cut -d: -f3 | grep . || echo 100)")
   chown "$other:$other" "$folder"
 fi
 export HOME=$folder/home XDG_CACHE_HOME=$folder/home/cache
@@ -155,4 +164,44 @@ if own_group; then
   "${as[@]}" chmod 0700 "$folder"
 else
   echo "Left out, as the user has no group of their own: unshare -r beside system accounts of root's group" >&2
+fi
+
+# A container whose own accounts name only root, in which the user is root, run in a group outside that other users
+# share, as `users`, which the container shows as root's: the user's folders are open to it (umask 002), so that
+# another user of the group could turn them. The app refuses a data folder below them in one line, making nothing
+# there, and keeps no compiled templates below them, as it does outside the container.
+if [ "$(id -u)" = 0 ] || { ! own_group && [ "$(id -g)" != "$(id -u)" ]; }; then
+  root_alone=$folder/root-alone
+  mkdir -m 0755 "$root_alone"
+  printf 'root:x:0:0:root:/root:/bin/sh\n' >"$root_alone/passwd"
+  printf 'root:x:0:\n' >"$root_alone/group"
+  chmod 0644 "$root_alone"/*
+  "${in_shared[@]}" mkdir -m 0775 "$folder/crew"
+  # shellcheck disable=SC2016
+  within=("${in_shared[@]}" unshare --user --mount --map-root-user bash -c 'mount --bind "$1/passwd" /etc/passwd &&
+    mount --bind "$1/group" /etc/group && umask 002 && shift && exec "$@"' bash "$root_alone")
+  setup="a container of only root's accounts, in a group that users share"
+  if [ "$("${within[@]}" id -u)" != 0 ] || [ "$("${within[@]}" stat -c %g "$folder/crew")" != 0 ]; then
+    fail "In $setup, the user is not root, or their group not root's:" "${within[@]}" stat "$folder/crew"
+  fi
+  timeout 60 "${within[@]}" "$korvel" --data-dir "$folder/crew/data" --server http://127.0.0.1:1 2>"$folder/$setup.log"
+  status=$?
+  if [ $status -eq 0 ] || [ $status -eq 124 ] || [ "$(wc -l <"$folder/$setup.log")" -ne 1 ] ||
+    ! grep -q "$folder/crew may be written by other users (mode 0775)" "$folder/$setup.log" ||
+    "${in_shared[@]}" test -e "$folder/crew/data"; then
+    fail "In $setup, a data folder below the user's folders was not refused in one line (status $status):" \
+      cat "$folder/$setup.log"
+  fi
+  data=$folder/home/data
+  cache=$XDG_CACHE_HOME
+  XDG_CACHE_HOME=$folder/crew/cache
+  run "again $setup.log"
+  XDG_CACHE_HOME=$cache
+  if ! grep -q "The compiled templates are not kept: $folder/crew may be written by other users" \
+    "$folder/again $setup.log" || "${in_shared[@]}" test -e "$folder/crew/cache"; then
+    fail "In $setup, compiled templates were kept below the user's folders:" cat "$folder/again $setup.log"
+  fi
+else
+  echo "Left out, as the user's primary group is their own or has their id, and only root can run them in one that" \
+    "users share: a container of only root's accounts, in a group that users share" >&2
 fi
