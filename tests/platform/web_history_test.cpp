@@ -301,9 +301,9 @@ TEST_F(WebTest, ATapMakesOneStepAtMost) {
 // change (while the click also turns a box of the site's own), a tab or a page that the site shows as the finger goes
 // down, however long it is held, a link that loads as the finger goes down and again on its click, and a form or a
 // button that a key activates; a tap that slides within the finger's slop too. The page that sent
-// the browser on is passed over, and so are the entries that the site's frame made and those that a page pushes as
-// the user only drags, on the page or in a frame of the site's own (also where the page has opened its document
-// anew), which the drag scrolls, clicking nothing; back closes the browser once nothing of the user's is left.
+// the browser on is passed over, and so are the entries that the site's frame made and the pages that come while the
+// user only drags, on the page or in a frame of the site's own: a drag presses nothing, and moves the frame or the
+// page; back closes the browser once nothing of the user's is left.
 TEST_F(WebTest, BackReturnsWhereTheUserActed) {
   struct Case {
     const char* name;
@@ -314,7 +314,7 @@ TEST_F(WebTest, BackReturnsWhereTheUserActed) {
     // SELECTOR ("." for none), "back" for the user's step, "key:Enter" and "key:Space" on what has the focus,
     // "hold:MS:SELECTOR" a press held that long, and "drag" a drag over the page. Before a selector, "frame:" taps the
     // element of the page's frame, "drag:frame:" drags from it, and "slide:N:frame:" slides N page pixels there. A drag
-    // and a slide beyond the slop scroll and click nothing.
+    // and a slide beyond the slop press nothing, and move the frame or the page.
     const char* steps;
     // The pages that back returns to, one after another, before it lets the user leave.
     const char* backs;
@@ -359,7 +359,8 @@ TEST_F(WebTest, BackReturnsWhereTheUserActed) {
       {"a link in a frame that the page's markup holds", "", "/first", "#srcdoc /srcdoc | frame:#whole /landing",
        "/srcdoc /first"},
       // The frame scrolls as far as it goes, and then the page.
-      {"a link in a frame, dragged", "", "/first", "#widget /widget | drag:frame:#whole /widget", "/first"},
+      {"a link in a frame, dragged", "", "/first",
+       "#widget /widget | drag:frame:#whole /widget | drag:frame:#whole /widget", "/first"},
       {"a link in a frame, slid beyond the slop", "", "/first", "#widget /widget | slide:12:frame:#whole /widget",
        "/first"},
       {"a link in a frame, slid within the slop", "", "/first", "#widget /widget | slide:3:frame:#whole /landing",
@@ -384,9 +385,15 @@ TEST_F(WebTest, BackReturnsWhereTheUserActed) {
       {"a form sent by the Enter key", "", "/keys", "#find /find | key:Enter /found?q=", "/find /keys"},
       {"a button pressed by the Space key", "", "/keys", "#pick /pick | key:Space /pick?more", "/pick /keys"},
       {"a page that pushes a state at each press, dragged", "", "/presses",
-       "drag | drag | drag | drag | drag | drag | drag | drag | drag | drag /presses?10", ""},
+       "drag | drag | drag | drag | drag | drag | drag | drag | drag | drag /presses", ""},
       {"a page that opened its document anew and pushes a state at each press, dragged", "", "/opened",
-       "drag | drag | drag | drag | drag | drag | drag | drag | drag | drag /opened?10", "", "/reopened"},
+       "drag | drag | drag | drag | drag | drag | drag | drag | drag | drag /opened", "", "/reopened"},
+      // It sends the user on a second after it has been scrolled, as a notice that the user goes on does.
+      {"a page that goes on once it has been dragged", "", "/first", "#notice /notice | drag /landing", "/first"},
+      {"a live page that loads its next edition every 2 s, dragged", "", "/first",
+       "#live /edition | drag /edition?2 | drag /edition?3", "/first"},
+      {"a page that loads a new document as a finger lifts, dragged", "", "/first",
+       "#lifts /lifts | drag | drag /lifts", "/first"},
       // It answers the user's step back with states of its own, the last where the user was, which the user has not
       // touched: the next press leaves.
       {"a page that answers the step back after a tap on it", "", "/trap", "#next /trap/2 | #note /trap/2", "/trap/2"},
@@ -396,8 +403,12 @@ TEST_F(WebTest, BackReturnsWhereTheUserActed) {
         .arg(id, text, does);
   };
   const auto link = [](const char* id, const char* href, const char* text) {
-    return QString("<a id=%1 style='display: block; height: 15vh' href=%2>%3</a>").arg(id, href, text);
+    return QString("<a id=%1 style='display: block; height: 10vh' href=%2>%3</a>").arg(id, href, text);
   };
+  // A live page, which loads its next edition by itself.
+  constexpr auto kEdition =
+      "<div style='height: 300vh'>速報</div><script>setTimeout(() => location.assign('/edition?' + "
+      "(Number(location.search.slice(1) || 1) + 1)), 2000)</script>";
   // A frame that fills the page, one in a tall page, and a page of the site's own for each.
   const QString frame = "<iframe style='display: block; border: 0; width: 100%; height: 95vh' %1></iframe>";
   const QString widget =
@@ -448,9 +459,11 @@ TEST_F(WebTest, BackReturnsWhereTheUserActed) {
               "<div style='height: 300vh'></div><p id=end>おわり</p>")
                  .toUtf8()},
       {"/b", "b"},
-      {"/first", (link("framing", "/framing", "枠のあるページ") + link("written", "/written", "書かれた枠") +
-                  link("shadowed", "/shadowed", "影の中の枠") + link("srcdoc", "/srcdoc", "埋め込まれた枠") +
-                  link("widget", "/widget", "小窓のあるページ") + link("note", "/note", "書かれた小窓"))
+      {"/first", (link("notice", "/notice", "お知らせ") + link("live", "/edition", "速報") +
+                  link("lifts", "/lifts", "指を離すと") + link("framing", "/framing", "枠のあるページ") +
+                  link("written", "/written", "書かれた枠") + link("shadowed", "/shadowed", "影の中の枠") +
+                  link("srcdoc", "/srcdoc", "埋め込まれた枠") + link("widget", "/widget", "小窓のあるページ") +
+                  link("note", "/note", "書かれた小窓"))
                      .toUtf8()},
       {"/framing",
        frame.arg("src=/inner").toUtf8() + "<script>onmessage = () => history.pushState(null, '', '?shown')</script>"},
@@ -469,6 +482,15 @@ TEST_F(WebTest, BackReturnsWhereTheUserActed) {
       {"/note", (widget.arg("") + writes).toUtf8()},
       {"/inner/2", "<script>parent.postMessage('', '*')</script>"},
       {"/landing", "landing"},
+      {"/notice",
+       "<div style='height: 300vh'>移動します</div><script>addEventListener('scroll', () => "
+       "setTimeout(() => location.assign('/landing'), 1000), {once: true})</script>"},
+      {"/edition", kEdition},
+      {"/edition?2", kEdition},
+      {"/edition?3", "<div style='height: 300vh'>速報</div>"},
+      {"/lifts",
+       "<div style='height: 300vh'>ページ</div><script>let n = 0; onpointerup = () => location.assign('/lifts?' + "
+       "++n)</script>"},
       {"/slow", (button("next", "つぎへ") + "<script>next.onclick = () => setTimeout(() => "
                                             "history.pushState(null, '', '/slow/2'), 6000)</script>")
                     .toUtf8()},
@@ -553,6 +575,32 @@ TEST_F(WebTest, BackReturnsWhereTheUserActed) {
     }
     ADD_FAILURE() << "the frame never had the press";
   };
+  // Moves the finger over the middle of the page's frame, pressing nothing, until the frame has heard it, and then
+  // drags from there by `by`.
+  const auto dragInFrame = [&](QPointF by) {
+    const auto middle = [this] {
+      const QVariantMap box = Await(view->Evaluate("(window.shownFrame ?? document.querySelector('iframe'))"
+                                                   ".getBoundingClientRect().toJSON()"))
+                                  .toMap();
+      return view->PageToWindow(
+                 {box["x"].toReal() + box["width"].toReal() / 2, box["y"].toReal() + box["height"].toReal() / 2}) /
+             scene.Scale();
+    };
+    site.requests.remove("/hovered");
+    site.requests.remove("/pressed");
+    for (int tries = 0; tries < 20 && !site.requests.contains("/hovered"); ++tries) {
+      Finger().MoveTo(middle() + QPointF(tries % 2, 0));
+      AwaitRealTime([&] { return site.requests.contains("/hovered"); }, 300);
+    }
+    ASSERT_TRUE(site.requests.contains("/hovered"));
+    // As a person would, once the frame has been shown for a moment: in its first moment, the engine scrolls nothing
+    // under a frame that the page has written.
+    Pause(1000);
+    Finger finger;
+    finger.Press(middle());
+    finger.Slide(by, 100);
+    finger.Release();
+  };
   // Presses the key until the page has it: for a while after a page has come, the engine takes no key.
   const auto pressKey = [this](Qt::Key key) {
     site.requests.remove("/keyed");
@@ -584,6 +632,7 @@ TEST_F(WebTest, BackReturnsWhereTheUserActed) {
       const QString how = target.section(':', 0, 0);
       const QString selector = target.section(':', -1);
       const auto [topBefore, frameBefore] = scrolled();
+      const QString before = view->Url();
       const int slides = target.section(':', 1, 1).toInt();
       const bool drags = how == "drag" || (how == "slide" && slides > 8);
       if (target == "back") {
@@ -592,7 +641,9 @@ TEST_F(WebTest, BackReturnsWhereTheUserActed) {
       } else if (target == "drag") {
         Finger().Drag(onPage, {0, -150});
       } else if (how == "drag") {
-        inFrameUntilPressed(selector, [](QPointF at) { Finger().Drag(at, {0, -150}); });
+        dragInFrame({0, -150});
+      } else if (how == "slide" && drags) {
+        dragInFrame((view->PageToWindow({0, 0}) - view->PageToWindow({0, qreal(slides)})) / scene.Scale());
       } else if (how == "slide") {
         const QPointF by = (view->PageToWindow({0, 0}) - view->PageToWindow({0, qreal(slides)})) / scene.Scale();
         inFrameUntilPressed(selector, [by](QPointF at) {
@@ -630,10 +681,17 @@ TEST_F(WebTest, BackReturnsWhereTheUserActed) {
       Events();
       if (!path.isEmpty()) EXPECT_EQ(view->Url(), arrival);
       const auto [topAfter, frameAfter] = scrolled();
-      // A drag in a frame goes further than the frame can scroll, and the page around it scrolls on.
-      const bool isInFrame = target.contains("frame:");
-      if (!isInFrame || how == "drag") EXPECT_GT(topAfter, topBefore);
-      if (isInFrame) EXPECT_GT(frameAfter, frameBefore);
+      // A drag in a frame moves the frame as far as it goes, and then the page around it.
+      if (view->Url() != before) {
+        continue;
+      } else if (target.contains("frame:")) {
+        EXPECT_TRUE(frameAfter > frameBefore || topAfter > topBefore)
+            << "the page from " << topBefore << " to " << topAfter << ", the frame from " << frameBefore << " to "
+            << frameAfter;
+        EXPECT_FALSE(site.requests.contains("/pressed"));
+      } else {
+        EXPECT_GT(topAfter, topBefore);
+      }
     }
     if (each.turnsBox) EXPECT_TRUE(site.requests.contains("/boxed"));
     QStringList backs;

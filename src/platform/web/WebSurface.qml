@@ -9,23 +9,16 @@ WebEngineView {
 
     required property WebPage page
     required property string pageScript
-    required property string fingerScript
-
-    function inject(source, world, inFrames) {
-        const script = WebEngine.script()
-        script.sourceCode = source
-        script.injectionPoint = WebEngineScript.DocumentCreation
-        script.worldId = world
-        script.runsOnSubFrames = inFrames
-        userScripts.insert(script)
-    }
 
     anchors.fill: parent
     settings.showScrollBars: false
 
     Component.onCompleted: {
-        inject(pageScript, WebEngineScript.MainWorld, false)
-        inject(fingerScript, WebEngineScript.ApplicationWorld, true)
+        const script = WebEngine.script()
+        script.sourceCode = pageScript
+        script.injectionPoint = WebEngineScript.DocumentCreation
+        script.worldId = WebEngineScript.MainWorld
+        userScripts.insert(script)
     }
 
     Connections {

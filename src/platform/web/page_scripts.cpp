@@ -96,94 +96,11 @@ constexpr auto kPageScript = R"js(((secret, userAgent, scheme) => {
   }, true);
 })(%1, %2, %3))js";
 
-// Runs in every frame, and makes the mouse a finger: a drag scrolls the document that it began in, and where that can
-// move no further, the one around it where that is of its origin, and it selects and clicks nothing. A frame that the
-// page writes itself (about:blank) runs no copy of this script, and the document around it moves the finger there
-// instead, from the frame's first load on; a document opened anew has lost the listeners, and has them again.
-constexpr auto kFingerScript = R"js((slop => {
-  // Marks each window that a copy of this script runs in.
-  const mark = 'fingerScript';
-  Object.defineProperty(window, mark, {value: true});
-  const keepsMouse = node => node.closest?.('input, textarea, select, video, [contenteditable]');
-  const around = view => {
-    try {
-      return view.parent !== view && view.parent.document ? view.parent : null;
-    } catch {
-      return null;
-    }
-  };
-  // Scrolls `view` and then the windows around it by what each leaves. Answers how far those moved, which moves `view`
-  // and the finger in it.
-  const scroll = (view, left, top) => {
-    const moved = [0, 0];
-    for (let at = view; at && (Math.abs(left) >= 1 || Math.abs(top) >= 1); at = around(at)) {
-      const [x, y] = [at.scrollX, at.scrollY];
-      at.scrollBy({left, top, behavior: 'instant'});
-      const [byX, byY] = [at.scrollX - x, at.scrollY - y];
-      [left, top] = [left - byX, top - byY];
-      if (at !== view) [moved[0], moved[1]] = [moved[0] + byX, moved[1] + byY];
-    }
-    return moved;
-  };
-  // The finger in `view`, this window or a frame of its origin.
-  const fingerOn = view => {
-    let last = null;
-    let dragging = false;
-    return [
-      ['mousedown', event => {
-        dragging = false;
-        last = event.button === 0 && !keepsMouse(event.target) ? [event.clientX, event.clientY] : null;
-      }],
-      ['mousemove', event => {
-        if (!last || !event.buttons) return;
-        const [left, top] = [last[0] - event.clientX, last[1] - event.clientY];
-        dragging ||= Math.hypot(left, top) > slop;
-        if (!dragging) return;
-        const [x, y] = scroll(view, left, top);
-        last = [event.clientX + x, event.clientY + y];
-      }],
-      ['mouseup', () => last = null],
-      ['click', event => {
-        if (!dragging) return;
-        dragging = false;
-        event.preventDefault();
-        event.stopImmediatePropagation();
-      }],
-      ...['selectstart', 'dragstart'].map(type => [type, event => last && event.preventDefault()]),
-    ];
-  };
-  // Made once for each window, so that adding them again adds nothing: each with what it listens on.
-  const listeners = new WeakMap();
-  const listenersOf = view => {
-    // A frame that runs a copy of its own by now, that copy moves.
-    const moves = handler => event => (view === window || !Object.hasOwn(view, mark)) && handler(event);
-    const made = fingerOn(view).map(([type, handler]) => [() => view, type, moves(handler)]);
-    made.push([() => view.document, 'load', event => {
-      try {
-        const frame = event.target.contentWindow;
-        if (frame && !Object.hasOwn(frame, mark) && frame.document) hear(frame);
-      } catch {}
-    }]);
-    return made;
-  };
-  // The documents that are heard again once they are opened anew.
-  const observed = new WeakSet();
-  const hear = view => {
-    if (!listeners.has(view)) listeners.set(view, listenersOf(view));
-    for (const [target, type, listener] of listeners.get(view)) target()?.addEventListener(type, listener, true);
-    if (observed.has(view.document)) return;
-    observed.add(view.document);
-    new MutationObserver(() => hear(view)).observe(view.document, {childList: true});
-  };
-  hear(window);
-})(%1))js";
-
 }  // namespace
 
-PageScripts ScriptsOfAPage(const QString& secret, const QString& userAgent, const QString& messagePrefix) {
-  return {.page = QString(kPageScript)
-                      .arg(JavaScriptString(secret), JavaScriptString(userAgent), JavaScriptString(messagePrefix)),
-          .finger = QString(kFingerScript).arg(kDragSlop)};
+QString ScriptOfAPage(const QString& secret, const QString& userAgent, const QString& messagePrefix) {
+  return QString(kPageScript)
+      .arg(JavaScriptString(secret), JavaScriptString(userAgent), JavaScriptString(messagePrefix));
 }
 
 }  // namespace korvel::platform

@@ -155,13 +155,11 @@ void WebPage::CreateSurface() {
   QObject* profile = StartEngineNow();
   QQmlComponent& component = SurfaceTemplate();
   if (!component.isReady()) throw Error(component.errorString());
-  const PageScripts scripts = ScriptsOfAPage(secret_, options_.userAgent, WebView::kMessagePrefix);
   surface_ = qobject_cast<Item*>(component.createWithInitialProperties({
       {"parent", QVariant::fromValue<Item*>(this)},
       {"page", QVariant::fromValue(this)},
       {"profile", QVariant::fromValue(profile)},
-      {"pageScript", scripts.page},
-      {"fingerScript", scripts.finger},
+      {"pageScript", ScriptOfAPage(secret_, options_.userAgent, WebView::kMessagePrefix)},
       {"zoomFactor", Zoom()},
   }));
   if (!surface_) throw Error(component.errorString());
@@ -178,7 +176,7 @@ void WebPage::CreateSurface() {
 }
 
 // What the user does on the engine's view, as the engine's list of entries stands, makes the stops of its history. A
-// finger's slop is the finger script's, in window pixels.
+// finger's slop is as many window pixels as the page's pixels are magnified.
 void WebPage::HearInput() {
   const auto onPresent = [this](void (PageHistory::*act)()) {
     return [this, act] {
@@ -188,7 +186,7 @@ void WebPage::HearInput() {
   };
   new ViewInput(*surface_, [] { return kDragSlop * Zoom(); },
                 {.pressed = onPresent(&PageHistory::Pressed),
-                 .released = [this](bool isTap) { history_.Released(isTap); },
+                 .released = [this] { history_.Released(true); },
                  .keyed = onPresent(&PageHistory::Keyed)});
 }
 
