@@ -232,6 +232,8 @@ class ClipboardTest : public WebTest {
     std::function<QVariant(const QString& script)> evaluate;
     // From the page's pixels to the scene's units.
     std::function<QPointF(QPointF point)> toScene;
+    // Gives it the keys again, as it had them after the user's tap.
+    std::function<void()> focus;
   };
 
   // The app's web view as the app makes it, under `Item { width: 750; height: 1000 }`.
@@ -240,20 +242,21 @@ class ClipboardTest : public WebTest {
     Open();
     return {[this](const QString& url) { view->LoadUrl(url); },
             [this](const QString& script) { return Await(view->Evaluate(script)); },
-            [this](QPointF point) { return view->PageToWindow(point) / scene.Scale(); }};
+            [this](QPointF point) { return view->PageToWindow(point) / scene.Scale(); },
+            [this] { EngineView().forceActiveFocus(); }};
   }
 
-  // The engine's own view, with none of the app's scripts, in the place of an app's view that shows nothing: as large,
-  // with its zoom and its profile.
+  // The engine's own view, with none of the app's scripts, in the place of an app's view that shows nothing.
   Copier Bare() {
     Open();
     view->LoadHtml("");
     Events();
-    QQuickItem* surface = nullptr;
-    for (const Ref<QQuickItem>& item : Descendants<QQuickItem>(view)) {
-      if (!surface && item->inherits("QQuickWebEngineView")) surface = &*item;
-    }
-    if (!surface) throw Error("the web view has no engine's view");
+    return BareOver();
+  }
+
+  // The engine's own view over the app's, as large, with its zoom and its profile; the app's goes on showing its page.
+  Copier BareOver() {
+    QQuickItem& surface = EngineView();
     QQmlComponent component(&scene.Engine());
     component.setData(R"(import QtQuick
         import QtWebEngine
@@ -264,20 +267,29 @@ class ClipboardTest : public WebTest {
         })",
                       QUrl("qrc:/bare.qml"));
     bare_.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties({
-        {"parent", QVariant::fromValue(surface->parentItem())},
-        {"profile", surface->property("profile")},
-        {"zoomFactor", surface->property("zoomFactor")},
+        {"parent", QVariant::fromValue(surface.parentItem())},
+        {"profile", surface.property("profile")},
+        {"zoomFactor", surface.property("zoomFactor")},
     })));
     if (!bare_) throw Error(component.errorString());
     bare_->forceActiveFocus();
-    const qreal zoom = surface->property("zoomFactor").toReal();
+    const qreal zoom = surface.property("zoomFactor").toReal();
     return {[this](const QString& url) { bare_->setProperty("url", url); },
             [this](const QString& script) {
               QMetaObject::invokeMethod(bare_.get(), "ask", Q_ARG(QVariant, script));
               AwaitRealTime([&] { return bare_->property("answer").isValid(); });
               return bare_->property("answer");
             },
-            [this, zoom](QPointF point) { return bare_->mapToScene(point * zoom) / scene.Scale(); }};
+            [this, zoom](QPointF point) { return bare_->mapToScene(point * zoom) / scene.Scale(); },
+            [this] { bare_->forceActiveFocus(); }};
+  }
+
+  // The engine's view within the app's.
+  QQuickItem& EngineView() {
+    for (const Ref<QQuickItem>& item : Descendants<QQuickItem>(view)) {
+      if (item->inherits("QQuickWebEngineView")) return *item;
+    }
+    throw Error("the web view has no engine's view");
   }
 
   void TearDown() override {
@@ -345,36 +357,45 @@ TEST_F(ClipboardTest, APageCopiesInTheAppsViewAsInTheEnginesOwn) {
 }
 
 // Select-all and copy of a long list with a picture and a field in each row takes no longer in the app's view than
-// in the engine's own: the best of a few runs of each, with room for a busy machine.
+// in the engine's own. Both views show the list at once and copy by turns, so that a busy spell of the machine falls
+// on the copies of both alike, and the fastest copy of each is held against the other's, with room for a spell that
+// slows only one.
 TEST_F(ClipboardTest, ALongPageCopiesAsFastAsInTheEnginesOwn) {
-  constexpr int kRuns = 3;
+  constexpr int kTurns = 5;
   QString rows;
   for (int row = 1; row <= 300; ++row) {
     rows += QString("<div>%1 番目の投稿です。 %2 <input value='返信 %1'></div>").arg(row).arg(kPicture);
   }
+  // Each view counts its copies, so that each turn is known to have copied in both.
+  rows += "<script>let copies = 0; addEventListener('copy', () => ++copies)</script>";
   const KeyCopy list{"a long list", rows, "", "div", "Ctrl+A Ctrl+C", {"300 番目の投稿です。"}};
-  const auto fastest = [&](const Copier& copier) {
-    CopyIn(copier, list);
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < kRuns; ++run) {
-      CopyFromField(kBefore);
-      Pause(200);
-      QClipboard& clipboard = *QGuiApplication::clipboard();
-      QEventLoop loop;
-      QTimer::singleShot(20'000, &loop, &QEventLoop::quit);
-      QObject::connect(&clipboard, &QClipboard::dataChanged, &loop, &QEventLoop::quit);
-      QElapsedTimer copying;
-      copying.start();
-      PressKeys(scene.Window(), "Ctrl+A Ctrl+C");
-      loop.exec();
-      best = std::min(best, copying.elapsed());
-      EXPECT_TRUE(Holds(Held({}), "300 番目の投稿です。"));
-    }
-    return best;
+  const Copier app = App();
+  CopyIn(app, list);
+  const Copier bare = BareOver();
+  CopyIn(bare, list);
+  const auto copyingMs = [&](const Copier& copier) {
+    copier.focus();
+    CopyFromField(kBefore);
+    Pause(200);
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    QEventLoop loop;
+    QTimer::singleShot(20'000, &loop, &QEventLoop::quit);
+    QObject::connect(&clipboard, &QClipboard::dataChanged, &loop, &QEventLoop::quit);
+    QElapsedTimer copying;
+    copying.start();
+    PressKeys(scene.Window(), "Ctrl+A Ctrl+C");
+    loop.exec();
+    EXPECT_TRUE(Holds(Held({}), "300 番目の投稿です。"));
+    return copying.elapsed();
   };
-  const qint64 bare = fastest(Bare());
-  const qint64 inApp = fastest(App());
-  EXPECT_LE(inApp, bare * 3 / 2 + 100) << "the engine's own view took " << bare << " ms";
+  qint64 inBare = std::numeric_limits<qint64>::max();
+  qint64 inApp = inBare;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    inBare = std::min(inBare, copyingMs(bare));
+    inApp = std::min(inApp, copyingMs(app));
+  }
+  for (const Copier* copier : {&bare, &app}) EXPECT_EQ(copier->evaluate("copies"), 1 + kTurns);
+  EXPECT_LE(inApp, inBare * 3 / 2 + 100) << "the engine's own view took " << inBare << " ms";
 }
 
 }  // namespace
