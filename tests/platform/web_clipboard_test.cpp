@@ -87,6 +87,9 @@ struct KeyCopy {
   // page; where all of it is the pages' words, the copy writes nothing. And what it never holds.
   QStringList holds;
   QString never = {};
+  // Whether the frame takes the keys by its own script once the user has tapped the page around it; the keys wait
+  // for that.
+  bool frameTakesTheKeys = false;
 };
 
 const KeyCopy kKeyCopies[] = {
@@ -222,6 +225,18 @@ const KeyCopy kKeyCopies[] = {
      "iframe",
      "",
      {"【Korvel】の招待リンク"}},
+    // A frame takes the focus by its own script as the engine lets it, whatever the page around it: the user's keys,
+    // their copy among them, then go to its field.
+    {"a frame of another site that takes the focus again and again",
+     "<p id=article style='height: 200px'>トップの本文</p><script>article.onclick = () => "
+     "getSelection().selectAllChildren(article)</script>"
+     "<iframe src=FRAME style='display: block; border: 0; width: 100%; height: 200px'></iframe>",
+     "<input id=field><script>setInterval(() => field.focus(), 300); field.oninput = () => say(field.value)</script>",
+     "#article",
+     "X Y Ctrl+A Ctrl+C",
+     {"said xy", "xy"},
+     "トップの本文",
+     true},
 };
 
 class ClipboardTest : public WebTest {
@@ -316,13 +331,15 @@ class ClipboardTest : public WebTest {
         copier.evaluate("document.querySelector('" + copy.tap + "').getBoundingClientRect().toJSON()").toMap();
     const QPointF at =
         copier.toScene({box["x"].toReal() + box["width"].toReal() / 2, box["y"].toReal() + box["height"].toReal() / 2});
-    Site& aimed = framed ? stranger : site;
+    Site& aimed = copy.tap == "iframe" ? stranger : site;
     const auto tapped = [&] { return aimed.requests.contains("/tapped"); };
     for (int tries = 0; tries < 20 && !tapped(); ++tries) {
       Finger().Tap(at);
       AwaitRealTime(tapped, 500);
     }
     EXPECT_TRUE(tapped());
+    const auto frameHasTheKeys = [&] { return copier.evaluate("document.activeElement.localName") == "iframe"; };
+    if (copy.frameTakesTheKeys) EXPECT_TRUE(AwaitRealTime(frameHasTheKeys));
     PressKeys(scene.Window(), copy.keys);
     const auto now = [&] { return Held({&site, &stranger}); };
     const auto holdsAll = [&] {
@@ -354,6 +371,41 @@ TEST_F(ClipboardTest, APageCopiesInTheAppsViewAsInTheEnginesOwn) {
       EXPECT_TRUE(text != bare.end() && text->second == kBefore);
     if (!copy.never.isEmpty()) EXPECT_FALSE(Holds(inApp, copy.never));
   }
+}
+
+// A frame of another site that the user has just tapped writes the clipboard for the few seconds that the engine
+// gives the user's act, also over the copy that the user makes meanwhile on the page around it.
+TEST_F(ClipboardTest, AFrameThatTheUserHasJustTappedWritesForAFewSeconds) {
+  // From the tap on, the frame copies its text again and again, for longer than the engine lets it, and numbers each
+  // change of the answer: "false 2" tells that its copies gave true, then false.
+  const QString frame =
+      "<p id=ad style='height: 100vh'>広告のリンク</p><script>addEventListener('click', () => { "
+      "const start = Date.now(); const answers = []; const copy = () => { getSelection().selectAllChildren(ad); "
+      "const copied = document.execCommand('copy'); "
+      "if (answers.at(-1) !== copied) say(copied + ' ' + answers.push(copied)); "
+      "if (Date.now() - start < 10000) setTimeout(copy, 250) }; copy() }, {once: true})</script>";
+  site.pages["/"] = Document(
+      "<p id=article style='height: 200px'>トップの本文</p><script>article.onclick = () => "
+      "getSelection().selectAllChildren(article)</script><iframe src=" +
+      stranger.Url("/frame") + " style='display: block; border: 0; width: 100%; height: 200px'></iframe>");
+  stranger.pages["/frame"] = Document(frame);
+  CopyFromField(kBefore);
+  Open();
+  view->LoadUrl(site.Url("/"));
+  ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains("/ready") && stranger.requests.contains("/ready"); }));
+  ASSERT_TRUE(TapFrame("iframe", stranger, "/tapped"));
+  device.ClearRecord();
+  Press("#article");
+  ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains("/tapped"); }));
+  PressKeys(scene.Window(), "Ctrl+A Ctrl+C");
+  EXPECT_TRUE(AwaitRealTime([&] { return Holds(Held({&stranger}), "said false 2"); }, 15'000));
+
+  const QStringList written = device.Record().filter(QRegularExpression("^clipboard "));
+  const auto isTheUsers = [](const QString& entry) { return entry.startsWith("clipboard トップの本文"); };
+  const auto usersCopy = std::ranges::find_if(written, isTheUsers);
+  ASSERT_NE(usersCopy, written.end()) << written.join('\n').toStdString();
+  EXPECT_TRUE(std::find(usersCopy, written.end(), "clipboard 広告のリンク") != written.end());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "広告のリンク");
 }
 
 // Select-all and copy of a long list with a picture and a field in each row takes no longer in the app's view than
