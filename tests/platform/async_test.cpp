@@ -1,5 +1,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThreadPool>
+#include <limits>
+#include <optional>
 
 #include "platform/async/waits.h"
 #include "support/fixtures.h"
@@ -32,12 +35,47 @@ Task<> ChainOfJobs() {
 
 Task<> ThreeFrames() { co_await DelayFrames(3); }
 
-// Milliseconds of real time until `task` is done, on the running clock.
-qint64 RealMsUntilDone(const Task<>& task) {
+// Milliseconds of real time until `done`, on the running clock, waiting for events as the app's own loop does: a wait
+// that spun would be one more busy process on a busy machine, and would share a core with the work that it waits for.
+qint64 RealMsUntil(const std::function<bool()>& done) {
   QElapsedTimer waited;
   waited.start();
-  while (!task.Done() && waited.elapsed() < 10'000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  while (!done() && waited.elapsed() < 10'000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   return waited.elapsed();
+}
+
+qint64 RealMsUntilDone(const Task<>& task) {
+  return RealMsUntil([&] { return task.Done(); });
+}
+
+// The same twenty jobs by the pool alone, each started when the one before it has come back to the main thread: what
+// the links of a chain cost on this machine at this moment, with no frame between them.
+qint64 RealMsOfPoolRoundTrips() {
+  QElapsedTimer took;
+  took.start();
+  for (int link = 0; link < 20; ++link) {
+    const auto back = std::make_shared<bool>(false);
+    QThreadPool::globalInstance()->start(
+        [back] { QMetaObject::invokeMethod(QCoreApplication::instance(), [back] { *back = true; }); });
+    RealMsUntil([&] { return *back; });
+  }
+  return took.elapsed();
+}
+
+// Milliseconds of real time that a chain takes, beside a delay of a second where `besideADelay`; none where the delay
+// has ended before the chain, which then did not run beside it.
+std::optional<qint64> RealMsOfAChain(bool besideADelay) {
+  Lifetime waiting;
+  const std::optional<Task<>> delay = besideADelay ? std::optional(Delay(waiting, 1000)) : std::nullopt;
+  const Task<> chain = ChainOfJobs();
+  const qint64 ms = RealMsUntilDone(chain);
+  EXPECT_NO_THROW(chain.Result());
+  if (!delay) return ms;
+  if (delay->Done()) return std::nullopt;
+  EXPECT_TRUE(FrameClock::Instance().HasMotion());
+  waiting.Renew();
+  EXPECT_THROW(delay->Result(), Cancelled);
+  return ms;
 }
 
 struct Worker : Pinned {
@@ -96,19 +134,22 @@ TEST(Task, BackgroundWorkComesBackOnAFrame) {
 }
 
 // Each link of a chain would otherwise wait up to a frame, also while a short delay runs, as the loading overlay's does
-// during every request; frame waits still wait for frames.
+// during every request; frame waits still wait for frames. A busy machine slows the pool's round trips as much as the
+// chain's, so the chain is held against those, taken in turns beside it: it may take ten frames longer, where a frame
+// at each link would cost it nineteen more at least.
 TEST(FrameClock, ARealClockTakesUpWhatArrivesAtOnceWhileNothingMoves) {
+  constexpr int kTurns = 5;
   FrameClock::Instance().Start();
-  const Task<> chain = ChainOfJobs();
-  EXPECT_LT(RealMsUntilDone(chain), 10 * FrameClock::kFrameMs);
-  EXPECT_NO_THROW(chain.Result());
-  Lifetime waiting;
-  const Task<> delay = Delay(waiting, 1000);
-  const Task<> chainWhileWaiting = ChainOfJobs();
-  EXPECT_LT(RealMsUntilDone(chainWhileWaiting), 10 * FrameClock::kFrameMs);
-  EXPECT_TRUE(FrameClock::Instance().HasMotion());
-  waiting.Renew();
-  EXPECT_THROW(delay.Result(), Cancelled);
+  for (const bool besideADelay : {false, true}) {
+    SCOPED_TRACE(besideADelay ? "beside a delay" : "alone");
+    qint64 chainMs = std::numeric_limits<qint64>::max();
+    qint64 tripsMs = chainMs;
+    for (int turn = 0; turn < kTurns; ++turn) {
+      tripsMs = std::min(tripsMs, RealMsOfPoolRoundTrips());
+      chainMs = std::min(chainMs, RealMsOfAChain(besideADelay).value_or(chainMs));
+    }
+    EXPECT_LT(chainMs, tripsMs + 10 * FrameClock::kFrameMs) << "the pool's round trips took " << tripsMs << " ms";
+  }
   EXPECT_GE(RealMsUntilDone(ThreeFrames()), 2 * FrameClock::kFrameMs);
 }
 

@@ -87,6 +87,9 @@ struct KeyCopy {
   // page; where all of it is the pages' words, the copy writes nothing. And what it never holds.
   QStringList holds;
   QString never = {};
+  // Whether the frame takes the keys by its own script once the user has tapped the page around it; the keys wait
+  // for that.
+  bool frameTakesTheKeys = false;
 };
 
 const KeyCopy kKeyCopies[] = {
@@ -222,6 +225,18 @@ const KeyCopy kKeyCopies[] = {
      "iframe",
      "",
      {"【Korvel】の招待リンク"}},
+    // A frame takes the focus by its own script as the engine lets it, whatever the page around it: the user's keys,
+    // their copy among them, then go to its field.
+    {"a frame of another site that takes the focus again and again",
+     "<p id=article style='height: 200px'>トップの本文</p><script>article.onclick = () => "
+     "getSelection().selectAllChildren(article)</script>"
+     "<iframe src=FRAME style='display: block; border: 0; width: 100%; height: 200px'></iframe>",
+     "<input id=field><script>setInterval(() => field.focus(), 300); field.oninput = () => say(field.value)</script>",
+     "#article",
+     "X Y Ctrl+A Ctrl+C",
+     {"said xy", "xy"},
+     "トップの本文",
+     true},
 };
 
 class ClipboardTest : public WebTest {
@@ -232,6 +247,8 @@ class ClipboardTest : public WebTest {
     std::function<QVariant(const QString& script)> evaluate;
     // From the page's pixels to the scene's units.
     std::function<QPointF(QPointF point)> toScene;
+    // Gives it the keys again, as it had them after the user's tap.
+    std::function<void()> focus;
   };
 
   // The app's web view as the app makes it, under `Item { width: 750; height: 1000 }`.
@@ -240,20 +257,21 @@ class ClipboardTest : public WebTest {
     Open();
     return {[this](const QString& url) { view->LoadUrl(url); },
             [this](const QString& script) { return Await(view->Evaluate(script)); },
-            [this](QPointF point) { return view->PageToWindow(point) / scene.Scale(); }};
+            [this](QPointF point) { return view->PageToWindow(point) / scene.Scale(); },
+            [this] { EngineView().forceActiveFocus(); }};
   }
 
-  // The engine's own view, with none of the app's scripts, in the place of an app's view that shows nothing: as large,
-  // with its zoom and its profile.
+  // The engine's own view, with none of the app's scripts, in the place of an app's view that shows nothing.
   Copier Bare() {
     Open();
     view->LoadHtml("");
     Events();
-    QQuickItem* surface = nullptr;
-    for (const Ref<QQuickItem>& item : Descendants<QQuickItem>(view)) {
-      if (!surface && item->inherits("QQuickWebEngineView")) surface = &*item;
-    }
-    if (!surface) throw Error("the web view has no engine's view");
+    return BareOver();
+  }
+
+  // The engine's own view over the app's, as large, with its zoom and its profile; the app's goes on showing its page.
+  Copier BareOver() {
+    QQuickItem& surface = EngineView();
     QQmlComponent component(&scene.Engine());
     component.setData(R"(import QtQuick
         import QtWebEngine
@@ -264,20 +282,29 @@ class ClipboardTest : public WebTest {
         })",
                       QUrl("qrc:/bare.qml"));
     bare_.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties({
-        {"parent", QVariant::fromValue(surface->parentItem())},
-        {"profile", surface->property("profile")},
-        {"zoomFactor", surface->property("zoomFactor")},
+        {"parent", QVariant::fromValue(surface.parentItem())},
+        {"profile", surface.property("profile")},
+        {"zoomFactor", surface.property("zoomFactor")},
     })));
     if (!bare_) throw Error(component.errorString());
     bare_->forceActiveFocus();
-    const qreal zoom = surface->property("zoomFactor").toReal();
+    const qreal zoom = surface.property("zoomFactor").toReal();
     return {[this](const QString& url) { bare_->setProperty("url", url); },
             [this](const QString& script) {
               QMetaObject::invokeMethod(bare_.get(), "ask", Q_ARG(QVariant, script));
               AwaitRealTime([&] { return bare_->property("answer").isValid(); });
               return bare_->property("answer");
             },
-            [this, zoom](QPointF point) { return bare_->mapToScene(point * zoom) / scene.Scale(); }};
+            [this, zoom](QPointF point) { return bare_->mapToScene(point * zoom) / scene.Scale(); },
+            [this] { bare_->forceActiveFocus(); }};
+  }
+
+  // The engine's view within the app's.
+  QQuickItem& EngineView() {
+    for (const Ref<QQuickItem>& item : Descendants<QQuickItem>(view)) {
+      if (item->inherits("QQuickWebEngineView")) return *item;
+    }
+    throw Error("the web view has no engine's view");
   }
 
   void TearDown() override {
@@ -304,13 +331,15 @@ class ClipboardTest : public WebTest {
         copier.evaluate("document.querySelector('" + copy.tap + "').getBoundingClientRect().toJSON()").toMap();
     const QPointF at =
         copier.toScene({box["x"].toReal() + box["width"].toReal() / 2, box["y"].toReal() + box["height"].toReal() / 2});
-    Site& aimed = framed ? stranger : site;
+    Site& aimed = copy.tap == "iframe" ? stranger : site;
     const auto tapped = [&] { return aimed.requests.contains("/tapped"); };
     for (int tries = 0; tries < 20 && !tapped(); ++tries) {
       Finger().Tap(at);
       AwaitRealTime(tapped, 500);
     }
     EXPECT_TRUE(tapped());
+    const auto frameHasTheKeys = [&] { return copier.evaluate("document.activeElement.localName") == "iframe"; };
+    if (copy.frameTakesTheKeys) EXPECT_TRUE(AwaitRealTime(frameHasTheKeys));
     PressKeys(scene.Window(), copy.keys);
     const auto now = [&] { return Held({&site, &stranger}); };
     const auto holdsAll = [&] {
@@ -344,37 +373,81 @@ TEST_F(ClipboardTest, APageCopiesInTheAppsViewAsInTheEnginesOwn) {
   }
 }
 
+// A frame of another site that the user has just tapped writes the clipboard for the few seconds that the engine
+// gives the user's act, also over the copy that the user makes meanwhile on the page around it.
+TEST_F(ClipboardTest, AFrameThatTheUserHasJustTappedWritesForAFewSeconds) {
+  // From the tap on, the frame copies its text again and again, for longer than the engine lets it, and numbers each
+  // change of the answer: "false 2" tells that its copies gave true, then false.
+  const QString frame =
+      "<p id=ad style='height: 100vh'>広告のリンク</p><script>addEventListener('click', () => { "
+      "const start = Date.now(); const answers = []; const copy = () => { getSelection().selectAllChildren(ad); "
+      "const copied = document.execCommand('copy'); "
+      "if (answers.at(-1) !== copied) say(copied + ' ' + answers.push(copied)); "
+      "if (Date.now() - start < 10000) setTimeout(copy, 250) }; copy() }, {once: true})</script>";
+  site.pages["/"] = Document(
+      "<p id=article style='height: 200px'>トップの本文</p><script>article.onclick = () => "
+      "getSelection().selectAllChildren(article)</script><iframe src=" +
+      stranger.Url("/frame") + " style='display: block; border: 0; width: 100%; height: 200px'></iframe>");
+  stranger.pages["/frame"] = Document(frame);
+  CopyFromField(kBefore);
+  Open();
+  view->LoadUrl(site.Url("/"));
+  ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains("/ready") && stranger.requests.contains("/ready"); }));
+  ASSERT_TRUE(TapFrame("iframe", stranger, "/tapped"));
+  device.ClearRecord();
+  Press("#article");
+  ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains("/tapped"); }));
+  PressKeys(scene.Window(), "Ctrl+A Ctrl+C");
+  EXPECT_TRUE(AwaitRealTime([&] { return Holds(Held({&stranger}), "said false 2"); }, 15'000));
+
+  const QStringList written = device.Record().filter(QRegularExpression("^clipboard "));
+  const auto isTheUsers = [](const QString& entry) { return entry.startsWith("clipboard トップの本文"); };
+  const auto usersCopy = std::ranges::find_if(written, isTheUsers);
+  ASSERT_NE(usersCopy, written.end()) << written.join('\n').toStdString();
+  EXPECT_TRUE(std::find(usersCopy, written.end(), "clipboard 広告のリンク") != written.end());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "広告のリンク");
+}
+
 // Select-all and copy of a long list with a picture and a field in each row takes no longer in the app's view than
-// in the engine's own: the best of a few runs of each, with room for a busy machine.
+// in the engine's own. Both views show the list at once and copy by turns, so that a busy spell of the machine falls
+// on the copies of both alike, and the fastest copy of each is held against the other's, with room for a spell that
+// slows only one.
 TEST_F(ClipboardTest, ALongPageCopiesAsFastAsInTheEnginesOwn) {
-  constexpr int kRuns = 3;
+  constexpr int kTurns = 5;
   QString rows;
   for (int row = 1; row <= 300; ++row) {
     rows += QString("<div>%1 番目の投稿です。 %2 <input value='返信 %1'></div>").arg(row).arg(kPicture);
   }
+  // Each view counts its copies, so that each turn is known to have copied in both.
+  rows += "<script>let copies = 0; addEventListener('copy', () => ++copies)</script>";
   const KeyCopy list{"a long list", rows, "", "div", "Ctrl+A Ctrl+C", {"300 番目の投稿です。"}};
-  const auto fastest = [&](const Copier& copier) {
-    CopyIn(copier, list);
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < kRuns; ++run) {
-      CopyFromField(kBefore);
-      Pause(200);
-      QClipboard& clipboard = *QGuiApplication::clipboard();
-      QEventLoop loop;
-      QTimer::singleShot(20'000, &loop, &QEventLoop::quit);
-      QObject::connect(&clipboard, &QClipboard::dataChanged, &loop, &QEventLoop::quit);
-      QElapsedTimer copying;
-      copying.start();
-      PressKeys(scene.Window(), "Ctrl+A Ctrl+C");
-      loop.exec();
-      best = std::min(best, copying.elapsed());
-      EXPECT_TRUE(Holds(Held({}), "300 番目の投稿です。"));
-    }
-    return best;
+  const Copier app = App();
+  CopyIn(app, list);
+  const Copier bare = BareOver();
+  CopyIn(bare, list);
+  const auto copyingMs = [&](const Copier& copier) {
+    copier.focus();
+    CopyFromField(kBefore);
+    Pause(200);
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    QEventLoop loop;
+    QTimer::singleShot(20'000, &loop, &QEventLoop::quit);
+    QObject::connect(&clipboard, &QClipboard::dataChanged, &loop, &QEventLoop::quit);
+    QElapsedTimer copying;
+    copying.start();
+    PressKeys(scene.Window(), "Ctrl+A Ctrl+C");
+    loop.exec();
+    EXPECT_TRUE(Holds(Held({}), "300 番目の投稿です。"));
+    return copying.elapsed();
   };
-  const qint64 bare = fastest(Bare());
-  const qint64 inApp = fastest(App());
-  EXPECT_LE(inApp, bare * 3 / 2 + 100) << "the engine's own view took " << bare << " ms";
+  qint64 inBare = std::numeric_limits<qint64>::max();
+  qint64 inApp = inBare;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    inBare = std::min(inBare, copyingMs(bare));
+    inApp = std::min(inApp, copyingMs(app));
+  }
+  for (const Copier* copier : {&bare, &app}) EXPECT_EQ(copier->evaluate("copies"), 1 + kTurns);
+  EXPECT_LE(inApp, inBare * 3 / 2 + 100) << "the engine's own view took " << inBare << " ms";
 }
 
 }  // namespace
