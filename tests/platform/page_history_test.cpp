@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace korvel {
 namespace {
@@ -13,15 +14,36 @@ constexpr auto kSite = "https://site.example";
 // The engine's list of entries as a page's history changes it.
 struct EngineList {
   PageHistory::List list;
+  int clock = 0;
+  // A frame that answers each step between entries of its page's address with an entry of its own, before the view
+  // looks at the list.
+  bool answersSteps = false;
+  // The next step goes nowhere: the view refused its page, or another page change cancelled it.
+  bool dropsStep = false;
 
   void Add(const QUrl& url) {
     list.urls.resize(list.present + 1);
+    list.visits.resize(list.present + 1);
     list.urls.push_back(url);
+    list.visits.push_back(++clock);
     // The engine keeps 50 entries.
-    if (list.urls.size() > 50) list.urls.erase(list.urls.begin());
+    if (list.urls.size() > 50) {
+      list.urls.erase(list.urls.begin());
+      list.visits.erase(list.visits.begin());
+    }
     list.present = int(list.urls.size()) - 1;
   }
-  void Replace(const QUrl& url) { list.urls[list.present] = url; }
+  void Replace(const QUrl& url) {
+    list.urls[list.present] = url;
+    list.visits[list.present] = ++clock;
+  }
+  void Step(int offset) {
+    if (std::exchange(dropsStep, false)) return;
+    const QUrl left = PresentUrl();
+    list.present += offset;
+    list.visits[list.present] = ++clock;
+    if (answersSteps && offset != 0 && PresentUrl() == left) Add(left);
+  }
   QUrl PresentUrl() const { return list.urls[list.present]; }
   QString Present() const { return PresentUrl().toString().mid(QString(kSite).size()); }
 };
@@ -35,14 +57,16 @@ std::string Times(int times, const QString& steps) {
 
 struct Case {
   const char* name;
-  // Events, in order. The user's input on the view: "press" (a finger goes down), "move" (it moves further than the
-  // finger's slop), "release" (it lifts), "tap" (a press and a release) and "key". "load /a" is the app's own load. The
-  // top document "go"es to /a, which "commit"s in a new entry, "open /a" being both, or "hop"s to /a, which comes in
-  // the present entry's place (a page sent on while it loaded); it "push"es a state at /a (a "#" jump too) or
-  // "replace"s the present one, told as it does so. "frame" is an entry that a frame adds at the present address,
-  // which nobody tells and the engine lists with the next change. "step N" is the page's own step, which the engine
-  // takes whatever the view decides (within the document), and "asks N" one that it asks for, which the view allows
-  // or refuses (to another document). "back" and "forward" are the user's steps. `Times` repeats a run of events.
+  // Events, in order. The user's input that the app delivers to the engine: "press" and "release" (a long press's, at
+  // its moment and at the lift), "tap" (a press and a release at once) and "key"; a "drag" delivers nothing, and the
+  // page may act as it scrolls. "load /a" is the app's own load. The top document "go"es to /a, which "commit"s in a
+  // new entry, "open /a" being both, or "hop"s to /a, which comes in the present entry's place (a page sent on while it
+  // loaded); it "push"es a state at /a (a "#" jump too) or "replace"s the present one, told as it does so. "frame" is
+  // an entry that a frame adds at the present address, which nobody tells and the engine lists with the next change;
+  // from "answers" on, a frame answers each step between entries of one address with one of its own, before the view
+  // looks; the engine "drops" the next step. "step N" is the page's own step, which the engine takes whatever the view
+  // decides (within the document), and "asks N" one that it asks for, which the view allows or refuses (to another
+  // document). "back" and "forward" are the user's steps. `Times` repeats a run of events.
   std::string steps;
   // The pages that the user's presses of back reach, one after another until none is left, and then those of forward.
   const char* backs;
@@ -54,8 +78,8 @@ const Case kCases[] = {
     {"pages that the user tapped to, on the page or in a frame that it writes",
      "load /a | tap | open /b | tap | open /c", "/b /a", "/b /c"},
     {"the app's own loads", "load /a | load /b | load /c", "/b /a", "/b /c"},
-    {"a first page that the user only drags, which the page leaves by itself",
-     "load /a | press | move | release | push /a?1 | push /a?2", "", ""},
+    {"a first page that the user only drags, which the page leaves by itself", "load /a | drag | push /a?1 | push /a?2",
+     "", ""},
     {"a page that left without a tap", "load /a | tap | open /b | open /c", "/a", "/c"},
     {"a page that sent on once loaded", "load /a | tap | open /hop | open /home | tap | open /article", "/home /a",
      "/home /article"},
@@ -85,11 +109,10 @@ const Case kCases[] = {
     {"a step that the page asks for after the user's step", "load /a | tap | open /b | tap | open /c | back | asks 1",
      "/a", "/b /c"},
     {"a key allows one step", "load /a | tap | open /b | tap | open /c | key | asks -1", "/a", "/b /c"},
-    // A drag is no tap; while the finger is down, the engine may yet take the press as a click.
-    {"a step that the page asks for after a drag",
-     "load /a | tap | open /b | tap | open /c | press | move | release | asks -1", "/b /a", "/b /c"},
-    {"a step that the page asks for as the finger goes down",
-     "load /a | tap | open /b | tap | open /c | press | asks -1 | move | release", "/a", "/b /c"},
+    {"a step that the page asks for after a drag", "load /a | tap | open /b | tap | open /c | drag | asks -1", "/b /a",
+     "/b /c"},
+    {"a step that the page asks for as a long press goes down",
+     "load /a | tap | open /b | tap | open /c | press | asks -1 | release", "/a", "/b /c"},
     // What the page makes in answer to the user's step, it makes without the user.
     {"states pushed on the user's step back", "load /a | tap | open /b | tap | push /b?1 | back | push /b?2 | push /b",
      "/a", "/b"},
@@ -106,6 +129,11 @@ const Case kCases[] = {
     {"a frame's entries listed with the next change", "load /a | tap | open /b | frame | frame | frame | push /b", "/a",
      "/b"},
     {"a frame's entries stepped back over", "load /a | tap | open /b | frame | frame | back", "", "/b"},
+    // The frame's entry at each tap, and at each step: the list after the step looks as it did before.
+    {"a tapped frame that answers each step", "load /a | tap | open /b | tap | frame | answers", "/b /a", "/b"},
+    // It stays where it was, and nothing has reached the entry of the step.
+    {"a step of the user's that goes nowhere", "load /a | tap | open /b | tap | open /c | drops | back", "/b /a",
+     "/b /c"},
     {"a frame's entry after the user's own state", "load /a | tap | open /b | tap | push /b?1 | frame", "/b /a",
      "/b /b?1"},
     {"a frame's entry in a full list",
@@ -131,20 +159,18 @@ const Case kCases[] = {
      "/b /a", "/b /b?2"},
     {"a page that comes before the finger lifts", "load /a | tap | open /menu | press | open /ja | release", "/menu /a",
      "/menu /ja"},
-    // The engine took the press as a click, although the finger moved on.
-    {"a page that comes as the finger moves away", "load /a | tap | open /menu | press | go /ja | move | commit",
-     "/menu /a", "/menu /ja"},
-    {"a page that comes after a drag", "load /a | tap | open /b | press | move | release | open /c", "/b /a", "/b /c"},
+    {"a page that comes as a drag goes on", "load /a | tap | open /menu | drag | go /ja | commit", "/a", "/ja"},
+    {"a page that comes after a drag", "load /a | tap | open /b | drag | open /c", "/a", "/c"},
     {"a press before the user's step", "load /a | tap | open /b | tap | open /c | press | push /c?1 | back", "/a",
      "/b /c?1"},
     {"a link that loads on the press and again on its click",
      "load /a | tap | open /m | press | open /b | release | go /b | hop /b", "/m /a", "/m /b"},
     {"a link that loads on the press and again before it comes",
      "load /a | tap | open /m | press | go /b | release | go /b | commit", "/m /a", "/m /b"},
-    // A drag in a frame scrolls it, and clicks nothing there; a page may also have opened its document anew.
-    {"a drag, on the page or in a frame", "load /a | tap | open /b | press | move | release | push /b?1", "/a", "/b?1"},
-    {"ten drags on a page that pushes at each press, its document opened anew or not",
-     "load /a | tap | open /p | " + Times(10, "press | push /p?{} | move | release"), "/a", "/p?10"},
+    // A drag on the page or in a frame, which a page may answer as it scrolls.
+    {"a drag, on the page or in a frame", "load /a | tap | open /b | drag | push /b?1", "/a", "/b?1"},
+    {"ten drags on a page that pushes as it scrolls", "load /a | tap | open /p | " + Times(10, "drag | push /p?{}"),
+     "/a", "/p?10"},
     // Whatever has the focus: a field that keeps what is typed in the address, a form, a button.
     {"keys typed into a field", "load /a | tap | open /s | key | push /s?q=x | key | push /s?q=xy", "/s?q=x /s /a",
      "/s /s?q=x /s?q=xy"},
@@ -155,7 +181,7 @@ const Case kCases[] = {
 std::string Walk(PageHistory& history, EngineList& engine, int direction) {
   QStringList reached;
   for (int offset; reached.size() < 60 && (offset = history.TakeStep(direction)) != 0;) {
-    engine.list.present += offset;
+    engine.Step(offset);
     history.Follow(engine.list);
     reached << engine.Present();
   }
@@ -165,7 +191,6 @@ std::string Walk(PageHistory& history, EngineList& engine, int direction) {
 // Plays the events as the view meets them.
 void Play(PageHistory& history, EngineList& engine, const QString& steps) {
   QUrl going;
-  bool moved = false;
   const auto arrive = [&](const QUrl& url, bool inPlace) {
     inPlace ? engine.Replace(url) : engine.Add(url);
     history.Follow(engine.list);
@@ -178,12 +203,8 @@ void Play(PageHistory& history, EngineList& engine, const QString& steps) {
     const QUrl url(kSite + argument);
     // As the view does, what the engine has listed is taken in before the user's input.
     if (QStringList{"press", "tap", "key", "back", "forward", "asks"}.contains(what)) history.Follow(engine.list);
-    if (what == "press" || what == "tap") {
-      history.Pressed();
-      moved = false;
-    }
-    moved = moved || what == "move";
-    if (what == "release" || what == "tap") history.Released(!moved);
+    if (what == "press" || what == "tap") history.Pressed();
+    if (what == "release" || what == "tap") history.Released();
     if (what == "key") history.Keyed();
     if (what == "load") history.LoadsPage();
     if (QStringList{"load", "go", "open", "hop"}.contains(what)) {
@@ -201,13 +222,15 @@ void Play(PageHistory& history, EngineList& engine, const QString& steps) {
       history.Follow(engine.list);
     }
     if (what == "frame") engine.Add(engine.PresentUrl());
+    engine.answersSteps = engine.answersSteps || what == "answers";
+    engine.dropsStep = engine.dropsStep || what == "drops";
     const bool isAllowed = what == "asks" && history.TakeAct();
     if (what == "step" || isAllowed) {
-      engine.list.present += argument.toInt();
+      engine.Step(argument.toInt());
       history.Follow(engine.list);
     }
     if (what == "back" || what == "forward") {
-      engine.list.present += history.TakeStep(what == "back" ? -1 : 1);
+      engine.Step(history.TakeStep(what == "back" ? -1 : 1));
       history.Follow(engine.list);
     }
     // A step to another document begins it.

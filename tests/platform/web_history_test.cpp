@@ -3,10 +3,31 @@
 
 #include "platform/app_web_views.h"
 #include "platform/page_tricks.h"
+#include "platform/web/engine_library.h"
 #include "platform/web_fixture.h"
 
 namespace korvel {
 namespace {
+
+// The engine's list of the view's entries, with the times of their visits.
+platform::PageHistory::List EngineList(const Ref<WebView>& view) {
+  for (const Ref<QQuickItem>& item : Descendants<QQuickItem>(view)) {
+    if (item->inherits("QQuickWebEngineView"))
+      return platform::WebEngineLibrary::Get().entries(item->property("history").value<QObject*>());
+  }
+  return {};
+}
+
+// When the engine last made one of the view's entries present.
+qint64 LatestVisit(const Ref<WebView>& view) {
+  const std::vector<qint64> visits = EngineList(view).visits;
+  return visits.empty() ? 0 : std::ranges::max(visits);
+}
+
+// How many of the view's entries the engine has made present since `time`.
+int VisitedSince(const Ref<WebView>& view, qint64 time) {
+  return int(std::ranges::count_if(EngineList(view).visits, [time](qint64 visit) { return visit > time; }));
+}
 
 // A page or a frame of another site that adds entries to the view's history on every tap, pushed states and "#"
 // jumps that load nothing, cannot keep the user in the view: back returns to where each tap was made, passing over
@@ -259,6 +280,50 @@ TEST_P(HistoryInViewTest, BackLeavesAPageThatStepsForwardOnBack) {
     }
     EXPECT_EQ(presses, taps);
   }
+}
+
+// A frame of another site that fills the page pushes an entry of its own, which bears the top document's address, at
+// each press in it and again at each step that reaches one of its entries: once the user has tapped it, each press of
+// back still steps, and the view is left within as many presses as the user tapped.
+TEST_P(HistoryInViewTest, BackLeavesAPageWhoseFrameAnswersEachStep) {
+  const AppWebView app = AppWebViews(site.Url())[GetParam()];
+  const bool followsTaps = app.options.hookPattern.isEmpty();
+  stranger.pages = {{"/answers",
+                     "<body style='margin: 0; height: 100vh'>枠<script>let n = 0; const push = () => "
+                     "history.pushState(null, '', '?' + ++n); addEventListener('pointerdown', () => { push(); "
+                     "fetch('/pressed') }); addEventListener('popstate', push)</script>"}};
+  const QString second =
+      "<body style='margin: 0'><iframe id=frame style='display: block; border: 0; width: 100vw; "
+      "height: 100vh' src=" +
+      stranger.Url("/answers") + "></iframe>";
+  const QString first = "<a id=next style='display: block; height: 100vh' href=" + site.Url("/second") + ">next</a>";
+  site.pages = {{"/first", first.toUtf8()}, {"/second", second.toUtf8()}};
+  OpenAt(app, first, second);
+  const QString firstUrl = view->Url();
+  int taps = 0;
+  if (followsTaps) {
+    Tap("#next");
+    ++taps;
+    ASSERT_TRUE(AwaitRealTime([&] { return site.requests.contains("/second"); }));
+    Events();
+  }
+  ASSERT_TRUE(TapFrame("#frame", stranger, "/pressed"));
+  ++taps;
+  // The frame tells of the press before the engine has listed the entry that it pushed.
+  ASSERT_TRUE(AwaitRealTime([&] { return EngineList(view).urls.size() == size_t(taps + 1); }));
+  Events();
+  int presses = 0;
+  for (; presses < 10 && view->CanGoBack(); ++presses) {
+    const qint64 latest = LatestVisit(view);
+    view->GoBack();
+    Events();
+    // The frame answers the step that reaches its entries: the engine lists the entry that the step reached, and the
+    // frame's after it.
+    if (presses == 0) ASSERT_TRUE(AwaitRealTime([&] { return VisitedSince(view, latest) == 2; }));
+    Events();
+  }
+  EXPECT_EQ(presses, taps);
+  if (followsTaps) EXPECT_EQ(view->Url(), firstUrl);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryView, HistoryInViewTest, testing::Range<size_t>(0, AppWebViews({}).size()),

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/web/page_history.h"
+
 class QObject;
 
 namespace korvel::platform {
@@ -33,6 +35,8 @@ struct WebEngineLibrary {
 
   // A profile under `parent`, which serves the app's HTML at addresses of `scheme`. The first starts the engine.
   QObject* (*makeProfile)(QObject* parent, const QByteArray& scheme, ProfileHooks hooks);
+  // The entries of an engine view's `history`, with the times of their visits, which its list of items lacks.
+  PageHistory::List (*entries)(const QObject* history);
 };
 
 }  // namespace korvel::platform

@@ -20,11 +20,8 @@ void PageHistory::Pressed() {
   ++present_.acts;
 }
 
-void PageHistory::Released(bool isTap) {
-  if (!press_) return;
-  if (isTap) return MakeStop(press_->entry);
-  // A drag is no act once it has ended; until then the engine might still have taken it as a click.
-  if (press_->entry == present_.id && present_.acts > 0) --present_.acts;
+void PageHistory::Released() {
+  if (press_) MakeStop(press_->entry);
 }
 
 void PageHistory::Keyed() {
@@ -54,7 +51,8 @@ int PageHistory::TakeStep(int direction) {
   // The user leaves the present entry, which stays what it is.
   present_.isUntouched = false;
   const int offset = StepOffset(direction);
-  steppingTo_ = offset == 0 ? -1 : record_.entries[record_.present + offset].id;
+  step_.reset();
+  if (offset != 0) step_ = Step{record_.entries[record_.present + offset].id, record_.present + offset, lastVisit_};
   return offset;
 }
 
@@ -120,13 +118,25 @@ void PageHistory::Take(Record next, const List& now, bool isStep) {
     const auto entry = std::ranges::find(record_.entries, left, &Entry::id);
     if (entry != record_.entries.end()) entry->isStop = false;
   }
-  const bool isUsersStep = std::exchange(steppingTo_, -1) == reached;
+  const bool isUsersStep = step_ && step_->entry == reached;
+  step_.reset();
   present_ = {.id = reached, .isUntouched = !isStep || isUsersStep};
+}
+
+bool PageHistory::HasPassed(const List& now) const {
+  const int at = step_ ? step_->at : -1;
+  if (at < 0 || at >= int(std::min(now.urls.size(), record_.entries.size())) || now.visits.size() != now.urls.size())
+    return false;
+  return now.present != at && now.visits[at] > step_->after && record_.entries[at].id == step_->entry &&
+         IsSame(now.urls[at], record_.entries[at].url);
 }
 
 void PageHistory::Follow(const List& now) {
   const int size = int(now.urls.size());
   if (now.present < 0 || now.present >= size) return Take({}, {}, false);
+  // The user's step was taken, and the page has gone on from its entry before the view could see it there.
+  if (HasPassed(now)) Take({record_.entries, step_->at}, {}, true);
+  if (!now.visits.empty()) lastVisit_ = std::ranges::max(now.visits);
   // What the top document told comes first: a state that it pushes at the address of the page on its way is its own.
   for (std::optional<Change>* change : {&told_, &expected_}) {
     for (const bool adds : {true, false}) {

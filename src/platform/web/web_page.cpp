@@ -11,6 +11,7 @@
 #include "platform/device/system_services.h"
 #include "platform/scene/scene.h"
 #include "platform/text/format.h"
+#include "platform/web/engine_library.h"
 #include "platform/web/expected_warnings.h"
 #include "platform/web/page_channels.h"
 #include "platform/web/page_scripts.h"
@@ -186,7 +187,7 @@ void WebPage::HearInput() {
   };
   new ViewInput(*surface_, [] { return kDragSlop * Zoom(); },
                 {.pressed = onPresent(&PageHistory::Pressed),
-                 .released = [this] { history_.Released(true); },
+                 .released = [this] { history_.Released(); },
                  .keyed = onPresent(&PageHistory::Keyed)});
 }
 
@@ -294,18 +295,7 @@ void WebPage::FollowHistory() { history_.Follow(EngineHistory()); }
 
 PageHistory::List WebPage::EngineHistory() const {
   const auto* history = EngineProperty("history").value<QObject*>();
-  const auto* entries = history ? history->property("items").value<QAbstractItemModel*>() : nullptr;
-  if (!entries) return {};
-  const QHash<int, QByteArray> roles = entries->roleNames();
-  const int urlRole = roles.key("url", -1);
-  const int offsetRole = roles.key("offset", -1);
-  PageHistory::List list;
-  for (int row = 0; row < entries->rowCount(); ++row) {
-    const QModelIndex entry = entries->index(row, 0);
-    if (entry.data(offsetRole).toInt() == 0) list.present = row;
-    list.urls.push_back(entry.data(urlRole).toUrl());
-  }
-  return list;
+  return history ? WebEngineLibrary::Get().entries(history) : PageHistory::List();
 }
 
 bool WebPage::CanStep(int direction) {

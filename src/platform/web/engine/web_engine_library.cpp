@@ -1,6 +1,7 @@
 // The web engine's side of the web views, built as a library that the app loads with its first web view.
 #include <QBuffer>
 #include <QQuickWebEngineProfile>
+#include <QWebEngineHistory>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -66,10 +67,25 @@ QObject* MakeProfile(QObject* parent, const QByteArray& scheme, Hooks hooks) {
   return profile;
 }
 
+PageHistory::List EntriesOf(const QObject* object) {
+  PageHistory::List list;
+  const auto* history = qobject_cast<const QWebEngineHistory*>(object);
+  if (!history) return list;
+  for (const QWebEngineHistoryItem& item : history->items()) {
+    list.urls.push_back(item.url());
+    list.visits.push_back(item.lastVisited().toMSecsSinceEpoch());
+  }
+  list.present = history->currentItemIndex();
+  return list;
+}
+
 }  // namespace
 }  // namespace korvel::platform
 
 extern "C" Q_DECL_EXPORT const korvel::platform::WebEngineLibrary* KorvelWebEngineLibrary() {
-  static const korvel::platform::WebEngineLibrary library{.makeProfile = &korvel::platform::MakeProfile};
+  static const korvel::platform::WebEngineLibrary library{
+      .makeProfile = &korvel::platform::MakeProfile,
+      .entries = &korvel::platform::EntriesOf,
+  };
   return &library;
 }
