@@ -82,14 +82,17 @@ TEST_F(WebTest, NoPageHoldsTheUserByItsHistory) {
     const QString page = site.Url(each.where == Top ? "/trick" : "/frame");
     view->LoadUrl(page);
     Events();
-    for (int taps = 0; taps < each.taps; ++taps) {
+    for (int taps = 1; taps <= each.taps; ++taps) {
       host.requests.clear();
+      const qint64 latest = LatestVisit(view);
       for (int tries = 0; tries < 20 && !AwaitRealTime([&] { return RequestAfter(host, "/added?").has_value(); }, 500);
            ++tries)
         Finger().Tap(view->PageToWindow({225, 300}) / scene.Scale());
       ASSERT_TRUE(RequestAfter(host, "/added?"));
+      EXPECT_EQ(RequestAfter(host, "/added?")->toInt(), std::min(2 + 12 * taps, 50));
+      // The page tells of its entries before the engine has listed the last of them; a full list keeps its length.
+      ASSERT_TRUE(AwaitRealTime([&] { return VisitedSince(view, latest) == 12; }));
     }
-    EXPECT_EQ(RequestAfter(host, "/added?")->toInt(), std::min(2 + 12 * each.taps, 50));
     const QString last = view->Url();
     const auto walk = [&](int direction) {
       int presses = 0;
