@@ -1,9 +1,13 @@
+#include <QImage>
+#include <QTemporaryDir>
+
 #include "support/driver_run.h"
 #include "support/fixtures.h"
 
 // The in-app browser's sample page under the phone's finger, in the real app at a phone's size and a tablet's: a drag
 // on the page's button sends nothing and moves the page, while a tap sends once; a drag moves a box and a row that
-// scroll on their own, a frame of another site, and the page where such a frame cannot scroll.
+// scroll on their own, a frame of another site (as the pictures before and after it show), and the page where such a
+// frame cannot scroll.
 namespace korvel::media {
 namespace {
 
@@ -44,15 +48,23 @@ TEST(BrowserFinger, MovesWhatLiesUnderItAndPressesNothing) {
         "page drag #row -150 0",
         Holds("row.scrollLeft > 50 && scrollY === before"),
         "page run \"long.scrollIntoView({block: 'center'}); window.before = scrollY\"",
+        "shot before.png",
         "page drag #long 0 -150",
+        "shot after.png",
         Holds("scrollY === before"),
         "page run \"short.scrollIntoView({block: 'center'}); window.before = scrollY\"",
         "page drag #short 0 -150",
         Holds("scrollY > before + 50"),
         "page see h1 シリーズガイド",
     };
-    const DriverRun run = RunDriver({"--size", size}, steps.join('\n'));
+    const QTemporaryDir folder;
+    const DriverRun run =
+        RunDriver({"--size", size}, steps.join('\n'), QProcessEnvironment::systemEnvironment(), folder.path());
     EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    // The page around the frame of another site stood still, so what moved is the frame.
+    const QImage before(folder.filePath("before.png"));
+    ASSERT_FALSE(before.isNull());
+    EXPECT_TRUE(before != QImage(folder.filePath("after.png"))) << "the frame did not move";
   }
 }
 

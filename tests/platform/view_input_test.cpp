@@ -49,7 +49,8 @@ class Engine : public Item {
 
 // What the phone's finger on a view delivers to the engine of the user's gestures, and what the app hears of them. The
 // view is a text input, which takes the pointer as an engine's view does, with an item laid over its top right corner
-// as a dialog would be. Its slop is 10 window pixels, 16.7 units on the phone; the scene's units are 0.6 window pixels.
+// as a dialog would be, and one that comes over the whole view where a row shows it. Its slop is 10 window pixels, 16.7
+// units on the phone; the scene's units are 0.6 window pixels.
 class ViewInputTest : public SceneTest {
  protected:
   ViewInputTest() {
@@ -58,6 +59,7 @@ class ViewInputTest : public SceneTest {
       TextInput { objectName: "view"; width: 750; height: 600 }
       TextInput { objectName: "other"; y: 800; width: 750; height: 200 }
       TextInput { objectName: "over"; x: 375; width: 375; height: 200 }
+      TextInput { objectName: "cover"; width: 750; height: 600; visible: false }
     })");
     engine = new Engine(&*Find("view"));
     new ViewInput(*Find("view"), [] { return 10.0; },
@@ -108,6 +110,16 @@ TEST_F(ViewInputTest, DeliversTapsAndLongPressesAsPressesAndDragsAsTheEnginesScr
       }
     };
   };
+  // A press on the view that something covers before `ms` have passed and the finger lifts.
+  const auto covered = [&](double ms) {
+    return [=, this](Finger& finger) {
+      finger.Press(kOnView);
+      Find("cover")->setVisible(true);
+      finger.Rest(ms);
+      finger.Release();
+      Find("cover")->setVisible(false);
+    };
+  };
   const Case cases[] = {
       {"a tap", [&](Finger& finger) { finger.Tap(kOnView); }, "press 180,180 | release 180,180", "pressed released"},
       // Where the finger lifted.
@@ -127,6 +139,9 @@ TEST_F(ViewInputTest, DeliversTapsAndLongPressesAsPressesAndDragsAsTheEnginesScr
       // What follows a long press is the engine's, as a slider or a selection takes it.
       {"a long press that slides", slid(kOnView, 600, {{0, 50}}), "press 180,180 | move 180,210 | release 180,210",
        "pressed released"},
+      // What came over the view gets no press that the user began on the view, nor does the view.
+      {"a tap covered before it lifts", covered(0), "", ""},
+      {"a long press covered before its moment", covered(kLongPressMs + 100), "", ""},
       {"a tap by touch", touches({{kOnView}, {}}), "press 180,180 | release 180,180", "pressed released"},
       {"a drag by touch", touches({{kOnView}, {kOnView + QPointF(0, 20)}, {kOnView + QPointF(0, 40)}, {}}),
        "scroll 0,24", ""},

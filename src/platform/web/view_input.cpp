@@ -137,7 +137,10 @@ void ViewInput::End(bool isLifted) {
   switch (gesture->stage) {
     case Stage::Resting:
       if (!isLifted) return;
+      // Where it lifted off the view, where it went down; and nowhere where something has come over the view since,
+      // which the window would give the press to.
       if (!IsOnView(gesture->now)) gesture->now = gesture->at;
+      if (!IsOnView(gesture->now)) return;
       heard_.pressed();
       SendMouse(QEvent::MouseButtonPress, gesture->now, Qt::LeftButton);
       break;
@@ -151,7 +154,7 @@ void ViewInput::End(bool isLifted) {
 }
 
 void ViewInput::Hold() {
-  if (!gesture_ || gesture_->stage != Stage::Resting) return;
+  if (!gesture_ || gesture_->stage != Stage::Resting || !IsOnView(gesture_->now)) return;
   gesture_->stage = Stage::Held;
   heard_.pressed();
   SendMouse(QEvent::MouseButtonPress, gesture_->now, Qt::LeftButton);

@@ -21,11 +21,11 @@ inline constexpr int kLongPressMs = 500;
 
 // The phone's finger on one engine view. The window's mouse and touch presses that land on the view reach the engine
 // only as the phone would give them: a tap as the engine's own press and release where the finger lifted (or, where it
-// lifted off the view, where it went down); a drag as
-// the engine's own scrolling of what lies under the finger, with no press, so that no document takes it as the user's
-// act; a finger that rests past a long press as a press there, and after it the finger as it moves and lifts. The
-// window's other input (hovering, other buttons, the wheel, keys) passes as it comes. Only the app makes this input,
-// so no page can make, hide or outrun what it tells of the user's acts.
+// lifted off the view, where it went down); a drag as the engine's own scrolling of what lies under the finger, with no
+// press, so that no document takes it as the user's act; a finger that rests past a long press as a press there, and
+// after it the finger as it moves and lifts. A press goes nowhere where something has come over the view under the
+// finger meanwhile. The window's other input (hovering, other buttons, the wheel, keys) passes as it comes. Only the
+// app makes this input, so no page can make, hide or outrun what it tells of the user's acts.
 class ViewInput : public QObject {
  public:
   struct Heard {
