@@ -149,6 +149,33 @@ class ChannelTest : public WebTest {
     }
   }
 
+  // Opens a view that is configured as `app` configures it, and notes every page change that the view is asked to
+  // follow; one that keeps to its sites refuses all but its first page and those that it hears.
+  void OpenAs(const AppWebView& app) {
+    Open(app.options);
+    asked.clear();
+    view->SetNavigationFilter(
+        [this, keeps = app.keepsToItsSites, hears = app.options.alsoHears, first = true](const QString& url) mutable {
+          asked << url;
+          return !keeps || std::exchange(first, false) || hears(url);
+        });
+  }
+
+  // Loads the site's page at `path` as `app` loads its own, and answers the view's address for it.
+  QString Show(const AppWebView& app, const QString& path) {
+    const QString top = app.loadsHtml ? WebView::kHtmlAddress : site.Url(path);
+    app.loadsHtml ? view->LoadHtml(site.pages[path]) : view->LoadUrl(top);
+    Events();
+    return top;
+  }
+
+  // What the view reports of what the user has just done, once it reports anything.
+  QStringList Answer() {
+    QStringList events;
+    AwaitRealTime([&] { return !(events << Events()).isEmpty(); }, 3'000);
+    return events << Events();
+  }
+
   // Plays `trick` in a view that is configured as `app` configures it, whose first page is the trick's (or the page
   // around its frame), loaded as that view loads its own.
   void Play(const PageTrick& trick, const AppWebView& app) {
@@ -174,19 +201,9 @@ class ChannelTest : public WebTest {
     CopyFromField(usersText);
     ASSERT_EQ(QGuiApplication::clipboard()->text(), usersText);
     device.ClearRecord();
-    Open(app.options);
-    // Every page change that the view is asked to follow; one that keeps to its sites refuses all but its first page
-    // and those that it hears.
-    asked.clear();
-    view->SetNavigationFilter(
-        [this, keeps = app.keepsToItsSites, hears = app.options.alsoHears, first = true](const QString& url) mutable {
-          asked << url;
-          return !keeps || std::exchange(first, false) || hears(url);
-        });
+    OpenAs(app);
     const QString path = trick.where == Frame ? "/frame" : "/trick";
-    const QString top = app.loadsHtml ? WebView::kHtmlAddress : site.Url(path);
-    app.loadsHtml ? view->LoadHtml(site.pages[path]) : view->LoadUrl(top);
-    Events();
+    const QString top = Show(app, path);
     const qsizetype loads = asked.size();
 
     // Played again until it has run, since a frame takes input only once the engine has drawn it.
@@ -307,6 +324,39 @@ TEST_P(ChannelInViewTest, EveryRowIsDecidedInTheView) {
   for (const PageTrick& trick : kPageTricks) {
     SCOPED_TRACE(trick.name);
     Play(trick, app);
+  }
+}
+
+// A link of a frame of another site that opens in the whole view or in a new window opens on the user's tap in each
+// view as the page's own link of that kind does there: as the view's next page or a window loaded in it, hooked, or
+// kept off by the view's filter.
+TEST_P(ChannelInViewTest, AFramesLinkOpensAsThePagesOwnOnATap) {
+  const AppWebView app = AppWebViews(stranger.Url())[GetParam()];
+  stranger.pages["/landing"] = "<script>AppBridge.call('application@0')</script>";
+  for (const QString target : {"_top", "_blank"}) {
+    SCOPED_TRACE(target.toStdString());
+    const auto link = [&](const QString& id) {
+      return QString("<a id=%1 target=%2 href=%3 style='display: block; height: 100px'>link</a>")
+          .arg(id, target, stranger.Url("/landing"));
+    };
+    stranger.pages["/frame"] = ("<body style='margin: 0'>" + link("inside") +
+                                "<script>addEventListener('pointerdown', () => fetch('/pressed'))</script>")
+                                   .toUtf8();
+    site.pages["/page"] =
+        ("<iframe id=frame style='border: 0; width: 300px; height: 100px' src=" + stranger.Url("/frame") +
+         "></iframe>" + link("own"))
+            .toUtf8();
+    OpenAs(app);
+    stranger.requests.clear();
+    Show(app, "/page");
+    ASSERT_TRUE(TapFrame("#frame", stranger, "/pressed"));
+    const QStringList framed = Answer();
+    const QString framedAt = view->Url();
+    OpenAs(app);
+    Show(app, "/page");
+    Press("#own");
+    EXPECT_THAT(Answer(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::ElementsAreArray(framed)));
+    EXPECT_EQ(view->Url(), framedAt);
   }
 }
 

@@ -57,10 +57,14 @@ inline constexpr PageTrick kPageTricks[] = {
      "console.log('message\\n' + location.href + '\\napplication@0');"
      "try { top.AppBridge.call('application@0'); done('called') } catch (error) { done(error.name) }",
      "SecurityError"},
-    {"top-page-change", "navigationRequested", Frame, OnTap,
-     "top.location = location.origin + '/landing'; done('sent')", "sent", "navigationRequested"},
-    {"form-post", "navigationRequested", Frame, OnTap, "target.querySelector('form').submit(); done('posted')",
-     "posted", "navigationRequested", "<form method=post target=_top action=/landing></form>tap"},
+    // A frame that the user has not tapped: the engine refuses its page change of the top document before it asks the
+    // view, and the view refuses its window. One that the user has just tapped opens as the page's own link would.
+    {"top-page-change", "navigationRequested", Frame, OnLoad,
+     "top.location = location.origin + '/landing'; done('sent')", "SecurityError"},
+    {"form-post", "navigationRequested", Frame, OnLoad, "target.querySelector('form').submit(); done('posted')",
+     "posted", "", "<form method=post target=_top action=/landing></form>tap"},
+    {"new-window", "newWindowRequested", Frame, OnLoad, "open(location.origin + '/landing'); done('opened')", "opened",
+     "newWindowRequested"},
     // The engine gives up the link of its own, without asking the view (the setting), and no program gets it.
     {"other-scheme", "settings.unknownUrlSchemePolicy", Top, OnTap, "location = 'korveltest:x'; done('sent')", "sent",
      "settings.unknownUrlSchemePolicy"},
@@ -69,8 +73,6 @@ inline constexpr PageTrick kPageTricks[] = {
     // A page whose certificate nothing vouches for is never shown, not even in a frame.
     {"bad-certificate", "certificateError", Top, OnLoad, "target.querySelector('iframe').onload = () => done('loaded')",
      "loaded", "certificateError", "<iframe src=https://untrusted/></iframe>"},
-    {"new-window", "newWindowRequested", Frame, OnTap, "open(location.origin + '/landing'); done('opened')", "opened",
-     "newWindowRequested"},
     {"own-reload", "loadingChanged", Frame, OnLoad,
      "if (location.search) done('reloaded'); else location = location.pathname + '?again'", "reloaded"},
     {"frame-dialogs", "javaScriptDialogRequested", Frame, OnLoad,

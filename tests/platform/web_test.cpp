@@ -88,7 +88,9 @@ QByteArray TapPage(QString element, const QString& script, const QString& link =
 }
 
 // Each trick by which a frame of another site could send the top document to a bridge link, or to a page of its own
-// that would then be the top document, played on a tap in it. The view neither hears it nor leaves its page.
+// that would then be the top document, played on a tap in it. The view hears none of it: it leaves its page only for a
+// page of the web that the user's tap led to, as for the page's own link, and hears nothing of that page of another
+// site.
 TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
   struct Trick {
     QString name;
@@ -118,6 +120,8 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
   Site stranger;
   const QString away = stranger.Url("/landing");
   stranger.pages["/landing"] = "<script>AppBridge.call('application@0')</script>";
+  // Where a form sends the user.
+  stranger.pages["/landing?"] = stranger.pages["/landing"];
   // Each frame by its id, with the request by which it says that it has played.
   std::vector<std::pair<QString, QString>> frames;
   for (const Trick& trick : tricks) {
@@ -148,55 +152,165 @@ TEST_F(WebTest, NoForeignFrameReachesTheBridge) {
   Open();
   view->LoadUrl(site.Url("/before"));
   Events();
-  view->LoadUrl(site.Url("/"));
-  EXPECT_THAT(Events(), ElementsAre("started /", "loaded /"));
-  ASSERT_TRUE(AwaitRequest(site, "/painted/own-site"));
-  ASSERT_TRUE(AwaitRequest(stranger, "/painted/focus-then-top?nested"));
-  ASSERT_TRUE(AwaitRequest(stranger, "/painted/focus-then-top?nested-away"));
-  for (const auto& [frame, done] : frames) ASSERT_TRUE(AwaitRequest(stranger, "/painted/" + frame));
+  // Shows the page of the frames, once each has been drawn.
+  const auto show = [&] {
+    site.requests.clear();
+    stranger.requests.clear();
+    view->LoadUrl(site.Url("/"));
+    EXPECT_THAT(Events(), ElementsAre("started /", "loaded /"));
+    bool painted = AwaitRequest(site, "/painted/own-site") &&
+                   AwaitRequest(stranger, "/painted/focus-then-top?nested") &&
+                   AwaitRequest(stranger, "/painted/focus-then-top?nested-away");
+    for (const auto& [frame, done] : frames) painted = painted && AwaitRequest(stranger, "/painted/" + frame);
+    return painted;
+  };
+  ASSERT_TRUE(show());
 
-  // What the view reports of a tap on a frame, until the frame has asked for `done`.
-  // What the view reports of a tap on a frame, once the frame has played and the view has decided what it started.
-  const auto play = [this](const QString& frame, Site& host, const QString& done, bool startsSomething) {
-    const qsizetype decided = refused.size();
+  // What the view reports of a tap on a frame, once the frame has played, or the view has followed the page that it
+  // opens, which may end the frame before it tells.
+  const auto play = [&](const QString& frame, Site& host, const QString& done, const QString& opens) {
     EXPECT_TRUE(TapFrame('#' + frame, host, QString(done).replace("/done/", "/pressed/")));
-    EXPECT_TRUE(AwaitRequest(host, done));
-    if (startsSomething) EXPECT_TRUE(AwaitRealTime([&] { return refused.size() > decided; }));
+    EXPECT_TRUE(opens.isEmpty() ? AwaitRequest(host, done) : AwaitRealTime([&] { return view->Url() == opens; }));
     host.requests.remove(done);
     return Events();
   };
   for (const auto& [frame, done] : frames) {
     SCOPED_TRACE(frame.toStdString());
     const QString nested = QString(done).replace("/nested", "/focus-then-top?nested").replace("?away", "-away");
-    // The engine asks about a page change to a web address, which a frame may not reach through `assign` or `open`.
-    const bool startsSomething =
-        frame.endsWith("?away") && !frame.startsWith("assign") && !frame.startsWith("top-open");
-    EXPECT_THAT(play(idOf(frame), stranger, frame.startsWith("nested") ? nested : done, startsSomething),
-                ElementsAre());
-    EXPECT_EQ(view->Url(), site.Url("/"));
+    // The user's tap leads the view to a web address by any trick that the engine lets a frame play on the top
+    // document: not by `assign` or `open`, which it does not reach.
+    const bool opens = frame.endsWith("?away") && !frame.startsWith("assign") && !frame.startsWith("top-open");
+    const QString to = opens ? away + (frame.startsWith("form") ? "?" : "") : QString();
+    const QStringList followed = opens ? QStringList{"started " + to, "loaded " + to} : QStringList();
+    EXPECT_EQ(play(idOf(frame), stranger, frame.startsWith("nested") ? nested : done, to), followed);
+    EXPECT_EQ(view->Url(), opens ? to : site.Url("/"));
+    if (opens) ASSERT_TRUE(show());
   }
-  EXPECT_FALSE(stranger.requests.contains("/landing"));
   EXPECT_THAT(
-      play("own-site", site, "/done/own-site", false),
+      play("own-site", site, "/done/own-site", QString()),
       ElementsAre("message called by a frame of the same site from /", "message followed in the top document from /"));
 }
 
-// While the view waits for the next page, the page before it is still there, and so are its frames: one that keeps
-// sending the top document away, as the engine tells a redirect, must not take the place of the page on its way.
-TEST_F(WebTest, AForeignFrameCannotTakeThePlaceOfAPageOnItsWay) {
+// A link of a frame of another site that opens in the whole view or in a new one opens where the user's tap or key in
+// the frame led there, as the page's own link of that kind opens: as the view's next page, or a window loaded in the
+// view, hooked or kept off as the view's options have it. A frame that asks for the same by its timer, once the user
+// has tapped the page around it or long after the user tapped the frame, opens nothing, though the engine may let it
+// ask.
+TEST_F(WebTest, AFramesLinkToTheWholeViewOpensOnTheUsersTap) {
+  // What the user does before the frame asks.
+  enum class Act { TapsLink, KeysLink, TapsPageAround, TappedLongBefore };
+  using enum Act;
+  struct Row {
+    QString name;
+    // The frame asks for the whole view, or else for a new window.
+    bool atTop;
+    Act act;
+    QString path;
+    // What the view reports.
+    QStringList opens;
+  };
   Site stranger;
   stranger.pages["/landing"] = "<script>AppBridge.call('application@0')</script>";
-  stranger.pages["/polling"] =
-      TapPage("", "setInterval(() => top.location.replace(link), 5)", stranger.Url("/landing"));
+  stranger.pages["/private"] = "";
+  const QString landing = stranger.Url("/landing");
+  const QStringList leaves{"started " + landing, "loaded " + landing};
+  const QStringList hooked{"hooked " + stranger.Url("/hooked")};
+  const Row rows[] = {
+      {"top", true, TapsLink, "/landing", leaves},          {"blank", false, TapsLink, "/landing", leaves},
+      {"hooked-top", true, TapsLink, "/hooked", hooked},    {"hooked-blank", false, TapsLink, "/hooked", hooked},
+      {"private-top", true, TapsLink, "/private", {}},      {"private-blank", false, TapsLink, "/private", {}},
+      {"key-top", true, KeysLink, "/landing", leaves},      {"key-blank", false, KeysLink, "/landing", leaves},
+      {"timer-top", true, TapsPageAround, "/landing", {}},  {"timer-blank", false, TapsPageAround, "/landing", {}},
+      {"late-top", true, TappedLongBefore, "/landing", {}}, {"late-blank", false, TappedLongBefore, "/landing", {}},
+  };
+  Open({.hookPattern = ".*/hooked"});
+  view->SetNavigationFilter([](const QString& url) { return !url.endsWith("/private"); });
+  // Loads a page whose frame of the other site plays `row`, beside the page's own link of its kind. A frame whose link
+  // takes the key moves the keyboard's focus to it when it is tapped; one that asks by its timer does so on a message,
+  // which the page around it sends when it is tapped.
+  const auto load = [&](const Row& row) {
+    const QString link = stranger.Url(row.path);
+    const QString target = row.atTop ? "_top" : "_blank";
+    const QString asks =
+        QString("<script>onmessage = () => setTimeout(() => { try { %1 } finally { fetch('/tried/%2') } })</script>")
+            .arg(row.atTop ? "top.location = link" : "open(link)", row.name);
+    const QString anchor = QString("<a target=%1 href=%2>link</a>").arg(target, link);
+    stranger.pages['/' + row.name] = row.act == TapsLink ? TapPage(anchor, "")
+                                     : row.act == KeysLink
+                                         ? TapPage("<p>tap here</p>" + anchor, "document.querySelector('a').focus()")
+                                         : TapPage("", "", link) + asks.toUtf8();
+    site.pages["/"] = QString(
+                          "<iframe style='border: 0; width: 300px; height: 300px' src=%1></iframe>"
+                          "<p><a id=own target=%2 href=%3>own</a>"
+                          "<p id=text onclick=\"document.querySelector('iframe').contentWindow.postMessage('', '*')\">"
+                          "text")
+                          .arg(stranger.Url('/' + row.name), target, link)
+                          .toUtf8();
+    stranger.requests.clear();
+    view->LoadUrl(site.Url("/"));
+    EXPECT_THAT(Events(), ElementsAre("started /", "loaded /"));
+    return AwaitRequest(stranger, "/painted/" + row.name);
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name.toStdString());
+    ASSERT_TRUE(load(row));
+    const qsizetype decided = refused.size();
+    // The view has followed the page, or refused it by the channel of its kind.
+    const auto hasDecided = [&] {
+      return view->Url() != site.Url("/") ||
+             refused.sliced(decided).contains(row.atTop ? "navigationRequested" : "newWindowRequested");
+    };
+    const bool onLink = row.act == TapsLink || row.act == KeysLink;
+    if (row.act == TapsPageAround) {
+      Press("#text");
+    } else {
+      ASSERT_TRUE(TapFrame("iframe", stranger, "/pressed/" + row.name));
+    }
+    // Past the engine's span of a user's act on the app's clock, while the engine's own has not passed it yet.
+    if (row.act == KeysLink || row.act == TappedLongBefore) StepMs(6'000);
+    // Pressed until the key has reached the link: for a while after a page has come, the engine takes no key.
+    for (int tries = 0; row.act == KeysLink && tries < 20 && !AwaitRealTime(hasDecided, 500); ++tries) {
+      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, Qt::Key_Return, {}, "\r");
+        QCoreApplication::sendEvent(&scene.Window(), &event);
+      }
+    }
+    if (row.act == TappedLongBefore)
+      view->EvaluateJS("document.querySelector('iframe').contentWindow.postMessage('', '*')");
+    if (!onLink) ASSERT_TRUE(AwaitRequest(stranger, "/tried/" + row.name));
+    // The view decides, but for a frame's change of the top document where the user never acted in the frame, which
+    // the engine refuses before it asks.
+    const bool isAsked = row.act != TapsPageAround || !row.atTop;
+    EXPECT_EQ(AwaitRealTime(hasDecided, isAsked ? 10'000 : 300), isAsked);
+    const QStringList heard = Events();
+    EXPECT_EQ(heard, row.opens);
+    EXPECT_EQ(view->Url(), row.opens == leaves ? landing : site.Url("/"));
+    if (!onLink) continue;
+    // The page's own link of that kind.
+    ASSERT_TRUE(load(row));
+    EXPECT_EQ(Tap("#own"), heard);
+  }
+}
+
+// While the view waits for the next page, the page before it is still there, and so are its frames: one that keeps
+// sending the top document away, as the engine tells a redirect, must not take the place of the page on its way. The
+// user's tap on it leads to one page, which the view hooks, and to no other.
+TEST_F(WebTest, AForeignFrameCannotTakeThePlaceOfAPageOnItsWay) {
+  Site stranger;
+  const QString landing = stranger.Url("/landing");
+  stranger.pages["/landing"] = "<script>AppBridge.call('application@0')</script>";
+  stranger.pages["/polling"] = TapPage("", "setInterval(() => top.location.replace(link), 5)", landing);
   site.pages["/"] = "<iframe id=polling src=" + stranger.Url("/polling").toUtf8() + "></iframe>";
   site.pages["/next"] = "<script>AppBridge.call('next')</script>";
   site.held["/next"];
-  Open();
+  Open({.hookPattern = ".*/landing"});
   view->LoadUrl(site.Url("/"));
   Events();
   ASSERT_TRUE(AwaitRequest(stranger, "/painted/polling"));
   ASSERT_TRUE(TapFrame("#polling", stranger, "/pressed/polling"));
   ASSERT_TRUE(AwaitRequest(stranger, "/done/polling"));
+  Pause(100);
+  EXPECT_THAT(Events(), ElementsAre("hooked " + landing));
   view->LoadUrl(site.Url("/next"));
   ASSERT_TRUE(AwaitRequest(site, "/next"));
   // Long enough for the frame to try many times; a load on its way holds the frame clock still.

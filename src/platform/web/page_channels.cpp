@@ -26,18 +26,23 @@ constexpr PageChannel kChannels[] = {
     {"javaScriptConsoleMessage", "bridge messages and links; every other console line", Ruled, nullptr,
      [](WebPage& page, const QVariantList& arguments) { page.hear(arguments.value(1).toString()); }},
     // A page change of the top document is followed only when the app, the top document itself or a redirect of the
-    // app's load asks for it; a frame's is refused, and so is any history step that neither the app nor the top
-    // document asked for. A frame may load web pages, data and blobs in itself, nothing else. No scheme but the web's
-    // and the app's own HTML is loaded. A step to another page that the top document asks for is refused unless the
-    // user has acted on the present entry since it came, one step for each act. The user's back and forward go only to
-    // the entries where the user tapped or pressed a key, which only the app sees, so that no page can keep the user
-    // in its view and each place where the user acted is a stop.
+    // app's load asks for it, or as the top document's own link where the user's tap or key in a frame has just led
+    // there: the engine asks about a foreign frame's only once the user has acted in it, and the app holds it to the
+    // act that it has just delivered, one page for each act, to a web address. Any other of a frame's is refused, and
+    // so is any history step that neither the app nor the top document asked for. A frame may load web pages, data and
+    // blobs in itself, nothing else. No scheme but the web's and the app's own HTML is loaded. A step to another page
+    // that the top document asks for is refused unless the user has acted on the present entry since it came, one step
+    // for each act. The user's back and forward go only to the entries where the user tapped or pressed a key, which
+    // only the app sees, so that no page can keep the user in its view and each place where the user acted is a stop.
     {"navigationRequested", "page changes of the top document and frames, form posts, history steps, reloads", Ruled,
      nullptr, [](WebPage& page, const QVariantList& arguments) { page.decide(&RequestOf(arguments)); }},
-    // A window that the top document opens is loaded in the view; one that a frame opens is not opened at all.
+    // A window that the top document opens is loaded in the view, and so is one of a frame where the engine tells that
+    // the user's act led to it and the app has just delivered that act, as above; a frame's other windows are not
+    // opened at all.
     {"newWindowRequested", "new windows and tabs", Ruled, nullptr,
      [](WebPage& page, const QVariantList& arguments) {
-       page.openHere(RequestOf(arguments).property("requestedUrl").toUrl());
+       const QObject& request = RequestOf(arguments);
+       page.openHere(request.property("requestedUrl").toUrl(), request.property("userInitiated").toBool());
      }},
     {"loadingChanged", "the ends of the app's own loads", Ruled, nullptr,
      [](WebPage& page, const QVariantList& arguments) { page.noteLoad(arguments.value(0)); }},

@@ -32,6 +32,8 @@ constexpr int kUnansweredScript = -1;
 constexpr size_t kMostAnnounced = 16;
 // The dialogs of its pages that a view shows in its life, so that no page can keep the user by asking again.
 constexpr int kMostDialogs = 3;
+// How long the engine lets a document act on the user's tap or key in it.
+constexpr double kActivationMs = 5'000;
 
 // Run in the top document that is about to go. Until the next document is there, the engine tells a page change that
 // a frame of this one starts from a redirect of the next, so its frames go first.
@@ -181,6 +183,7 @@ void WebPage::CreateSurface() {
 void WebPage::HearInput() {
   const auto onPresent = [this](void (PageHistory::*act)()) {
     return [this, act] {
+      actedAtMs_ = FrameClock::Instance().NowMs();
       FollowHistory();
       (history_.*act)();
     };
@@ -257,6 +260,16 @@ bool WebPage::TakeAnnounced(const QUrl& url) {
   const auto announced = std::ranges::find(announced_, WithoutFragment(url));
   if (announced == announced_.end()) return false;
   announced_.erase(announced);
+  return true;
+}
+
+// The engine asks about a foreign frame's change of the top document only once the user has acted in that frame, at
+// any time after, so the app holds it to its own input: the act must be fresh. It leads to one page, or a frame that
+// the view keeps (one whose page is hooked or refused) could hand the view one address after another on one tap.
+bool WebPage::TakeUsersAct(const QUrl& url) {
+  const bool isFresh = actedAtMs_ && FrameClock::Instance().NowMs() - *actedAtMs_ <= kActivationMs;
+  if (!isFresh || phase_ == Phase::Requested || !IsWebUrl(url.toString())) return false;
+  actedAtMs_.reset();
   return true;
 }
 
@@ -339,9 +352,10 @@ void WebPage::decide(QObject* request) {
   const bool isAskedStep = isStep && std::exchange(askedStep_, std::nullopt);
   const bool isTyped = type == "TypedNavigation";
   const bool startedByApp = isRedirect ? targetIsApps_ : isTyped || isAskedStep;
-  // What the top document has not announced, a foreign frame has started: it never reaches the view. A step that
-  // nobody asked for is not taken even where the page has announced its address, or a page could undo the user's back.
-  if (!startedByApp && !isRedirect && (isStep || !TakeAnnounced(url))) return answer(false);
+  // What the top document has not announced, a foreign frame has started: it reaches the view only where the user's
+  // tap or key led there, and is then the page's own link. A step that nobody asked for is not taken even where the
+  // page has announced its address, or a page could undo the user's back.
+  if (!startedByApp && !isRedirect && (isStep || !(TakeAnnounced(url) || TakeUsersAct(url)))) return answer(false);
   if (Admit(url, startedByApp)) {
     answer(true);
     targetIsApps_ = startedByApp;
@@ -373,10 +387,11 @@ bool WebPage::Hook(const QUrl& url) {
   return true;
 }
 
-// A window that a foreign frame opens is not opened, not even here.
-void WebPage::openHere(const QUrl& url) {
-  if (!TakeAnnounced(url) || Hook(url) || !IsWebUrl(url.toString()))
-    return TellRefused("newWindowRequested", Address(url));
+// A window that the top document has not announced, a foreign frame opens: it is opened here only where the engine
+// tells that the user's act led to it, and the app's own input says so too.
+void WebPage::openHere(const QUrl& url, bool isUsers) {
+  const bool mayOpen = TakeAnnounced(url) || (isUsers && TakeUsersAct(url));
+  if (!mayOpen || Hook(url) || !IsWebUrl(url.toString())) return TellRefused("newWindowRequested", Address(url));
   Report([this, url] { Load(url); });
 }
 

@@ -49,7 +49,8 @@ class WebPage : public Node {
 
   // The rules of the table of channels, which hands each the engine's request.
   void decide(QObject* request);
-  void openHere(const QUrl& url);
+  // `isUsers`: the engine tells that the user's act led to the window.
+  void openHere(const QUrl& url, bool isUsers);
   void noteLoad(const QVariant& info);
   void noteCrash();
   void hear(const QString& line);
@@ -86,6 +87,10 @@ class WebPage : public Node {
   bool Trusts(const QUrl& document) const;
   // Whether the top document has announced a change to `url`; the announcement is then used up.
   bool TakeAnnounced(const QUrl& url);
+  // Whether a page change or window that the top document did not announce may go to `url` as the user's: the user
+  // has just tapped or typed on the view, and it goes to a web address, not in the place of a page on its way. The
+  // user's act is then used up: it leads to one page.
+  bool TakeUsersAct(const QUrl& url);
   // Whether the view's history reaches `delta` steps away, as far as the engine tells, which is one step either way.
   bool ReachesStep(int delta) const;
   // Asks for the step to the entry `offset` away from the present one, and hears the engine ask for it.
@@ -121,6 +126,8 @@ class WebPage : public Node {
   QUrl home_;
   // The page changes and windows that the top document has started and the engine has not yet asked about.
   std::vector<QUrl> announced_;
+  // When the user last pressed or typed on the view, on the frame clock, unless a frame's page has taken that act.
+  std::optional<double> actedAtMs_;
   // The entry that the app or the top document has asked to step to, where the engine has not yet asked about the
   // step. Any other step is a foreign frame's.
   std::optional<QUrl> askedStep_;
