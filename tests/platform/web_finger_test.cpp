@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(EveryView, FingerInViewTest, testing::Range<size_t>(0, 
 TEST_F(WebTest, QuickDragsStepNoPageBack) {
   site.pages = {
       {"/first", "<a id=next style='display: block; height: 50vh' href=/second>つぎへ</a>"},
-      {"/second", "<div style='height: 300vh'>ページ</div><script>onpointerup = () => history.back()</script>"}};
+      {"/second",
+       "<div style='height: 300vh'>ページ</div><script>onpointerup = () => { fetch('/up'); history.back() }</script>"}};
   Open();
   view->LoadUrl(site.Url("/first"));
   Events();
@@ -181,6 +182,7 @@ TEST_F(WebTest, QuickDragsStepNoPageBack) {
   Pause(300);
   Events();
   EXPECT_EQ(view->Url(), site.Url("/second"));
+  EXPECT_FALSE(site.requests.contains("/up"));
   EXPECT_GT(Await(view->Evaluate("scrollY")).toInt(), 150);
 }
 
